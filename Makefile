@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: MIT
+# The two commands of the README: `make run` and `make test`.
+
+BUILD_PACKAGES := cmake ninja-build g++ ccache pkgconf qt6-base-dev qt6-charts-dev libqt6opengl6-dev \
+                  libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+TEST_PACKAGES  := xsltproc planner-data
+
+JOBS     ?= $(shell nproc)
+RUN_DIR  := build/run
+TEST_DIR := build/test
+
+.PHONY: run test bench deps test-deps build-run build-test clean
+
+deps:
+	@tools/install-deps.sh $(BUILD_PACKAGES)
+
+test-deps: deps
+	@tools/install-deps.sh $(TEST_PACKAGES)
+
+$(RUN_DIR)/build.ninja: | deps
+	@cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_TESTS=OFF -DVEK_BENCH=ON >/dev/null
+
+# The tests build with AddressSanitizer and UndefinedBehaviorSanitizer.
+$(TEST_DIR)/build.ninja: | deps
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON -DVEK_TESTS=ON -DVEK_BENCH=OFF >/dev/null
+
+build-run: deps $(RUN_DIR)/build.ninja
+	@cmake --build $(RUN_DIR) -j $(JOBS)
+
+build-test: test-deps $(TEST_DIR)/build.ninja
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+
+run: build-run
+	@tools/run-vek.sh $(RUN_DIR)
+
+test: build-test
+	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build-run
+	@for b in $(RUN_DIR)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

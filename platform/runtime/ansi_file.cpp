@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "platform/runtime/ansi_file.h"
+
+#include "platform/runtime/runtime_error.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+
+namespace rt {
+
+namespace {
+
+// Bytes 0x80-0x9F of Windows-1252. The five bytes it leaves undefined map to the C1 control of the same
+// value, as Windows' own conversion does, so every byte survives a round trip.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char EncodeChar(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] == c)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+QByteArray ToCp1252(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out.append(EncodeChar(c.unicode()));
+    return out;
+}
+
+QString FromCp1252(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        out.append(b >= 0x80 && b < 0xA0 ? QChar(kHigh[b - 0x80]) : QChar(b));
+    }
+    return out;
+}
+
+void RaiseFileError(const QString& path, bool forWriting, const QString& detail)
+{
+    const QFileInfo info(path);
+    const QString what = detail.isEmpty() ? path : detail;
+    if (!info.absoluteDir().exists())
+        Raise(kPathNotFound, ErrorText(kPathNotFound) + QStringLiteral(": ") + what);
+    if (!forWriting && !info.exists())
+        Raise(kFileNotFound, ErrorText(kFileNotFound) + QStringLiteral(": ") + what);
+    if (info.isDir())
+        Raise(kPathFileAccess, ErrorText(kPathFileAccess) + QStringLiteral(": ") + what);
+    Raise(kPermissionDenied, ErrorText(kPermissionDenied) + QStringLiteral(": ") + what);
+}
+
+QStringList ReadAnsiLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        RaiseFileError(path, false);
+    const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        Raise(kDeviceIO, ErrorText(kDeviceIO) + QStringLiteral(": ") + path);
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf('\n', start);
+        const bool last = end < 0;
+        if (last)
+            end = all.size();
+        qsizetype stop = end;
+        if (stop > start && all[stop - 1] == '\r')
+            --stop;
+        lines.append(FromCp1252(all.mid(start, stop - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+AnsiWriter::AnsiWriter(const QString& path, Mode mode) : path_(path)
+{
+    if (mode == Replace) {
+        save_ = std::make_unique<QSaveFile>(path);
+        if (!save_->open(QIODevice::WriteOnly))
+            RaiseFileError(path, true);
+    } else {
+        append_ = std::make_unique<QFile>(path);
+        if (!append_->open(QIODevice::WriteOnly | QIODevice::Append))
+            RaiseFileError(path, true);
+    }
+}
+
+AnsiWriter::~AnsiWriter()
+{
+    if (save_)
+        save_->cancelWriting();
+}
+
+void AnsiWriter::Write(const QString& text)
+{
+    const QByteArray bytes = ToCp1252(text);
+    QIODevice* dev = save_ ? static_cast<QIODevice*>(save_.get()) : append_.get();
+    if (!dev || dev->write(bytes) != bytes.size())
+        Raise(kDiskFull, ErrorText(kDiskFull) + QStringLiteral(": ") + path_);
+}
+
+void AnsiWriter::WriteLine(const QString& line) { Write(line + QStringLiteral("\r\n")); }
+
+void AnsiWriter::Close()
+{
+    if (save_) {
+        const bool ok = save_->commit();
+        save_.reset();
+        if (!ok)
+            RaiseFileError(path_, true);
+    }
+    if (append_) {
+        append_->close();
+        append_.reset();
+    }
+}
+
+void WriteAnsiLines(const QString& path, const QStringList& lines)
+{
+    AnsiWriter w(path, AnsiWriter::Replace);
+    for (const QString& l : lines)
+        w.WriteLine(l);
+    w.Close();
+}
+
+void AppendAnsiLines(const QString& path, const QStringList& lines)
+{
+    AnsiWriter w(path, AnsiWriter::Append);
+    for (const QString& l : lines)
+        w.WriteLine(l);
+    w.Close();
+}
+
+} // namespace rt

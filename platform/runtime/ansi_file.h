@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Text files in the ANSI code page: Windows-1252, every line ended by CR LF. Whole files are replaced
+// atomically; appends go to the end of the existing file. File-system failures raise the run-time
+// error a program of this kind would see (53 not found, 70 in use or denied, 76 path not found ...).
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QFile;
+
+namespace rt {
+
+// Characters outside Windows-1252 become "?".
+QByteArray ToCp1252(const QString& text);
+QString FromCp1252(const QByteArray& bytes);
+
+// The lines of a file; CR LF, LF and a last line without an end all read as lines.
+QStringList ReadAnsiLines(const QString& path);
+// Replaces the file with these lines, atomically.
+void WriteAnsiLines(const QString& path, const QStringList& lines);
+// Adds lines at the end, creating the file when it is missing.
+void AppendAnsiLines(const QString& path, const QStringList& lines);
+
+// Writes a file line by line: Replace commits atomically on Close (nothing changes when it is never
+// closed); Append writes through.
+class AnsiWriter {
+public:
+    enum Mode { Replace, Append };
+    AnsiWriter(const QString& path, Mode mode);
+    ~AnsiWriter();
+    AnsiWriter(const AnsiWriter&) = delete;
+    AnsiWriter& operator=(const AnsiWriter&) = delete;
+
+    void WriteLine(const QString& line = {});
+    void Write(const QString& text); // no line end
+    void Close();
+
+private:
+    QString path_;
+    std::unique_ptr<QSaveFile> save_;
+    std::unique_ptr<QFile> append_;
+};
+
+// The run-time error of a failed open, from the file's state and Qt's error.
+[[noreturn]] void RaiseFileError(const QString& path, bool forWriting, const QString& detail = {});
+
+} // namespace rt

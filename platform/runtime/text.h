@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Text helpers with the classic semantics the program's texts rely on: positions count from 1, only
+// blanks are trimmed, Str puts a blank before a non-negative number, and numbers in files take their
+// "print" form (" 5 ", "-5 ").
+
+#include <QChar>
+#include <QString>
+
+namespace rt {
+
+QString Trim(const QString& s);  // blanks only, both ends
+QString LTrim(const QString& s);
+QString RTrim(const QString& s);
+QString UCase(const QString& s);
+QString LCase(const QString& s);
+QString Space(int n);
+QString Left(const QString& s, int n);
+QString Right(const QString& s, int n);
+// Mid(s, start[, length]) with start from 1; start < 1 or a negative length raises 5.
+QString Mid(const QString& s, int start, int length = -1);
+// InStr(start, text, find): position from 1, 0 when absent; an empty find gives start (when start <= Len+1).
+int InStr(int start, const QString& text, const QString& find);
+int InStr(const QString& text, const QString& find);
+// Replaces every occurrence; an empty searched text leaves the text as it is.
+QString Replace(const QString& text, const QString& find, const QString& with);
+// Pads with blanks on the right, or cuts, to exactly n characters (fixed-width columns).
+QString PadRight(const QString& s, int n);
+
+// Str: " 5", "-5", " 2.5" (a point, whatever the locale).
+QString Str(double v);
+QString Str(qint64 v);
+// The form a number takes when printed into a file: Str and a trailing blank (" 5 ", "-5 ").
+QString PrintNumber(qint64 v);
+QString PrintNumber(double v);
+
+// Val: the leading number of a text (blanks skipped, stops at the first character that does not fit).
+double Val(const QString& s);
+// IsNumeric: the whole text (blanks around it allowed) is a decimal number.
+bool IsNumeric(const QString& s);
+
+// Format of a number with a pattern of "0", "#", "." and literal characters ("000000", "###0.00",
+// "R000", "00 "). Rounds half away from zero. decimal is the separator written for ".".
+QString Format(double v, const QString& pattern, QChar decimal = QLatin1Char('.'));
+
+} // namespace rt

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "platform/runtime/ansi_file.h"
+#include "platform/runtime/runtime_error.h"
+#include "tests/fixtures/golden.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace rt;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
+
+TEST(Cp1252, EveryDefinedByteRoundTrips)
+{
+    const QList<int> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        if (undefined.contains(b))
+            continue;
+        const QByteArray one(1, char(b));
+        const QString text = FromCp1252(one);
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(ToCp1252(text), one) << "byte " << b;
+    }
+    EXPECT_EQ(FromCp1252(QByteArray("\x80\x9f\xe7\xe3")), QStringLiteral("€Ÿçã"));
+    EXPECT_EQ(ToCp1252(QStringLiteral("ção")), QByteArray("\xe7\xe3o"));
+    EXPECT_EQ(ToCp1252(QStringLiteral("日")), QByteArray("?"));
+}
+
+TEST(AnsiFile, WritesCrLfAndReadsAnyLineEnd)
+{
+    TempFolder tmp;
+    const QString path = tmp.File(QStringLiteral("a.txt"));
+    WriteAnsiLines(path, {QStringLiteral("Ação"), QString(), QStringLiteral(" x ")});
+    EXPECT_EQ(ReadBytes(path), QByteArray("A\xe7\xe3o\r\n\r\n x \r\n"));
+    EXPECT_EQ(ReadAnsiLines(path), (QStringList{QStringLiteral("Ação"), QString(), QStringLiteral(" x ")}));
+
+    AppendAnsiLines(path, {QStringLiteral("end")});
+    EXPECT_EQ(ReadAnsiLines(path).last(), QStringLiteral("end"));
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("one\ntwo\r\nthree");
+    f.close();
+    EXPECT_EQ(ReadAnsiLines(path),
+              (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+}
+
+TEST(AnsiFile, ReplaceIsAtomicAndFailuresRaise)
+{
+    TempFolder tmp;
+    const QString path = tmp.File(QStringLiteral("b.txt"));
+    WriteAnsiLines(path, {QStringLiteral("old")});
+    {
+        AnsiWriter w(path, AnsiWriter::Replace);
+        w.WriteLine(QStringLiteral("new"));
+        // dropped without Close: the old content stays
+    }
+    EXPECT_EQ(ReadAnsiLines(path), QStringList{QStringLiteral("old")});
+
+    try {
+        ReadAnsiLines(tmp.File(QStringLiteral("missing.txt")));
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), kFileNotFound);
+    }
+    try {
+        WriteAnsiLines(tmp.File(QStringLiteral("no/such/folder/x.txt")), {});
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), kPathNotFound);
+    }
+}
