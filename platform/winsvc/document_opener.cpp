@@ -3,6 +3,7 @@
 #include "platform/winsvc/windows_path.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace winsvc {
@@ -14,7 +15,7 @@ QUrl TargetUrl(const QString& document)
     const QUrl url(document, QUrl::TolerantMode);
     if (url.isValid() && url.scheme().size() >= 2)
         return url;
-    return QUrl::fromLocalFile(ToSlashes(document));
+    return QUrl::fromLocalFile(QFileInfo(ToSlashes(document)).absoluteFilePath());
 }
 
 } // namespace

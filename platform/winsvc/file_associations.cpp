@@ -110,8 +110,10 @@ QString MimeDefaultAssociations::ProgramForType(const QString& mimeType) const
         for (const QString& list : lists)
             ids += DesktopIds(list, QLatin1String(group), mimeType);
     }
-    for (const QString& folder : dataFolders_)
-        ids += DesktopIds(folder + QStringLiteral("/applications/mimeinfo.cache"), QStringLiteral("MIME Cache"), mimeType);
+    for (const QString& folder : dataFolders_) {
+        const QString cache = folder + QStringLiteral("/applications/mimeinfo.cache");
+        ids += DesktopIds(cache, QStringLiteral("MIME Cache"), mimeType);
+    }
 
     for (const QString& id : ids) {
         const QString program = ProgramOfEntry(id);

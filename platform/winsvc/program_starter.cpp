@@ -2,7 +2,9 @@
 #include "platform/winsvc/program_starter.h"
 
 #include "platform/runtime/runtime_error.h"
+#include "platform/winsvc/windows_path.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace winsvc {
@@ -20,6 +22,11 @@ void DetachedProgramStarter::Start(const QString& program, const QStringList& ar
 {
     if (program.trimmed().isEmpty() || !QProcess::startDetached(program, arguments))
         RaiseNotFound();
+}
+
+bool FakeProgramStarter::ExistingFile(const QString& program)
+{
+    return QFileInfo(ToSlashes(program)).isFile();
 }
 
 void FakeProgramStarter::Start(const QString& program, const QStringList& arguments)

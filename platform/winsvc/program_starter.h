@@ -37,6 +37,8 @@ public:
     void Start(const QString& program, const QStringList& arguments = {}) override;
 
     std::function<bool(const QString& program)> startable;
+    // For `startable`: only programs that exist as files start, as on the desktop.
+    static bool ExistingFile(const QString& program);
     std::vector<StartedProgram> started; // the starts that succeeded
     std::vector<StartedProgram> refused; // the starts that raised
 };

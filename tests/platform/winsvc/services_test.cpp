@@ -51,22 +51,27 @@ TEST(RecordingWinServices, RecordWhatWouldHaveHappened)
     fakes.programs->startable = [](const QString& program) { return program != QStringLiteral("c:/sap/saplogon.exe"); };
     fakes.files->Place(QStringLiteral("saplogon.exe"), QStringLiteral("/drive/sap/saplogon.exe"));
 
-    EXPECT_TRUE(services.documents->Open(QStringLiteral("mailto:support@example.com?subject=Support Vek App")));
+    const QString mail = QStringLiteral("mailto:support@example.com?subject=Support Vek App");
+    EXPECT_TRUE(services.documents->Open(mail));
     fakes.documents->accepts = false;
     EXPECT_FALSE(services.documents->Open(QStringLiteral("mailto:x")));
-    EXPECT_EQ(fakes.documents->opened,
-              QStringList({QStringLiteral("mailto:support@example.com?subject=Support Vek App"), QStringLiteral("mailto:x")}));
+    EXPECT_EQ(fakes.documents->opened, QStringList({mail, QStringLiteral("mailto:x")}));
 
     EXPECT_THROW(services.programs->Start(QStringLiteral("c:/sap/saplogon.exe")), rt::RuntimeError);
     const QString found = services.files->Find(QStringLiteral("c:\\"), QStringLiteral("SAPLOGON.EXE"));
     services.programs->Start(found);
-    services.programs->Start(QStringLiteral("/usr/bin/browser"), {QStringLiteral("https://example.com/support.html")});
+    const QString page = QStringLiteral("https://example.com/support.html");
+    services.programs->Start(QStringLiteral("/usr/bin/browser"), {page});
     EXPECT_EQ(fakes.programs->refused, (std::vector<StartedProgram>{{QStringLiteral("c:/sap/saplogon.exe"), {}}}));
     EXPECT_EQ(fakes.programs->started,
               (std::vector<StartedProgram>{{QStringLiteral("/drive/sap/saplogon.exe"), {}},
-                                           {QStringLiteral("/usr/bin/browser"), {QStringLiteral("https://example.com/support.html")}}}));
+                                           {QStringLiteral("/usr/bin/browser"), {page}}}));
     EXPECT_EQ(fakes.files->queries,
               (std::vector<FileSearchQuery>{{QStringLiteral("c:\\"), QStringLiteral("SAPLOGON.EXE")}}));
+
+    fakes.programs->startable = FakeProgramStarter::ExistingFile;
+    EXPECT_THROW(services.programs->Start(QStringLiteral("/nonexistent/setup.exe")), rt::RuntimeError);
+    EXPECT_EQ(fakes.programs->refused.back().program, QStringLiteral("/nonexistent/setup.exe"));
 
     EXPECT_TRUE(services.help->Show(QStringLiteral("/prog/vek.chm")));
     EXPECT_EQ(fakes.help->shown, QStringList{QStringLiteral("/prog/vek.chm")});
