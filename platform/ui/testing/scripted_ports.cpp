@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/testing/scripted_ports.h"
 
+#include "platform/ui/menu.h"
+
 #include <gtest/gtest.h>
 
 namespace ui::testing {
@@ -151,9 +153,42 @@ int ScriptedTimers::running() const
     return n;
 }
 
+ScriptedDisplay::~ScriptedDisplay()
+{
+    for (const auto& script : scripts_)
+        ADD_FAILURE() << "a script for the modal form " << script.first.toStdString() << " never ran";
+}
+
+ScriptedDisplay& ScriptedDisplay::OnModal(const QString& formName, std::function<void(Form&)> script)
+{
+    scripts_.append({formName, std::move(script)});
+    return *this;
+}
+
+void ScriptedDisplay::Show(Form& form, bool modal)
+{
+    shown_.append(modal ? form.Name() + QStringLiteral(" (modal)") : form.Name());
+    if (!modal)
+        return;
+    qsizetype at = 0;
+    while (at < scripts_.size() && scripts_[at].first != form.Name())
+        ++at;
+    if (at == scripts_.size())
+        ScriptFailure(QStringLiteral("no script for the modal form %1 \"%2\"").arg(form.Name(), form.Caption()));
+    const auto script = scripts_.takeAt(at).second;
+    script(form);
+    if (form.Loaded() && form.Visible())
+        ScriptFailure(QStringLiteral("the modal form %1 is still open after its script").arg(form.Name()));
+}
+
+void ScriptedDisplay::Popup(Form&, Menu& menu)
+{
+    popups_.append(menu.Name());
+}
+
 Ports ScriptedPorts::ports()
 {
-    return Ports{&msgbox, &dialogs, &cursor, &pump, &timers, nullptr};
+    return Ports{&msgbox, &dialogs, &cursor, &pump, &timers, &display};
 }
 
 } // namespace ui::testing

@@ -5,6 +5,8 @@
 // ScriptError, so the code under test does not run on with a made-up answer). An answer still queued when
 // the port is destroyed fails the test too: the box the test expected was never shown.
 
+#include "platform/ui/display.h"
+#include "platform/ui/form.h"
 #include "platform/ui/ports.h"
 
 #include <QList>
@@ -100,6 +102,34 @@ private:
     QList<Driver*> drivers_;
 };
 
+// Forms shown in a test: a modal form runs the script the test registered for it (set fields, click
+// OK) and must be hidden or unloaded when the script returns. A modal form without a script fails the test.
+class ScriptedDisplay final : public FormDisplay {
+public:
+    ~ScriptedDisplay() override;
+    // The next modal Show of the form named formName runs script. Scripts of one form run in order.
+    ScriptedDisplay& OnModal(const QString& formName, std::function<void(Form&)> script);
+    template <typename T>
+    ScriptedDisplay& OnModal(const QString& formName, std::function<void(T&)> script)
+    {
+        return OnModal(formName, [script](Form& form) { script(dynamic_cast<T&>(form)); });
+    }
+    // What was shown, in order: "name" for a modeless show, "name (modal)" for a modal one.
+    const QStringList& shown() const { return shown_; }
+    // The menus popped up, by name.
+    const QStringList& popups() const { return popups_; }
+
+    void Show(Form& form, bool modal) override;
+    void Hide(Form&) override {}
+    void Unloaded(Form&) override {}
+    void Popup(Form& form, Menu& menu) override;
+
+private:
+    QList<QPair<QString, std::function<void(Form&)>>> scripts_;
+    QStringList shown_;
+    QStringList popups_;
+};
+
 // The full set for one test; keep it alive longer than the context built on ports().
 class ScriptedPorts {
 public:
@@ -108,6 +138,7 @@ public:
     ScriptedCursor cursor;
     ScriptedEventPump pump;
     ScriptedTimers timers;
+    ScriptedDisplay display;
 
     Ports ports();
 };

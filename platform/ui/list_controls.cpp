@@ -1,0 +1,468 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/list_controls.h"
+
+#include "platform/runtime/runtime_error.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+[[noreturn]] void InvalidValue()
+{
+    rt::Raise(380, QStringLiteral("Invalid property value"));
+}
+
+void CheckIndex(const ItemList& list, int index)
+{
+    if (index < 0 || index >= list.items.size())
+        rt::Raise(rt::kInvalidCall, rt::ErrorText(rt::kInvalidCall));
+}
+
+} // namespace
+
+int ItemList::Add(const QString& item, int index)
+{
+    int at = int(items.size());
+    if (sorted) {
+        at = 0;
+        while (at < items.size() && QString::compare(items[at], item, Qt::CaseInsensitive) <= 0)
+            ++at;
+    } else if (index >= 0) {
+        if (index > items.size())
+            rt::Raise(rt::kInvalidCall, rt::ErrorText(rt::kInvalidCall));
+        at = index;
+    }
+    items.insert(at, item);
+    data.insert(at, 0);
+    newIndex = at;
+    return at;
+}
+
+ComboBox::ComboBox(Form& owner, const QString& name, int index) : ControlWith(owner, name, index)
+{
+    SetBackColor(vbWindowBackground);
+    SetForeColor(vbWindowText);
+}
+
+int ComboBox::FindExact(const QString& text) const
+{
+    for (int i = 0; i < p_.list.items.size(); ++i)
+        if (QString::compare(p_.list.items[i], text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void ComboBox::WriteText(const QString& text, int caret)
+{
+    Touch();
+    const int match = FindExact(text);
+    if (p_.listIndex != match) {
+        p_.listIndex = match;
+        Changed(Prop::ListIndex);
+    }
+    if (p_.text == text)
+        return;
+    p_.text = text;
+    p_.selStart = std::clamp(caret, 0, int(text.size()));
+    p_.selLength = 0;
+    Changed(Prop::Text);
+    if (!Quiet())
+        Change.Raise();
+}
+
+// Choosing an entry puts its text in the edit part without Change and raises Click.
+void ComboBox::Choose(int index)
+{
+    if (p_.listIndex == index)
+        return;
+    p_.listIndex = index;
+    const QString text = index >= 0 ? p_.list.items[index] : (p_.style == vbComboDropdownList ? QString() : p_.text);
+    if (p_.text != text) {
+        p_.text = text;
+        p_.selStart = 0;
+        p_.selLength = 0;
+        Changed(Prop::Text);
+    }
+    Changed(Prop::ListIndex);
+    if (!Quiet())
+        Click.Raise();
+}
+
+int ComboBox::Style() const { return Get(&ComboProps::style); }
+void ComboBox::SetStyle(int style) { Put(&ComboProps::style, style, Prop::Style); }
+QString ComboBox::Text() const { return Get(&ComboProps::text); }
+
+void ComboBox::SetText(const QString& text)
+{
+    Touch();
+    if (p_.style != vbComboDropdownList) {
+        WriteText(text, 0);
+        return;
+    }
+    const int match = FindExact(text);
+    if (match < 0 && !(text.isEmpty() && p_.listIndex < 0))
+        rt::Raise(383, QStringLiteral("'Text' property is read-only"));
+    if (match >= 0)
+        Choose(match);
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    Touch();
+    const int at = p_.list.Add(item, index);
+    if (p_.listIndex >= at)
+        ++p_.listIndex;
+    Changed(Prop::List);
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    p_.list.items.removeAt(index);
+    p_.list.data.removeAt(index);
+    if (p_.listIndex == index) {
+        p_.listIndex = -1;
+        if (p_.style == vbComboDropdownList)
+            p_.text.clear();
+    } else if (p_.listIndex > index) {
+        --p_.listIndex;
+    }
+    Changed(Prop::List);
+}
+
+void ComboBox::Clear()
+{
+    Touch();
+    const bool sorted = p_.list.sorted;
+    p_.list = ItemList{};
+    p_.list.sorted = sorted;
+    p_.listIndex = -1;
+    if (p_.style == vbComboDropdownList)
+        p_.text.clear();
+    Changed(Prop::List);
+}
+
+QString ComboBox::List(int index) const
+{
+    Touch();
+    return p_.list.items.value(index);
+}
+
+void ComboBox::SetList(int index, const QString& item)
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    p_.list.items[index] = item;
+    Changed(Prop::List);
+}
+
+int ComboBox::ListCount() const
+{
+    Touch();
+    return int(p_.list.items.size());
+}
+
+int ComboBox::ListIndex() const { return Get(&ComboProps::listIndex); }
+
+void ComboBox::SetListIndex(int index)
+{
+    Touch();
+    if (index < -1 || index >= p_.list.items.size())
+        InvalidValue();
+    Choose(index);
+}
+
+qint32 ComboBox::ItemData(int index) const
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    return p_.list.data[index];
+}
+
+void ComboBox::SetItemData(int index, qint32 value)
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    p_.list.data[index] = value;
+}
+
+int ComboBox::NewIndex() const
+{
+    Touch();
+    return p_.list.newIndex;
+}
+
+bool ComboBox::Sorted() const
+{
+    Touch();
+    return p_.list.sorted;
+}
+
+void ComboBox::SetSorted(bool sorted)
+{
+    Touch();
+    p_.list.sorted = sorted;
+}
+
+bool ComboBox::Locked() const { return Get(&ComboProps::locked); }
+void ComboBox::SetLocked(bool locked) { Put(&ComboProps::locked, locked, Prop::Style); }
+int ComboBox::SelStart() const { return Get(&ComboProps::selStart); }
+int ComboBox::SelLength() const { return Get(&ComboProps::selLength); }
+
+void ComboBox::SetSelStart(int start)
+{
+    Touch();
+    p_.selStart = std::clamp(start, 0, int(p_.text.size()));
+    p_.selLength = 0;
+    Changed(Prop::Selection);
+}
+
+void ComboBox::SetSelLength(int length)
+{
+    Touch();
+    p_.selLength = std::clamp(length, 0, int(p_.text.size()) - p_.selStart);
+    Changed(Prop::Selection);
+}
+
+QString ComboBox::SelText() const
+{
+    Touch();
+    return p_.text.mid(p_.selStart, p_.selLength);
+}
+
+void ComboBox::SetSelText(const QString& text)
+{
+    Touch();
+    if (p_.style == vbComboDropdownList)
+        return;
+    QString whole = p_.text;
+    whole.replace(p_.selStart, p_.selLength, text);
+    WriteText(whole, p_.selStart + int(text.size()));
+}
+
+bool ComboBox::UserType(const QString& text)
+{
+    if (!Usable() || p_.locked || p_.style == vbComboDropdownList)
+        return false;
+    UserFocus();
+    WriteText(text, int(text.size()));
+    return true;
+}
+
+bool ComboBox::UserDropDown()
+{
+    if (!Usable() || p_.locked)
+        return false;
+    UserFocus();
+    DropDown.Raise();
+    return true;
+}
+
+bool ComboBox::UserPick(int index)
+{
+    if (!Usable() || p_.locked || index < 0 || index >= p_.list.items.size())
+        return false;
+    UserFocus();
+    Choose(index);
+    return true;
+}
+
+bool ComboBox::UserPick(const QString& item)
+{
+    Touch();
+    const int index = int(p_.list.items.indexOf(item));
+    return index >= 0 && UserPick(index);
+}
+
+ListBox::ListBox(Form& owner, const QString& name, int index) : ControlWith(owner, name, index)
+{
+    SetBackColor(vbWindowBackground);
+    SetForeColor(vbWindowText);
+}
+
+void ListBox::Choose(int index, bool raise)
+{
+    const bool changed = p_.listIndex != index;
+    p_.listIndex = index;
+    if (p_.multiSelect == vbMultiSelectNone)
+        for (int i = 0; i < p_.selected.size(); ++i)
+            p_.selected[i] = i == index;
+    Changed(Prop::ListIndex);
+    if (changed && raise && !Quiet())
+        Click.Raise();
+}
+
+void ListBox::AddItem(const QString& item, int index)
+{
+    Touch();
+    const int at = p_.list.Add(item, index);
+    p_.selected.insert(at, false);
+    if (p_.listIndex >= at)
+        ++p_.listIndex;
+    Changed(Prop::List);
+}
+
+void ListBox::RemoveItem(int index)
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    p_.list.items.removeAt(index);
+    p_.list.data.removeAt(index);
+    p_.selected.removeAt(index);
+    if (p_.listIndex == index)
+        p_.listIndex = -1;
+    else if (p_.listIndex > index)
+        --p_.listIndex;
+    Changed(Prop::List);
+}
+
+void ListBox::Clear()
+{
+    Touch();
+    const bool sorted = p_.list.sorted;
+    p_.list = ItemList{};
+    p_.list.sorted = sorted;
+    p_.selected.clear();
+    p_.listIndex = -1;
+    Changed(Prop::List);
+}
+
+QString ListBox::List(int index) const
+{
+    Touch();
+    return p_.list.items.value(index);
+}
+
+void ListBox::SetList(int index, const QString& item)
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    p_.list.items[index] = item;
+    Changed(Prop::List);
+}
+
+int ListBox::ListCount() const
+{
+    Touch();
+    return int(p_.list.items.size());
+}
+
+int ListBox::ListIndex() const { return Get(&ListProps::listIndex); }
+
+void ListBox::SetListIndex(int index)
+{
+    Touch();
+    if (index < -1 || index >= p_.list.items.size())
+        InvalidValue();
+    if (index >= 0 && p_.multiSelect != vbMultiSelectNone)
+        p_.selected[index] = true;
+    Choose(index, true);
+}
+
+qint32 ListBox::ItemData(int index) const
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    return p_.list.data[index];
+}
+
+void ListBox::SetItemData(int index, qint32 value)
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    p_.list.data[index] = value;
+}
+
+int ListBox::NewIndex() const
+{
+    Touch();
+    return p_.list.newIndex;
+}
+
+bool ListBox::Sorted() const
+{
+    Touch();
+    return p_.list.sorted;
+}
+
+void ListBox::SetSorted(bool sorted)
+{
+    Touch();
+    p_.list.sorted = sorted;
+}
+
+int ListBox::MultiSelect() const { return Get(&ListProps::multiSelect); }
+void ListBox::SetMultiSelect(int mode) { Put(&ListProps::multiSelect, mode, Prop::Style); }
+
+bool ListBox::Selected(int index) const
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    return p_.selected[index];
+}
+
+void ListBox::SetSelected(int index, bool selected)
+{
+    Touch();
+    CheckIndex(p_.list, index);
+    if (p_.multiSelect == vbMultiSelectNone) {
+        Choose(selected ? index : (p_.listIndex == index ? -1 : p_.listIndex), true);
+        return;
+    }
+    if (p_.selected[index] == selected)
+        return;
+    p_.selected[index] = selected;
+    Changed(Prop::Selection);
+    if (!Quiet())
+        Click.Raise();
+}
+
+int ListBox::SelCount() const
+{
+    Touch();
+    return int(std::count(p_.selected.begin(), p_.selected.end(), true));
+}
+
+int ListBox::TopIndex() const { return Get(&ListProps::topIndex); }
+void ListBox::SetTopIndex(int index) { Put(&ListProps::topIndex, index, Prop::Selection); }
+
+QString ListBox::Text() const
+{
+    Touch();
+    return p_.list.items.value(p_.listIndex);
+}
+
+bool ListBox::UserClick(int index, bool extend)
+{
+    if (!Usable() || index < 0 || index >= p_.list.items.size())
+        return false;
+    UserFocus();
+    if (p_.multiSelect != vbMultiSelectNone) {
+        if (extend || p_.multiSelect == vbMultiSelectSimple) {
+            p_.selected[index] = !p_.selected[index];
+        } else {
+            for (int i = 0; i < p_.selected.size(); ++i)
+                p_.selected[i] = i == index;
+        }
+        p_.listIndex = index;
+        Changed(Prop::Selection);
+        Click.Raise();
+        return true;
+    }
+    // A click on the chosen entry raises Click again, as the window system does.
+    p_.listIndex = -2;
+    Choose(index, true);
+    return true;
+}
+
+bool ListBox::UserDblClick(int index)
+{
+    if (!UserClick(index))
+        return false;
+    DblClick.Raise();
+    return true;
+}
+
+} // namespace ui

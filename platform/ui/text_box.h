@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Text boxes. Change runs on every write of Text that really changes it, by the user or by code, at
+// once and before the write returns; writing the text it already has raises nothing. So a Change
+// handler that rewrites the text (upper-casing it, say) runs once more for that write and then settles.
+
+#include "platform/ui/control.h"
+
+namespace ui {
+
+struct TextProps {
+    QString text;
+    int selStart = 0;
+    int selLength = 0;
+    int maxLength = 0; // 0: no limit
+    bool locked = false;
+    bool multiLine = false;
+    QString passwordChar;
+    int alignment = vbLeftJustify;
+    int borderStyle = 1;
+};
+
+class TextBox : public ControlWith<TextProps> {
+public:
+    TextBox(Form& owner, const QString& name, int index = -1);
+    QString Kind() const override { return QStringLiteral("TextBox"); }
+
+    QString Text() const;
+    void SetText(const QString& text);
+    int SelStart() const;
+    void SetSelStart(int start);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+    // Replaces the selection; the caret ends after the new text.
+    void SetSelText(const QString& text);
+    int MaxLength() const;
+    void SetMaxLength(int length);
+    bool Locked() const;
+    void SetLocked(bool locked);
+    bool MultiLine() const;
+    void SetMultiLine(bool multiLine);
+    QString PasswordChar() const;
+    void SetPasswordChar(const QString& c);
+    int Alignment() const;
+    void SetAlignment(int alignment);
+
+    Event<> Change;
+    Event<> Click;
+    Event<> DblClick;
+
+    // The user gives the box the focus and types text over its content; false when the box refuses
+    // (disabled, hidden or locked).
+    bool UserType(const QString& text);
+    void UserSelect(int start, int length);
+
+private:
+    void Write(const QString& text, int caret);
+};
+
+} // namespace ui
