@@ -60,7 +60,7 @@ QtPorts::~QtPorts() = default;
 
 Ports QtPorts::ports()
 {
-    return Ports{&msgbox_, &dialogs_, &cursor_, &pump_, &timers_, nullptr};
+    return Ports{&msgbox_, &dialogs_, &cursor_, &pump_, &timers_, &display_};
 }
 
 } // namespace ui

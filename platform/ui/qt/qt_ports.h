@@ -3,6 +3,7 @@
 // The program's ports: real dialogs, the application's override cursor, Qt's event loop and QTimer.
 
 #include "platform/ui/ports.h"
+#include "platform/ui/qt/qt_display.h"
 
 #include <memory>
 
@@ -53,6 +54,7 @@ private:
     QtCursor cursor_;
     QtEventPump pump_;
     QtTimerPort timers_;
+    QtDisplay display_;
 };
 
 } // namespace ui

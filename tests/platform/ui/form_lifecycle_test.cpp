@@ -273,6 +273,9 @@ TEST(FormLifecycle, MdiChildrenActivateInsideTheirParentAndArrange)
     EXPECT_EQ(b.Width(), 9000);
     EXPECT_GE(a.resizes, 3) << "first show and both arrangements";
 
+    parent.PopupMenu(parent.mjanela);
+    EXPECT_EQ(t.script.display.popups(), QStringList({"mjanela"}));
+
     trace.clear();
     Unload(a);
     EXPECT_EQ(parent.ActiveForm(), &b) << "closing the active child activates the one before it";
