@@ -13,12 +13,6 @@ namespace {
     rt::Raise(380, QStringLiteral("Invalid property value"));
 }
 
-void CheckIndex(const ItemList& list, int index)
-{
-    if (index < 0 || index >= list.items.size())
-        rt::Raise(rt::kInvalidCall, rt::ErrorText(rt::kInvalidCall));
-}
-
 } // namespace
 
 int ItemList::Add(const QString& item, int index)
@@ -37,6 +31,38 @@ int ItemList::Add(const QString& item, int index)
     data.insert(at, 0);
     newIndex = at;
     return at;
+}
+
+void ItemList::Check(int index) const
+{
+    if (index < 0 || index >= items.size())
+        rt::Raise(rt::kInvalidCall, rt::ErrorText(rt::kInvalidCall));
+}
+
+void ItemList::RemoveAt(int index)
+{
+    Check(index);
+    items.removeAt(index);
+    data.removeAt(index);
+}
+
+QString& ItemList::At(int index)
+{
+    Check(index);
+    return items[index];
+}
+
+qint32& ItemList::DataAt(int index)
+{
+    Check(index);
+    return data[index];
+}
+
+void ItemList::Reset()
+{
+    items.clear();
+    data.clear();
+    newIndex = -1;
 }
 
 ComboBox::ComboBox(Form& owner, const QString& name, int index) : ControlWith(owner, name, index)
@@ -64,8 +90,7 @@ void ComboBox::WriteText(const QString& text, int caret)
     if (p_.text == text)
         return;
     p_.text = text;
-    p_.selStart = std::clamp(caret, 0, int(text.size()));
-    p_.selLength = 0;
+    p_.sel.SetStart(text, caret);
     Changed(Prop::Text);
     if (!Quiet())
         Change.Raise();
@@ -80,8 +105,7 @@ void ComboBox::Choose(int index)
     const QString text = index >= 0 ? p_.list.items[index] : (p_.style == vbComboDropdownList ? QString() : p_.text);
     if (p_.text != text) {
         p_.text = text;
-        p_.selStart = 0;
-        p_.selLength = 0;
+        p_.sel = {};
         Changed(Prop::Text);
     }
     Changed(Prop::ListIndex);
@@ -119,9 +143,7 @@ void ComboBox::AddItem(const QString& item, int index)
 void ComboBox::RemoveItem(int index)
 {
     Touch();
-    CheckIndex(p_.list, index);
-    p_.list.items.removeAt(index);
-    p_.list.data.removeAt(index);
+    p_.list.RemoveAt(index);
     if (p_.listIndex == index) {
         p_.listIndex = -1;
         if (p_.style == vbComboDropdownList)
@@ -135,9 +157,7 @@ void ComboBox::RemoveItem(int index)
 void ComboBox::Clear()
 {
     Touch();
-    const bool sorted = p_.list.sorted;
-    p_.list = ItemList{};
-    p_.list.sorted = sorted;
+    p_.list.Reset();
     p_.listIndex = -1;
     if (p_.style == vbComboDropdownList)
         p_.text.clear();
@@ -153,8 +173,7 @@ QString ComboBox::List(int index) const
 void ComboBox::SetList(int index, const QString& item)
 {
     Touch();
-    CheckIndex(p_.list, index);
-    p_.list.items[index] = item;
+    p_.list.At(index) = item;
     Changed(Prop::List);
 }
 
@@ -177,15 +196,14 @@ void ComboBox::SetListIndex(int index)
 qint32 ComboBox::ItemData(int index) const
 {
     Touch();
-    CheckIndex(p_.list, index);
+    p_.list.Check(index);
     return p_.list.data[index];
 }
 
 void ComboBox::SetItemData(int index, qint32 value)
 {
     Touch();
-    CheckIndex(p_.list, index);
-    p_.list.data[index] = value;
+    p_.list.DataAt(index) = value;
 }
 
 int ComboBox::NewIndex() const
@@ -208,28 +226,37 @@ void ComboBox::SetSorted(bool sorted)
 
 bool ComboBox::Locked() const { return Get(&ComboProps::locked); }
 void ComboBox::SetLocked(bool locked) { Put(&ComboProps::locked, locked, Prop::Style); }
-int ComboBox::SelStart() const { return Get(&ComboProps::selStart); }
-int ComboBox::SelLength() const { return Get(&ComboProps::selLength); }
+
+int ComboBox::SelStart() const
+{
+    Touch();
+    return p_.sel.start;
+}
+
+int ComboBox::SelLength() const
+{
+    Touch();
+    return p_.sel.length;
+}
 
 void ComboBox::SetSelStart(int start)
 {
     Touch();
-    p_.selStart = std::clamp(start, 0, int(p_.text.size()));
-    p_.selLength = 0;
+    p_.sel.SetStart(p_.text, start);
     Changed(Prop::Selection);
 }
 
 void ComboBox::SetSelLength(int length)
 {
     Touch();
-    p_.selLength = std::clamp(length, 0, int(p_.text.size()) - p_.selStart);
+    p_.sel.SetLength(p_.text, length);
     Changed(Prop::Selection);
 }
 
 QString ComboBox::SelText() const
 {
     Touch();
-    return p_.text.mid(p_.selStart, p_.selLength);
+    return p_.sel.Of(p_.text);
 }
 
 void ComboBox::SetSelText(const QString& text)
@@ -237,9 +264,9 @@ void ComboBox::SetSelText(const QString& text)
     Touch();
     if (p_.style == vbComboDropdownList)
         return;
-    QString whole = p_.text;
-    whole.replace(p_.selStart, p_.selLength, text);
-    WriteText(whole, p_.selStart + int(text.size()));
+    int caret = 0;
+    const QString whole = p_.sel.Replace(p_.text, text, caret);
+    WriteText(whole, caret);
 }
 
 bool ComboBox::UserType(const QString& text)
@@ -307,9 +334,7 @@ void ListBox::AddItem(const QString& item, int index)
 void ListBox::RemoveItem(int index)
 {
     Touch();
-    CheckIndex(p_.list, index);
-    p_.list.items.removeAt(index);
-    p_.list.data.removeAt(index);
+    p_.list.RemoveAt(index);
     p_.selected.removeAt(index);
     if (p_.listIndex == index)
         p_.listIndex = -1;
@@ -321,9 +346,7 @@ void ListBox::RemoveItem(int index)
 void ListBox::Clear()
 {
     Touch();
-    const bool sorted = p_.list.sorted;
-    p_.list = ItemList{};
-    p_.list.sorted = sorted;
+    p_.list.Reset();
     p_.selected.clear();
     p_.listIndex = -1;
     Changed(Prop::List);
@@ -338,8 +361,7 @@ QString ListBox::List(int index) const
 void ListBox::SetList(int index, const QString& item)
 {
     Touch();
-    CheckIndex(p_.list, index);
-    p_.list.items[index] = item;
+    p_.list.At(index) = item;
     Changed(Prop::List);
 }
 
@@ -364,15 +386,14 @@ void ListBox::SetListIndex(int index)
 qint32 ListBox::ItemData(int index) const
 {
     Touch();
-    CheckIndex(p_.list, index);
+    p_.list.Check(index);
     return p_.list.data[index];
 }
 
 void ListBox::SetItemData(int index, qint32 value)
 {
     Touch();
-    CheckIndex(p_.list, index);
-    p_.list.data[index] = value;
+    p_.list.DataAt(index) = value;
 }
 
 int ListBox::NewIndex() const
@@ -399,14 +420,14 @@ void ListBox::SetMultiSelect(int mode) { Put(&ListProps::multiSelect, mode, Prop
 bool ListBox::Selected(int index) const
 {
     Touch();
-    CheckIndex(p_.list, index);
+    p_.list.Check(index);
     return p_.selected[index];
 }
 
 void ListBox::SetSelected(int index, bool selected)
 {
     Touch();
-    CheckIndex(p_.list, index);
+    p_.list.Check(index);
     if (p_.multiSelect == vbMultiSelectNone) {
         Choose(selected ? index : (p_.listIndex == index ? -1 : p_.listIndex), true);
         return;

@@ -10,6 +10,7 @@
 // Clear empties the list but keeps the text of an editable combo box.
 
 #include "platform/ui/control.h"
+#include "platform/ui/text_selection.h"
 
 #include <QList>
 #include <QStringList>
@@ -24,6 +25,13 @@ struct ItemList {
     int newIndex = -1;
 
     int Add(const QString& item, int index); // the index the entry got
+    // Run-time error 5 for an index without entry.
+    void Check(int index) const;
+    void RemoveAt(int index);
+    QString& At(int index);
+    qint32& DataAt(int index);
+    // Empties the list; sorting stays as set.
+    void Reset();
     bool operator==(const ItemList&) const = default;
 };
 
@@ -34,8 +42,7 @@ struct ComboProps {
     QString text;
     ItemList list;
     int listIndex = -1;
-    int selStart = 0;
-    int selLength = 0;
+    TextSelection sel;
     bool locked = false;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/ui/list_view.h"
 
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/label_edit.h"
 
 namespace ui {
 namespace {
@@ -166,13 +167,8 @@ void ListView::SetSelectedItem(ListItem item)
 bool ListView::StartLabelEdit()
 {
     Touch();
-    if (!p_.selected)
+    if (!BeginLabelEdit([this] { return p_.selected; }, p_.editing, BeforeLabelEdit))
         return false;
-    int cancel = 0;
-    BeforeLabelEdit.Raise(cancel);
-    if (cancel || !p_.selected)
-        return false;
-    p_.editing = p_.selected;
     Changed(Prop::LabelEdit);
     return true;
 }
@@ -185,18 +181,12 @@ ListItem ListView::EditingItem() const
 
 void ListView::EndEdit(QString text, bool cancelled)
 {
-    const int id = p_.editing;
-    p_.editing = 0;
+    const int id = FinishLabelEdit(p_.editing, text, cancelled, AfterLabelEdit);
     Changed(Prop::LabelEdit);
-    int cancel = 0;
-    if (cancelled)
-        text = QString();
-    AfterLabelEdit.Raise(cancel, text);
-    ListItemData* item = Find(id);
-    if (cancel || cancelled || !item)
-        return;
-    item->text = text;
-    Edited();
+    if (auto* edited = id ? Find(id) : nullptr) {
+        edited->text = text;
+        Edited();
+    }
 }
 
 bool ListView::UserEndLabelEdit(const QString& text)
@@ -204,7 +194,7 @@ bool ListView::UserEndLabelEdit(const QString& text)
     Touch();
     if (!p_.editing)
         return false;
-    EndEdit(text.isNull() ? QStringLiteral("") : text, false);
+    EndEdit(text, false);
     return true;
 }
 

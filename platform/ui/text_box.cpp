@@ -17,8 +17,7 @@ void TextBox::Write(const QString& text, int caret)
     if (p_.text == text)
         return;
     p_.text = text;
-    p_.selStart = std::clamp(caret, 0, int(text.size()));
-    p_.selLength = 0;
+    p_.sel.SetStart(text, caret);
     Changed(Prop::Text);
     if (!Quiet())
         Change.Raise();
@@ -26,36 +25,45 @@ void TextBox::Write(const QString& text, int caret)
 
 QString TextBox::Text() const { return Get(&TextProps::text); }
 void TextBox::SetText(const QString& text) { Write(text, 0); }
-int TextBox::SelStart() const { return Get(&TextProps::selStart); }
-int TextBox::SelLength() const { return Get(&TextProps::selLength); }
+
+int TextBox::SelStart() const
+{
+    Touch();
+    return p_.sel.start;
+}
+
+int TextBox::SelLength() const
+{
+    Touch();
+    return p_.sel.length;
+}
 
 void TextBox::SetSelStart(int start)
 {
     Touch();
-    p_.selStart = std::clamp(start, 0, int(p_.text.size()));
-    p_.selLength = 0;
+    p_.sel.SetStart(p_.text, start);
     Changed(Prop::Selection);
 }
 
 void TextBox::SetSelLength(int length)
 {
     Touch();
-    p_.selLength = std::clamp(length, 0, int(p_.text.size()) - p_.selStart);
+    p_.sel.SetLength(p_.text, length);
     Changed(Prop::Selection);
 }
 
 QString TextBox::SelText() const
 {
     Touch();
-    return p_.text.mid(p_.selStart, p_.selLength);
+    return p_.sel.Of(p_.text);
 }
 
 void TextBox::SetSelText(const QString& text)
 {
     Touch();
-    QString whole = p_.text;
-    whole.replace(p_.selStart, p_.selLength, text);
-    Write(whole, p_.selStart + int(text.size()));
+    int caret = 0;
+    const QString whole = p_.sel.Replace(p_.text, text, caret);
+    Write(whole, caret);
 }
 
 int TextBox::MaxLength() const { return Get(&TextProps::maxLength); }

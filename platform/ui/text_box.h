@@ -5,13 +5,13 @@
 // handler that rewrites the text (upper-casing it, say) runs once more for that write and then settles.
 
 #include "platform/ui/control.h"
+#include "platform/ui/text_selection.h"
 
 namespace ui {
 
 struct TextProps {
     QString text;
-    int selStart = 0;
-    int selLength = 0;
+    TextSelection sel;
     int maxLength = 0; // 0: no limit
     bool locked = false;
     bool multiLine = false;

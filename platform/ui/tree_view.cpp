@@ -2,6 +2,7 @@
 #include "platform/ui/tree_view.h"
 
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/label_edit.h"
 
 #include <algorithm>
 
@@ -233,31 +234,20 @@ Node TreeView::EditingNode() const
 bool TreeView::StartLabelEdit()
 {
     Touch();
-    if (!p_.selected)
+    if (!BeginLabelEdit([this] { return p_.selected; }, p_.editing, BeforeLabelEdit))
         return false;
-    int cancel = 0;
-    BeforeLabelEdit.Raise(cancel);
-    if (cancel || !p_.selected)
-        return false;
-    p_.editing = p_.selected;
     Changed(Prop::LabelEdit);
     return true;
 }
 
 void TreeView::EndEdit(QString text, bool cancelled)
 {
-    const int id = p_.editing;
-    p_.editing = 0;
+    const int id = FinishLabelEdit(p_.editing, text, cancelled, AfterLabelEdit);
     Changed(Prop::LabelEdit);
-    int cancel = 0;
-    if (cancelled)
-        text = QString();
-    AfterLabelEdit.Raise(cancel, text);
-    NodeData* node = Find(id);
-    if (cancel || cancelled || !node)
-        return;
-    node->text = text;
-    Edited();
+    if (auto* edited = id ? Find(id) : nullptr) {
+        edited->text = text;
+        Edited();
+    }
 }
 
 bool TreeView::UserEndLabelEdit(const QString& text)
@@ -265,7 +255,7 @@ bool TreeView::UserEndLabelEdit(const QString& text)
     Touch();
     if (!p_.editing)
         return false;
-    EndEdit(text.isNull() ? QStringLiteral("") : text, false);
+    EndEdit(text, false);
     return true;
 }
 
