@@ -65,7 +65,7 @@ void ItemList::Reset()
     newIndex = -1;
 }
 
-ComboBox::ComboBox(Form& owner, const QString& name, int index) : ControlWith(owner, name, index)
+ComboBox::ComboBox(Form& owner, const QString& name, int index) : EditField(owner, name, index)
 {
     SetBackColor(vbWindowBackground);
     SetForeColor(vbWindowText);
@@ -226,48 +226,6 @@ void ComboBox::SetSorted(bool sorted)
 
 bool ComboBox::Locked() const { return Get(&ComboProps::locked); }
 void ComboBox::SetLocked(bool locked) { Put(&ComboProps::locked, locked, Prop::Style); }
-
-int ComboBox::SelStart() const
-{
-    Touch();
-    return p_.sel.start;
-}
-
-int ComboBox::SelLength() const
-{
-    Touch();
-    return p_.sel.length;
-}
-
-void ComboBox::SetSelStart(int start)
-{
-    Touch();
-    p_.sel.SetStart(p_.text, start);
-    Changed(Prop::Selection);
-}
-
-void ComboBox::SetSelLength(int length)
-{
-    Touch();
-    p_.sel.SetLength(p_.text, length);
-    Changed(Prop::Selection);
-}
-
-QString ComboBox::SelText() const
-{
-    Touch();
-    return p_.sel.Of(p_.text);
-}
-
-void ComboBox::SetSelText(const QString& text)
-{
-    Touch();
-    if (p_.style == vbComboDropdownList)
-        return;
-    int caret = 0;
-    const QString whole = p_.sel.Replace(p_.text, text, caret);
-    WriteText(whole, caret);
-}
 
 bool ComboBox::UserType(const QString& text)
 {

@@ -9,7 +9,6 @@
 // Opening the list raises DropDown first; its handler may fill the list or show a modal dialog.
 // Clear empties the list but keeps the text of an editable combo box.
 
-#include "platform/ui/control.h"
 #include "platform/ui/text_selection.h"
 
 #include <QList>
@@ -46,7 +45,7 @@ struct ComboProps {
     bool locked = false;
 };
 
-class ComboBox : public ControlWith<ComboProps> {
+class ComboBox : public EditField<ComboProps> {
 public:
     ComboBox(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("ComboBox"); }
@@ -71,12 +70,6 @@ public:
     void SetSorted(bool sorted);
     bool Locked() const;
     void SetLocked(bool locked);
-    int SelStart() const;
-    void SetSelStart(int start);
-    int SelLength() const;
-    void SetSelLength(int length);
-    QString SelText() const;
-    void SetSelText(const QString& text);
 
     Event<> Change;
     Event<> Click;
@@ -91,6 +84,10 @@ public:
     bool UserPick(int index);
     // Picks the entry with this text; false when there is none.
     bool UserPick(const QString& item);
+
+protected:
+    void WriteEdited(const QString& text, int caret) override { WriteText(text, caret); }
+    bool Editable() const override { return p_.style != vbComboDropdownList; }
 
 private:
     void WriteText(const QString& text, int caret);

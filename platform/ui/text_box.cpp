@@ -5,7 +5,7 @@
 
 namespace ui {
 
-TextBox::TextBox(Form& owner, const QString& name, int index) : ControlWith(owner, name, index)
+TextBox::TextBox(Form& owner, const QString& name, int index) : EditField(owner, name, index)
 {
     SetBackColor(vbWindowBackground);
     SetForeColor(vbWindowText);
@@ -25,46 +25,6 @@ void TextBox::Write(const QString& text, int caret)
 
 QString TextBox::Text() const { return Get(&TextProps::text); }
 void TextBox::SetText(const QString& text) { Write(text, 0); }
-
-int TextBox::SelStart() const
-{
-    Touch();
-    return p_.sel.start;
-}
-
-int TextBox::SelLength() const
-{
-    Touch();
-    return p_.sel.length;
-}
-
-void TextBox::SetSelStart(int start)
-{
-    Touch();
-    p_.sel.SetStart(p_.text, start);
-    Changed(Prop::Selection);
-}
-
-void TextBox::SetSelLength(int length)
-{
-    Touch();
-    p_.sel.SetLength(p_.text, length);
-    Changed(Prop::Selection);
-}
-
-QString TextBox::SelText() const
-{
-    Touch();
-    return p_.sel.Of(p_.text);
-}
-
-void TextBox::SetSelText(const QString& text)
-{
-    Touch();
-    int caret = 0;
-    const QString whole = p_.sel.Replace(p_.text, text, caret);
-    Write(whole, caret);
-}
 
 int TextBox::MaxLength() const { return Get(&TextProps::maxLength); }
 void TextBox::SetMaxLength(int length) { Put(&TextProps::maxLength, length, Prop::Style); }

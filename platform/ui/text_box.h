@@ -4,7 +4,6 @@
 // once and before the write returns; writing the text it already has raises nothing. So a Change
 // handler that rewrites the text (upper-casing it, say) runs once more for that write and then settles.
 
-#include "platform/ui/control.h"
 #include "platform/ui/text_selection.h"
 
 namespace ui {
@@ -20,20 +19,13 @@ struct TextProps {
     int borderStyle = 1;
 };
 
-class TextBox : public ControlWith<TextProps> {
+class TextBox : public EditField<TextProps> {
 public:
     TextBox(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("TextBox"); }
 
     QString Text() const;
     void SetText(const QString& text);
-    int SelStart() const;
-    void SetSelStart(int start);
-    int SelLength() const;
-    void SetSelLength(int length);
-    QString SelText() const;
-    // Replaces the selection; the caret ends after the new text.
-    void SetSelText(const QString& text);
     int MaxLength() const;
     void SetMaxLength(int length);
     bool Locked() const;
@@ -53,6 +45,9 @@ public:
     // (disabled, hidden or locked).
     bool UserType(const QString& text);
     void UserSelect(int start, int length);
+
+protected:
+    void WriteEdited(const QString& text, int caret) override { Write(text, caret); }
 
 private:
     void Write(const QString& text, int caret);

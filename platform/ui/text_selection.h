@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// SelStart and SelLength of an edit field, kept inside its text as the window system keeps them.
+// SelStart, SelLength and SelText of an edit field (text box, the edit part of a combo box), kept inside
+// its text as the window system keeps them.
+
+#include "platform/ui/control.h"
 
 #include <QString>
 #include <algorithm>
@@ -27,6 +30,56 @@ struct TextSelection {
         return whole;
     }
     bool operator==(const TextSelection&) const = default;
+};
+
+// A control with an edit field: P holds `text` and `sel`.
+template <typename P>
+class EditField : public ControlWith<P> {
+public:
+    using ControlWith<P>::ControlWith;
+
+    int SelStart() const
+    {
+        this->Touch();
+        return this->p_.sel.start;
+    }
+    int SelLength() const
+    {
+        this->Touch();
+        return this->p_.sel.length;
+    }
+    QString SelText() const
+    {
+        this->Touch();
+        return this->p_.sel.Of(this->p_.text);
+    }
+    void SetSelStart(int start)
+    {
+        this->Touch();
+        this->p_.sel.SetStart(this->p_.text, start);
+        this->Changed(Prop::Selection);
+    }
+    void SetSelLength(int length)
+    {
+        this->Touch();
+        this->p_.sel.SetLength(this->p_.text, length);
+        this->Changed(Prop::Selection);
+    }
+    // Replaces the selection; the caret ends after the new text.
+    void SetSelText(const QString& text)
+    {
+        this->Touch();
+        if (!Editable())
+            return;
+        int caret = 0;
+        const QString whole = this->p_.sel.Replace(this->p_.text, text, caret);
+        WriteEdited(whole, caret);
+    }
+
+protected:
+    // Writes the text as an edit does: Change when it really changes.
+    virtual void WriteEdited(const QString& text, int caret) = 0;
+    virtual bool Editable() const { return true; }
 };
 
 } // namespace ui
