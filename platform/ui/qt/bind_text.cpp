@@ -136,6 +136,7 @@ public:
     ListBinder(ListBox& c, QWidget* parent) : ControlBinder(c, new QListWidget(parent)), list_(c)
     {
         auto* w = static_cast<QListWidget*>(widget());
+        WatchInput(w->viewport());
         QObject::connect(w, &QListWidget::itemClicked, w, [this, w](QListWidgetItem* item) {
             list_.UserClick(w->row(item), QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
             Sync(Prop::Selection);

@@ -28,6 +28,7 @@ public:
     {
         auto* w = static_cast<QTreeWidget*>(widget());
         w->setHeaderHidden(true);
+        WatchInput(w->viewport());
         w->setEditTriggers(QAbstractItemView::NoEditTriggers);
         QObject::connect(w, &QTreeWidget::itemClicked, w, [this](QTreeWidgetItem* item) {
             tree_.UserClickNode(KeyOf(item));
@@ -99,6 +100,7 @@ public:
     {
         auto* w = static_cast<QTreeWidget*>(widget());
         w->setRootIsDecorated(false);
+        WatchInput(w->viewport());
         w->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w->setSelectionMode(QAbstractItemView::NoSelection);
         QObject::connect(w, &QTreeWidget::itemClicked, w, [this, w](QTreeWidgetItem* item) {

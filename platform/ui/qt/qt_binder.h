@@ -26,6 +26,9 @@ public:
     virtual QWidget* ContainerFor(int tab) const { return widget_; }
     void SetWindow(FormWindow* window) { window_ = window; }
 
+    // Routes focus, keys and the mouse of w (the widget, or an item view's viewport) to the control.
+    void WatchInput(QWidget* w);
+
 protected:
     // Copies the kind's own properties; the common ones are done by Sync.
     virtual void SyncOwn(Prop what) = 0;
@@ -38,6 +41,7 @@ protected:
 
 private:
     int syncing_ = 0;
+    std::unique_ptr<QObject> filter_;
 };
 
 // Null for controls without a widget (timers, image lists, common dialogs, menus).

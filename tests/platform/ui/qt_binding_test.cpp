@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -177,7 +179,40 @@ struct Ui {
     UiContext ui{script.ports()};
 };
 
+class flogon : public Form {
+public:
+    explicit flogon(FormInit init) : Form(init, QStringLiteral("flogon"))
+    {
+        cok.Click = [this] {
+            user = Text1.Text();
+            Hide();
+        };
+    }
+    TextBox Text1{*this, "Text1"};
+    CommandButton cok{*this, "cok"};
+    QString user;
+};
+
 } // namespace
+
+TEST(QtBinding, AModalFormRunsANestedEventLoopUntilTheModelHidesIt)
+{
+    ScriptedPorts script;
+    QtDisplay display;
+    Ports ports = script.ports();
+    ports.display = &display;
+    UiContext ui(ports);
+    auto& f = ui.Add<flogon>();
+    QTimer::singleShot(0, [&] {
+        auto* line = qobject_cast<QLineEdit*>(static_cast<ControlBinder*>(f.Text1.binder())->widget());
+        ASSERT_NE(line, nullptr);
+        Q_EMIT line->textEdited("DEVELOPER");
+        static_cast<QPushButton*>(static_cast<ControlBinder*>(f.cok.binder())->widget())->click();
+    });
+    f.Show(vbModal);
+    EXPECT_EQ(f.user, "DEVELOPER");
+    EXPECT_FALSE(f.Visible());
+}
 
 TEST(QtBinding, ModelWritesReachWidgetsAndUserInputRaisesEventsOnce)
 {
