@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace ui {
+namespace ui
+{
 
 using OleColor = std::uint32_t;
 
@@ -72,8 +73,12 @@ enum Alignment : int { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 constexpr int kTwipsPerPixel = 15;
 constexpr int PixelsFromTwips(double twips)
 {
-    return int(twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : (twips - kTwipsPerPixel / 2) / kTwipsPerPixel);
+    return int(twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                          : (twips - kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-constexpr int TwipsFromPixels(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int TwipsFromPixels(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 } // namespace ui

@@ -7,7 +7,8 @@
 
 #include "platform/ui/control.h"
 
-namespace ui {
+namespace ui
+{
 
 struct LabelProps {
     QString caption;
@@ -18,8 +19,9 @@ struct LabelProps {
     int backStyle = 1;
 };
 
-class Label : public ControlWith<LabelProps> {
-public:
+class Label : public ControlWith<LabelProps>
+{
+  public:
     Label(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("Label"); }
     bool TakesFocus() const override { return false; }
@@ -48,8 +50,9 @@ struct FrameProps {
     int borderStyle = 1;
 };
 
-class Frame : public ControlWith<FrameProps> {
-public:
+class Frame : public ControlWith<FrameProps>
+{
+  public:
     Frame(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("Frame"); }
     bool TakesFocus() const override { return false; }
@@ -68,8 +71,9 @@ struct ButtonProps {
     int style = 0;
 };
 
-class CommandButton : public ControlWith<ButtonProps> {
-public:
+class CommandButton : public ControlWith<ButtonProps>
+{
+  public:
     CommandButton(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("CommandButton"); }
 
@@ -104,8 +108,9 @@ struct CheckProps {
     int alignment = vbLeftJustify;
 };
 
-class CheckBox : public ControlWith<CheckProps> {
-public:
+class CheckBox : public ControlWith<CheckProps>
+{
+  public:
     CheckBox(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("CheckBox"); }
 
@@ -127,8 +132,9 @@ struct OptionProps {
     bool value = false;
 };
 
-class OptionButton : public ControlWith<OptionProps> {
-public:
+class OptionButton : public ControlWith<OptionProps>
+{
+  public:
     OptionButton(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("OptionButton"); }
 
@@ -142,7 +148,7 @@ public:
     // Selects the button; Click runs when it was not selected.
     void UserClick();
 
-private:
+  private:
     void Select();
 };
 
@@ -152,8 +158,9 @@ struct LineProps {
     int borderWidth = 1;
 };
 
-class Line : public ControlWith<LineProps> {
-public:
+class Line : public ControlWith<LineProps>
+{
+  public:
     Line(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("Line"); }
     bool TakesFocus() const override { return false; }

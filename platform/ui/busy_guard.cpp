@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/busy_guard.h"
 
-namespace ui {
+namespace ui
+{
 
 bool BusyGuard::RunCommand(const std::function<void()>& command)
 {

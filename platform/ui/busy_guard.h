@@ -6,10 +6,12 @@
 
 #include <functional>
 
-namespace ui {
+namespace ui
+{
 
-class BusyGuard {
-public:
+class BusyGuard
+{
+  public:
     bool Busy() const { return depth_ > 0; }
     int refused() const { return refused_; }
 
@@ -18,18 +20,19 @@ public:
     bool RunCommand(const std::function<void()>& command);
 
     // Marks the guard busy for its lifetime (a long operation started other than by a command).
-    class Scope {
-    public:
+    class Scope
+    {
+      public:
         explicit Scope(BusyGuard& guard) : guard_(guard) { ++guard_.depth_; }
         ~Scope() { --guard_.depth_; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         BusyGuard& guard_;
     };
 
-private:
+  private:
     int depth_ = 0;
     int refused_ = 0;
 };

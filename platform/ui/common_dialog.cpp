@@ -5,7 +5,8 @@
 
 #include <QList>
 
-namespace ui {
+namespace ui
+{
 
 QString FileTitleOf(const QString& path)
 {

@@ -7,7 +7,8 @@
 
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 enum class DialogKind { Open, Save, Printer };
 
@@ -56,8 +57,9 @@ struct DialogAnswer {
     QString printerName;
 };
 
-class CommonDialogPort {
-public:
+class CommonDialogPort
+{
+  public:
     virtual ~CommonDialogPort() = default;
     virtual DialogAnswer Show(const DialogRequest& request) = 0;
 };

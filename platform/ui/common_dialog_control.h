@@ -7,10 +7,12 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control.h"
 
-namespace ui {
+namespace ui
+{
 
-class CommonDialog : public ControlWith<CommonDialogState> {
-public:
+class CommonDialog : public ControlWith<CommonDialogState>
+{
+  public:
     CommonDialog(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("CommonDialog"); }
     bool TakesFocus() const override { return false; }

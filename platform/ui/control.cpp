@@ -4,7 +4,8 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/form.h"
 
-namespace ui {
+namespace ui
+{
 
 Control::Control(Form& owner, const QString& name, int index) : form_(&owner), name_(name), index_(index)
 {

@@ -12,7 +12,8 @@
 
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 class Form;
 class UiContext;
@@ -35,14 +36,15 @@ enum class Prop {
     ListIndex,
     Selection,
     Picture,
-    Items,    // nodes, list items, buttons, panels, tabs, images, menu items
+    Items, // nodes, list items, buttons, panels, tabs, images, menu items
     Columns,
-    Style,    // view, grid lines, label editing and other look settings
+    Style, // view, grid lines, label editing and other look settings
     LabelEdit,
 };
 
-class Binder {
-public:
+class Binder
+{
+  public:
     virtual ~Binder() = default;
     virtual void Sync(Prop what) = 0;
 };
@@ -50,8 +52,9 @@ public:
 enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
-class Control {
-public:
+class Control
+{
+  public:
     Control(Form& owner, const QString& name, int index = -1);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -109,8 +112,8 @@ public:
 
     Event<> GotFocus;
     Event<> LostFocus;
-    Event<int&> KeyPress;                     // KeyAscii; 0 swallows the key
-    Event<int, int, float, float> MouseDown;  // Button, Shift, X, Y (twips from the control's corner)
+    Event<int&> KeyPress;                    // KeyAscii; 0 swallows the key
+    Event<int, int, float, float> MouseDown; // Button, Shift, X, Y (twips from the control's corner)
     Event<int, int, float, float> MouseMove;
     Event<int, int, float, float> MouseUp;
 
@@ -124,7 +127,7 @@ public:
     Binder* binder() const { return binder_; }
     void SetBinder(Binder* binder) { binder_ = binder; }
 
-protected:
+  protected:
     // Loads the owning form when needed; called first by every property access.
     void Touch() const;
     void Changed(Prop what) const;
@@ -141,7 +144,7 @@ protected:
     // Every change a binder hears of, also to the control itself (a timer restarts its clock).
     virtual void PropertyChanged(Prop) {}
 
-private:
+  private:
     friend class Form;
     struct Common {
         int left = 0, top = 0, width = 1215, height = 375;
@@ -165,22 +168,20 @@ private:
 };
 
 // A control whose own properties are the record P: design copy and reset come with it.
-template <typename P>
-class ControlWith : public Control {
-public:
+template <typename P> class ControlWith : public Control
+{
+  public:
     using Control::Control;
 
-protected:
+  protected:
     P p_;
     // Property access through the form's touch; Put tells the binder when the value changed.
-    template <typename T>
-    const T& Get(T P::*field) const
+    template <typename T> const T& Get(T P::*field) const
     {
         Touch();
         return p_.*field;
     }
-    template <typename T, typename V>
-    bool Put(T P::*field, const V& value, Prop what)
+    template <typename T, typename V> bool Put(T P::*field, const V& value, Prop what)
     {
         Touch();
         if (p_.*field == value)
@@ -200,7 +201,7 @@ protected:
         p_ = design_;
     }
 
-private:
+  private:
     P design_;
 };
 

@@ -13,11 +13,12 @@
 #include <memory>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 
-template <typename T>
-class ControlArray {
-public:
+template <typename T> class ControlArray
+{
+  public:
     // Elements first to last, made at declaration.
     ControlArray(Form& owner, const QString& name, int first, int last) : form_(owner), name_(name)
     {
@@ -86,7 +87,7 @@ public:
     auto begin() const { return elements_.begin(); }
     auto end() const { return elements_.end(); }
 
-private:
+  private:
     void DropLoaded()
     {
         for (int index : loaded_)

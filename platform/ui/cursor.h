@@ -3,7 +3,8 @@
 // The program's mouse pointer. It has one state, not a stack: two hourglass calls and one "restore"
 // give the normal pointer again, as the long operations expect.
 
-namespace ui {
+namespace ui
+{
 
 enum MousePointer : int {
     vbDefault = 0,
@@ -11,8 +12,9 @@ enum MousePointer : int {
     vbHourglass = 11,
 };
 
-class CursorPort {
-public:
+class CursorPort
+{
+  public:
     virtual ~CursorPort() = default;
     virtual void SetPointer(MousePointer pointer) = 0;
     virtual MousePointer Pointer() const = 0;

@@ -4,13 +4,15 @@
 // windows of it. The program's display builds Qt windows and runs a nested event loop for a modal form;
 // the test display runs the script a test registered for a modal form.
 
-namespace ui {
+namespace ui
+{
 
 class Form;
 class Menu;
 
-class FormDisplay {
-public:
+class FormDisplay
+{
+  public:
     virtual ~FormDisplay() = default;
     // The form is loaded and already visible in the model. For a modal form this returns once the form
     // is hidden or unloaded.
@@ -23,8 +25,9 @@ public:
 };
 
 // Shows nothing; a modal form returns at once. For contexts that never show a window.
-class HeadlessDisplay final : public FormDisplay {
-public:
+class HeadlessDisplay final : public FormDisplay
+{
+  public:
     void Show(Form&, bool) override {}
     void Hide(Form&) override {}
     void Unloaded(Form&) override {}

@@ -7,14 +7,14 @@
 #include <functional>
 #include <utility>
 
-namespace ui {
+namespace ui
+{
 
-template <typename... Args>
-class Event {
-public:
+template <typename... Args> class Event
+{
+  public:
     Event() = default;
-    template <typename F>
-    Event& operator=(F&& handler)
+    template <typename F> Event& operator=(F&& handler)
     {
         handler_ = std::forward<F>(handler);
         return *this;
@@ -34,7 +34,7 @@ public:
         }
     }
 
-private:
+  private:
     std::function<void(Args...)> handler_;
 };
 

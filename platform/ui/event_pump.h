@@ -3,10 +3,12 @@
 // DoEvents: long operations let pending window events (redraws, the progress timer, a click on a
 // refused command) run between their steps.
 
-namespace ui {
+namespace ui
+{
 
-class EventPump {
-public:
+class EventPump
+{
+  public:
     virtual ~EventPump() = default;
     virtual void DoEvents() = 0;
 };

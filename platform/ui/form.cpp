@@ -6,7 +6,8 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/ui_context.h"
 
-namespace ui {
+namespace ui
+{
 
 Form::Form(FormInit init, const QString& name, FormKind kind) : context_(&init.context), name_(name), kind_(kind)
 {

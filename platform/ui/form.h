@@ -30,7 +30,8 @@
 #include <functional>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 
 class Control;
 class Menu;
@@ -51,7 +52,8 @@ enum ArrangeMode : int { vbCascade = 0, vbTileHorizontal = 1, vbTileVertical = 2
 enum class FormKind { Normal, MdiParent, MdiChild };
 
 // Only a context makes forms (UiContext::Add), so that the end of the declaration is known.
-class FormInit {
+class FormInit
+{
     friend class UiContext;
     explicit FormInit(UiContext& context) : context(context) {}
     UiContext& context;
@@ -63,8 +65,9 @@ constexpr int kFrameWidth = 120;
 constexpr int kCaptionHeight = 420;
 constexpr int kMenuBarHeight = 300;
 
-class Form {
-public:
+class Form
+{
+  public:
     Form(FormInit init, const QString& name, FormKind kind = FormKind::Normal);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -152,11 +155,11 @@ public:
     // elements they loaded at run time).
     void AtUnload(std::function<void()> hook) { unloadHooks_.push_back(std::move(hook)); }
 
-protected:
+  protected:
     // Design settings for the form's declaration.
     void SetDesignClientSize(int width, int height) { SetClientSize(width, height); }
 
-private:
+  private:
     friend class Control;
     friend class UiContext;
     void Register(Control* control);
@@ -198,7 +201,13 @@ private:
 };
 
 // The statements: Load form, Unload form.
-inline void Load(Form& form) { form.Touch(); }
-inline bool Unload(Form& form) { return form.UnloadForm(vbFormCode); }
+inline void Load(Form& form)
+{
+    form.Touch();
+}
+inline bool Unload(Form& form)
+{
+    return form.UnloadForm(vbFormCode);
+}
 
 } // namespace ui

@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace ui
+{
 
 QString Form::Caption()
 {
@@ -238,8 +239,8 @@ void Form::Arrange(int mode)
             break;
         default: { // cascade: each one caption lower and to the right
             const int step = kCaptionHeight - kFrameWidth;
-            child->SetGeometry(i * step, i * step, std::max(w * 3 / 4, w - n * step),
-                               std::max(h * 3 / 4, h - n * step), false);
+            child->SetGeometry(i * step, i * step, std::max(w * 3 / 4, w - n * step), std::max(h * 3 / 4, h - n * step),
+                               false);
         }
         }
     }

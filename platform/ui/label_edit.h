@@ -9,7 +9,8 @@
 #include <QString>
 #include <functional>
 
-namespace ui {
+namespace ui
+{
 
 // Starts editing the item selected() names (0: none); editing holds it when the edit started.
 inline bool BeginLabelEdit(const std::function<int()>& selected, int& editing, const Event<int&>& before)

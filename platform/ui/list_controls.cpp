@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 
 [[noreturn]] void InvalidValue()
 {
@@ -113,9 +115,18 @@ void ComboBox::Choose(int index)
         Click.Raise();
 }
 
-int ComboBox::Style() const { return Get(&ComboProps::style); }
-void ComboBox::SetStyle(int style) { Put(&ComboProps::style, style, Prop::Style); }
-QString ComboBox::Text() const { return Get(&ComboProps::text); }
+int ComboBox::Style() const
+{
+    return Get(&ComboProps::style);
+}
+void ComboBox::SetStyle(int style)
+{
+    Put(&ComboProps::style, style, Prop::Style);
+}
+QString ComboBox::Text() const
+{
+    return Get(&ComboProps::text);
+}
 
 void ComboBox::SetText(const QString& text)
 {
@@ -183,7 +194,10 @@ int ComboBox::ListCount() const
     return int(p_.list.items.size());
 }
 
-int ComboBox::ListIndex() const { return Get(&ComboProps::listIndex); }
+int ComboBox::ListIndex() const
+{
+    return Get(&ComboProps::listIndex);
+}
 
 void ComboBox::SetListIndex(int index)
 {
@@ -224,8 +238,14 @@ void ComboBox::SetSorted(bool sorted)
     p_.list.sorted = sorted;
 }
 
-bool ComboBox::Locked() const { return Get(&ComboProps::locked); }
-void ComboBox::SetLocked(bool locked) { Put(&ComboProps::locked, locked, Prop::Style); }
+bool ComboBox::Locked() const
+{
+    return Get(&ComboProps::locked);
+}
+void ComboBox::SetLocked(bool locked)
+{
+    Put(&ComboProps::locked, locked, Prop::Style);
+}
 
 bool ComboBox::UserType(const QString& text)
 {
@@ -329,7 +349,10 @@ int ListBox::ListCount() const
     return int(p_.list.items.size());
 }
 
-int ListBox::ListIndex() const { return Get(&ListProps::listIndex); }
+int ListBox::ListIndex() const
+{
+    return Get(&ListProps::listIndex);
+}
 
 void ListBox::SetListIndex(int index)
 {
@@ -372,8 +395,14 @@ void ListBox::SetSorted(bool sorted)
     p_.list.sorted = sorted;
 }
 
-int ListBox::MultiSelect() const { return Get(&ListProps::multiSelect); }
-void ListBox::SetMultiSelect(int mode) { Put(&ListProps::multiSelect, mode, Prop::Style); }
+int ListBox::MultiSelect() const
+{
+    return Get(&ListProps::multiSelect);
+}
+void ListBox::SetMultiSelect(int mode)
+{
+    Put(&ListProps::multiSelect, mode, Prop::Style);
+}
 
 bool ListBox::Selected(int index) const
 {
@@ -404,8 +433,14 @@ int ListBox::SelCount() const
     return int(std::count(p_.selected.begin(), p_.selected.end(), true));
 }
 
-int ListBox::TopIndex() const { return Get(&ListProps::topIndex); }
-void ListBox::SetTopIndex(int index) { Put(&ListProps::topIndex, index, Prop::Selection); }
+int ListBox::TopIndex() const
+{
+    return Get(&ListProps::topIndex);
+}
+void ListBox::SetTopIndex(int index)
+{
+    Put(&ListProps::topIndex, index, Prop::Selection);
+}
 
 QString ListBox::Text() const
 {

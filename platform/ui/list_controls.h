@@ -14,7 +14,8 @@
 #include <QList>
 #include <QStringList>
 
-namespace ui {
+namespace ui
+{
 
 // The entries of a list, sorted on insertion when asked.
 struct ItemList {
@@ -45,8 +46,9 @@ struct ComboProps {
     bool locked = false;
 };
 
-class ComboBox : public EditField<ComboProps> {
-public:
+class ComboBox : public EditField<ComboProps>
+{
+  public:
     ComboBox(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("ComboBox"); }
 
@@ -85,11 +87,11 @@ public:
     // Picks the entry with this text; false when there is none.
     bool UserPick(const QString& item);
 
-protected:
+  protected:
     void WriteEdited(const QString& text, int caret) override { WriteText(text, caret); }
     bool Editable() const override { return p_.style != vbComboDropdownList; }
 
-private:
+  private:
     void WriteText(const QString& text, int caret);
     void Choose(int index);
     int FindExact(const QString& text) const;
@@ -105,8 +107,9 @@ struct ListProps {
     int topIndex = 0;
 };
 
-class ListBox : public ControlWith<ListProps> {
-public:
+class ListBox : public ControlWith<ListProps>
+{
+  public:
     ListBox(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("ListBox"); }
 
@@ -140,7 +143,7 @@ public:
     bool UserClick(int index, bool extend = false);
     bool UserDblClick(int index);
 
-private:
+  private:
     void Choose(int index, bool raise);
 };
 

@@ -4,8 +4,10 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/label_edit.h"
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 [[noreturn]] void OutOfBounds()
 {
     rt::Raise(35600, QStringLiteral("Index out of bounds"));
@@ -250,26 +252,86 @@ bool ListView::UserClickColumn(int index)
     return true;
 }
 
-int ListView::View() const { return Get(&ListViewProps::view); }
-void ListView::SetView(int view) { Put(&ListViewProps::view, view, Prop::Style); }
-bool ListView::GridLines() const { return Get(&ListViewProps::gridLines); }
-void ListView::SetGridLines(bool on) { Put(&ListViewProps::gridLines, on, Prop::Style); }
-int ListView::LabelEdit() const { return Get(&ListViewProps::labelEdit); }
-void ListView::SetLabelEdit(int mode) { Put(&ListViewProps::labelEdit, mode, Prop::Style); }
-bool ListView::MultiSelect() const { return Get(&ListViewProps::multiSelect); }
-void ListView::SetMultiSelect(bool on) { Put(&ListViewProps::multiSelect, on, Prop::Style); }
-bool ListView::FullRowSelect() const { return Get(&ListViewProps::fullRowSelect); }
-void ListView::SetFullRowSelect(bool on) { Put(&ListViewProps::fullRowSelect, on, Prop::Style); }
-bool ListView::AllowColumnReorder() const { return Get(&ListViewProps::allowColumnReorder); }
-void ListView::SetAllowColumnReorder(bool on) { Put(&ListViewProps::allowColumnReorder, on, Prop::Style); }
-bool ListView::HideColumnHeaders() const { return Get(&ListViewProps::hideColumnHeaders); }
-void ListView::SetHideColumnHeaders(bool hide) { Put(&ListViewProps::hideColumnHeaders, hide, Prop::Style); }
-bool ListView::HideSelection() const { return Get(&ListViewProps::hideSelection); }
-void ListView::SetHideSelection(bool hide) { Put(&ListViewProps::hideSelection, hide, Prop::Style); }
-ImageList* ListView::SmallIcons() const { return Get(&ListViewProps::smallIcons); }
-void ListView::SetSmallIcons(ImageList* images) { Put(&ListViewProps::smallIcons, images, Prop::Items); }
-ImageList* ListView::Icons() const { return Get(&ListViewProps::icons); }
-void ListView::SetIcons(ImageList* images) { Put(&ListViewProps::icons, images, Prop::Items); }
+int ListView::View() const
+{
+    return Get(&ListViewProps::view);
+}
+void ListView::SetView(int view)
+{
+    Put(&ListViewProps::view, view, Prop::Style);
+}
+bool ListView::GridLines() const
+{
+    return Get(&ListViewProps::gridLines);
+}
+void ListView::SetGridLines(bool on)
+{
+    Put(&ListViewProps::gridLines, on, Prop::Style);
+}
+int ListView::LabelEdit() const
+{
+    return Get(&ListViewProps::labelEdit);
+}
+void ListView::SetLabelEdit(int mode)
+{
+    Put(&ListViewProps::labelEdit, mode, Prop::Style);
+}
+bool ListView::MultiSelect() const
+{
+    return Get(&ListViewProps::multiSelect);
+}
+void ListView::SetMultiSelect(bool on)
+{
+    Put(&ListViewProps::multiSelect, on, Prop::Style);
+}
+bool ListView::FullRowSelect() const
+{
+    return Get(&ListViewProps::fullRowSelect);
+}
+void ListView::SetFullRowSelect(bool on)
+{
+    Put(&ListViewProps::fullRowSelect, on, Prop::Style);
+}
+bool ListView::AllowColumnReorder() const
+{
+    return Get(&ListViewProps::allowColumnReorder);
+}
+void ListView::SetAllowColumnReorder(bool on)
+{
+    Put(&ListViewProps::allowColumnReorder, on, Prop::Style);
+}
+bool ListView::HideColumnHeaders() const
+{
+    return Get(&ListViewProps::hideColumnHeaders);
+}
+void ListView::SetHideColumnHeaders(bool hide)
+{
+    Put(&ListViewProps::hideColumnHeaders, hide, Prop::Style);
+}
+bool ListView::HideSelection() const
+{
+    return Get(&ListViewProps::hideSelection);
+}
+void ListView::SetHideSelection(bool hide)
+{
+    Put(&ListViewProps::hideSelection, hide, Prop::Style);
+}
+ImageList* ListView::SmallIcons() const
+{
+    return Get(&ListViewProps::smallIcons);
+}
+void ListView::SetSmallIcons(ImageList* images)
+{
+    Put(&ListViewProps::smallIcons, images, Prop::Items);
+}
+ImageList* ListView::Icons() const
+{
+    return Get(&ListViewProps::icons);
+}
+void ListView::SetIcons(ImageList* images)
+{
+    Put(&ListViewProps::icons, images, Prop::Items);
+}
 
 ListItem::operator bool() const
 {
@@ -295,8 +357,14 @@ int ListItem::Index() const
             return i + 1;
     return 0;
 }
-QString ListItem::Key() const { return data().key; }
-QString ListItem::Text() const { return data().text; }
+QString ListItem::Key() const
+{
+    return data().key;
+}
+QString ListItem::Text() const
+{
+    return data().text;
+}
 void ListItem::SetText(const QString& text)
 {
     data().text = text;
@@ -320,19 +388,28 @@ void ListItem::SetSubItems(int index, const QString& text)
     item.subItems[index - 1] = text;
     view_->Edited();
 }
-int ListItem::SmallIcon() const { return data().smallIcon; }
+int ListItem::SmallIcon() const
+{
+    return data().smallIcon;
+}
 void ListItem::SetSmallIcon(int image)
 {
     data().smallIcon = image;
     view_->Edited();
 }
-int ListItem::Icon() const { return data().icon; }
+int ListItem::Icon() const
+{
+    return data().icon;
+}
 void ListItem::SetIcon(int image)
 {
     data().icon = image;
     view_->Edited();
 }
-bool ListItem::Selected() const { return data().selected; }
+bool ListItem::Selected() const
+{
+    return data().selected;
+}
 void ListItem::SetSelected(bool selected)
 {
     if (selected) {
@@ -344,26 +421,41 @@ void ListItem::SetSelected(bool selected)
         view_->p_.selected = 0;
     view_->Changed(Prop::Selection);
 }
-OleColor ListItem::ForeColor() const { return data().foreColor; }
+OleColor ListItem::ForeColor() const
+{
+    return data().foreColor;
+}
 void ListItem::SetForeColor(OleColor color)
 {
     data().foreColor = color;
     view_->Edited();
 }
-bool ListItem::Bold() const { return data().bold; }
+bool ListItem::Bold() const
+{
+    return data().bold;
+}
 void ListItem::SetBold(bool bold)
 {
     data().bold = bold;
     view_->Edited();
 }
-bool ListItem::Ghosted() const { return data().ghosted; }
+bool ListItem::Ghosted() const
+{
+    return data().ghosted;
+}
 void ListItem::SetGhosted(bool ghosted)
 {
     data().ghosted = ghosted;
     view_->Edited();
 }
-QString ListItem::Tag() const { return data().tag; }
-void ListItem::SetTag(const QString& tag) { data().tag = tag; }
+QString ListItem::Tag() const
+{
+    return data().tag;
+}
+void ListItem::SetTag(const QString& tag)
+{
+    data().tag = tag;
+}
 
 ColumnData& ColumnHeader::data() const
 {
@@ -372,19 +464,31 @@ ColumnData& ColumnHeader::data() const
         OutOfBounds();
     return view_->p_.columns[index_ - 1];
 }
-QString ColumnHeader::Key() const { return data().key; }
-QString ColumnHeader::Text() const { return data().text; }
+QString ColumnHeader::Key() const
+{
+    return data().key;
+}
+QString ColumnHeader::Text() const
+{
+    return data().text;
+}
 void ColumnHeader::SetText(const QString& text)
 {
     data().text = text;
     view_->Changed(Prop::Columns);
 }
-int ColumnHeader::Width() const { return data().width; }
+int ColumnHeader::Width() const
+{
+    return data().width;
+}
 void ColumnHeader::SetWidth(int twips)
 {
     data().width = twips;
     view_->Changed(Prop::Columns);
 }
-int ColumnHeader::Alignment() const { return data().alignment; }
+int ColumnHeader::Alignment() const
+{
+    return data().alignment;
+}
 
 } // namespace ui

@@ -10,7 +10,8 @@
 #include <QList>
 #include <QStringList>
 
-namespace ui {
+namespace ui
+{
 
 class ImageList;
 class ListView;
@@ -54,8 +55,9 @@ struct ListViewProps {
     ImageList* icons = nullptr;
 };
 
-class ListItem {
-public:
+class ListItem
+{
+  public:
     ListItem() = default;
     ListItem(ListView* view, int id) : view_(view), id_(id) {}
     explicit operator bool() const;
@@ -84,14 +86,15 @@ public:
     void SetTag(const QString& tag);
     void EnsureVisible() {}
 
-private:
+  private:
     ListItemData& data() const;
     ListView* view_ = nullptr;
     int id_ = 0;
 };
 
-class ColumnHeader {
-public:
+class ColumnHeader
+{
+  public:
     ColumnHeader(ListView* view, int index) : view_(view), index_(index) {}
     int Index() const { return index_; }
     QString Key() const;
@@ -101,14 +104,15 @@ public:
     void SetWidth(int twips);
     int Alignment() const;
 
-private:
+  private:
     ColumnData& data() const;
     ListView* view_;
     int index_;
 };
 
-class ListView : public ControlWith<ListViewProps> {
-public:
+class ListView : public ControlWith<ListViewProps>
+{
+  public:
     ListView(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("ListView"); }
 
@@ -167,7 +171,7 @@ public:
     bool UserEndLabelEdit(const QString& text);
     bool UserCancelLabelEdit();
 
-private:
+  private:
     friend class ListItem;
     friend class ColumnHeader;
     ListItemData* Find(int id);

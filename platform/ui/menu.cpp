@@ -4,7 +4,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/ui_context.h"
 
-namespace ui {
+namespace ui
+{
 
 Menu::Menu(Form& owner, const QString& name, const QString& caption, int index) : Control(owner, name, index)
 {

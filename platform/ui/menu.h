@@ -9,10 +9,12 @@
 
 #include <QList>
 
-namespace ui {
+namespace ui
+{
 
-class Menu : public Control {
-public:
+class Menu : public Control
+{
+  public:
     Menu(Form& owner, const QString& name, const QString& caption, int index = -1);
     Menu(Menu& parent, const QString& name, const QString& caption, int index = -1);
     ~Menu() override;
@@ -38,11 +40,11 @@ public:
     // True when the click ran (refused: disabled, hidden, or another command running).
     bool UserClick();
 
-protected:
+  protected:
     void SaveDesign() override;
     void RestoreDesign() override;
 
-private:
+  private:
     struct Props {
         QString caption;
         bool checked = false;

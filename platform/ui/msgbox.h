@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 // The style argument: one button set, plus one icon, plus one default button.
 enum MsgBoxStyle : int {
@@ -54,8 +55,9 @@ QList<MsgBoxResult> AnswersOf(int buttons);
 QString ButtonsName(int buttons);
 QString AnswerName(MsgBoxResult answer);
 
-class MessageBoxPort {
-public:
+class MessageBoxPort
+{
+  public:
     virtual ~MessageBoxPort() = default;
 
     // A box without a title of its own shows the program's title.
@@ -64,10 +66,10 @@ public:
     const QString& programTitle() const { return programTitle_; }
     void setProgramTitle(const QString& title) { programTitle_ = title; }
 
-protected:
+  protected:
     virtual MsgBoxResult Ask(const MsgBoxPrompt& box) = 0;
 
-private:
+  private:
     QString programTitle_ = QStringLiteral("Vek");
 };
 

@@ -7,7 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace ui {
+namespace ui
+{
 
 PictureBox::PictureBox(Form& owner, const QString& name, int index) : ControlWith(owner, name, index) {}
 
@@ -16,14 +17,38 @@ int PictureBox::Docked() const
     return p_.align == vbAlignTop ? 1 : p_.align == vbAlignBottom ? 2 : 0;
 }
 
-ui::Picture PictureBox::Picture() const { return Get(&PictureProps::picture); }
-void PictureBox::SetPicture(const ui::Picture& picture) { Put(&PictureProps::picture, picture, Prop::Picture); }
-int PictureBox::Align() const { return Get(&PictureProps::align); }
-void PictureBox::SetAlign(int align) { Put(&PictureProps::align, align, Prop::Geometry); }
-int PictureBox::BorderStyle() const { return Get(&PictureProps::borderStyle); }
-void PictureBox::SetBorderStyle(int style) { Put(&PictureProps::borderStyle, style, Prop::Style); }
-bool PictureBox::AutoRedraw() const { return Get(&PictureProps::autoRedraw); }
-void PictureBox::SetAutoRedraw(bool autoRedraw) { Put(&PictureProps::autoRedraw, autoRedraw, Prop::Style); }
+ui::Picture PictureBox::Picture() const
+{
+    return Get(&PictureProps::picture);
+}
+void PictureBox::SetPicture(const ui::Picture& picture)
+{
+    Put(&PictureProps::picture, picture, Prop::Picture);
+}
+int PictureBox::Align() const
+{
+    return Get(&PictureProps::align);
+}
+void PictureBox::SetAlign(int align)
+{
+    Put(&PictureProps::align, align, Prop::Geometry);
+}
+int PictureBox::BorderStyle() const
+{
+    return Get(&PictureProps::borderStyle);
+}
+void PictureBox::SetBorderStyle(int style)
+{
+    Put(&PictureProps::borderStyle, style, Prop::Style);
+}
+bool PictureBox::AutoRedraw() const
+{
+    return Get(&PictureProps::autoRedraw);
+}
+void PictureBox::SetAutoRedraw(bool autoRedraw)
+{
+    Put(&PictureProps::autoRedraw, autoRedraw, Prop::Style);
+}
 
 // A fixed single border takes two pixels on each side.
 int PictureBox::ScaleWidth() const
@@ -36,8 +61,14 @@ int PictureBox::ScaleHeight() const
     return std::max(0, Height() - (p_.borderStyle ? 4 * kTwipsPerPixel : 0));
 }
 
-float PictureBox::CurrentX() const { return Get(&PictureProps::currentX); }
-float PictureBox::CurrentY() const { return Get(&PictureProps::currentY); }
+float PictureBox::CurrentX() const
+{
+    return Get(&PictureProps::currentX);
+}
+float PictureBox::CurrentY() const
+{
+    return Get(&PictureProps::currentY);
+}
 
 void PictureBox::SetCurrentX(float x)
 {
@@ -81,7 +112,10 @@ void PictureBox::Cls()
     Changed(Prop::Picture);
 }
 
-QList<PrintedText> PictureBox::Printed() const { return Get(&PictureProps::printed); }
+QList<PrintedText> PictureBox::Printed() const
+{
+    return Get(&PictureProps::printed);
+}
 
 void PictureBox::UserClick()
 {
@@ -90,10 +124,22 @@ void PictureBox::UserClick()
 }
 
 Image::Image(Form& owner, const QString& name, int index) : ControlWith(owner, name, index) {}
-ui::Picture Image::Picture() const { return Get(&ImageProps::picture); }
-void Image::SetPicture(const ui::Picture& picture) { Put(&ImageProps::picture, picture, Prop::Picture); }
-bool Image::Stretch() const { return Get(&ImageProps::stretch); }
-void Image::SetStretch(bool stretch) { Put(&ImageProps::stretch, stretch, Prop::Style); }
+ui::Picture Image::Picture() const
+{
+    return Get(&ImageProps::picture);
+}
+void Image::SetPicture(const ui::Picture& picture)
+{
+    Put(&ImageProps::picture, picture, Prop::Picture);
+}
+bool Image::Stretch() const
+{
+    return Get(&ImageProps::stretch);
+}
+void Image::SetStretch(bool stretch)
+{
+    Put(&ImageProps::stretch, stretch, Prop::Style);
+}
 void Image::UserClick()
 {
     if (Usable())
@@ -162,8 +208,14 @@ QString ImageList::Key(int index) const
     return p_.images[index - 1].key;
 }
 
-int ImageList::ImageWidth() const { return Get(&ImageListProps::imageWidth); }
-int ImageList::ImageHeight() const { return Get(&ImageListProps::imageHeight); }
+int ImageList::ImageWidth() const
+{
+    return Get(&ImageListProps::imageWidth);
+}
+int ImageList::ImageHeight() const
+{
+    return Get(&ImageListProps::imageHeight);
+}
 
 void ImageList::SetImageSize(int width, int height)
 {

@@ -7,7 +7,8 @@
 
 #include <QList>
 
-namespace ui {
+namespace ui
+{
 
 enum AlignValue : int { vbAlignNone = 0, vbAlignTop = 1, vbAlignBottom = 2, vbAlignLeft = 3, vbAlignRight = 4 };
 
@@ -28,8 +29,9 @@ struct PictureProps {
     QList<PrintedText> printed;
 };
 
-class PictureBox : public ControlWith<PictureProps> {
-public:
+class PictureBox : public ControlWith<PictureProps>
+{
+  public:
     PictureBox(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("PictureBox"); }
     int Docked() const override;
@@ -68,8 +70,9 @@ struct ImageProps {
     bool stretch = false;
 };
 
-class Image : public ControlWith<ImageProps> {
-public:
+class Image : public ControlWith<ImageProps>
+{
+  public:
     Image(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("Image"); }
     bool TakesFocus() const override { return false; }
@@ -95,8 +98,9 @@ struct ImageListProps {
     int imageHeight = 16;
 };
 
-class ImageList : public ControlWith<ImageListProps> {
-public:
+class ImageList : public ControlWith<ImageListProps>
+{
+  public:
     ImageList(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("ImageList"); }
     bool TakesFocus() const override { return false; }

@@ -10,7 +10,8 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/timer_port.h"
 
-namespace ui {
+namespace ui
+{
 
 class FormDisplay;
 

@@ -5,7 +5,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/ui_context.h"
 
-namespace ui {
+namespace ui
+{
 
 StatusBar::StatusBar(Form& owner, const QString& name, int index) : ControlWith(owner, name, index)
 {
@@ -53,10 +54,22 @@ StatusPanel StatusBar::Panels(const QString& key)
     rt::Raise(35601, QStringLiteral("Element not found"));
 }
 
-QString StatusBar::SimpleText() const { return Get(&StatusBarProps::simpleText); }
-void StatusBar::SetSimpleText(const QString& text) { Put(&StatusBarProps::simpleText, text, Prop::Items); }
-int StatusBar::Style() const { return Get(&StatusBarProps::style); }
-void StatusBar::SetStyle(int style) { Put(&StatusBarProps::style, style, Prop::Items); }
+QString StatusBar::SimpleText() const
+{
+    return Get(&StatusBarProps::simpleText);
+}
+void StatusBar::SetSimpleText(const QString& text)
+{
+    Put(&StatusBarProps::simpleText, text, Prop::Items);
+}
+int StatusBar::Style() const
+{
+    return Get(&StatusBarProps::style);
+}
+void StatusBar::SetStyle(int style)
+{
+    Put(&StatusBarProps::style, style, Prop::Items);
+}
 
 bool StatusBar::UserClickPanel(int index)
 {
@@ -74,10 +87,19 @@ bool StatusBar::UserDblClickPanel(int index)
     return Context().busy().RunCommand([&] { PanelDblClick.Raise(StatusPanel(this, index)); });
 }
 
-PanelData& StatusPanel::data() const { return bar_->Data(index_); }
-void StatusPanel::Edited() const { bar_->Changed(Prop::Items); }
+PanelData& StatusPanel::data() const
+{
+    return bar_->Data(index_);
+}
+void StatusPanel::Edited() const
+{
+    bar_->Changed(Prop::Items);
+}
 
-QString StatusPanel::Text() const { return data().text; }
+QString StatusPanel::Text() const
+{
+    return data().text;
+}
 void StatusPanel::SetText(const QString& text)
 {
     if (data().text == text)
@@ -85,21 +107,36 @@ void StatusPanel::SetText(const QString& text)
     data().text = text;
     Edited();
 }
-QString StatusPanel::Key() const { return data().key; }
-void StatusPanel::SetKey(const QString& key) { data().key = key; }
-QString StatusPanel::ToolTipText() const { return data().toolTip; }
+QString StatusPanel::Key() const
+{
+    return data().key;
+}
+void StatusPanel::SetKey(const QString& key)
+{
+    data().key = key;
+}
+QString StatusPanel::ToolTipText() const
+{
+    return data().toolTip;
+}
 void StatusPanel::SetToolTipText(const QString& text)
 {
     data().toolTip = text;
     Edited();
 }
-Picture StatusPanel::Picture() const { return data().picture; }
+Picture StatusPanel::Picture() const
+{
+    return data().picture;
+}
 void StatusPanel::SetPicture(const ui::Picture& picture)
 {
     data().picture = picture;
     Edited();
 }
-int StatusPanel::Width() const { return data().width; }
+int StatusPanel::Width() const
+{
+    return data().width;
+}
 void StatusPanel::SetWidth(int twips)
 {
     if (twips < 0)
@@ -107,25 +144,37 @@ void StatusPanel::SetWidth(int twips)
     data().width = twips;
     Edited();
 }
-int StatusPanel::Style() const { return data().style; }
+int StatusPanel::Style() const
+{
+    return data().style;
+}
 void StatusPanel::SetStyle(int style)
 {
     data().style = style;
     Edited();
 }
-int StatusPanel::Alignment() const { return data().alignment; }
+int StatusPanel::Alignment() const
+{
+    return data().alignment;
+}
 void StatusPanel::SetAlignment(int alignment)
 {
     data().alignment = alignment;
     Edited();
 }
-int StatusPanel::AutoSize() const { return data().autoSize; }
+int StatusPanel::AutoSize() const
+{
+    return data().autoSize;
+}
 void StatusPanel::SetAutoSize(int autoSize)
 {
     data().autoSize = autoSize;
     Edited();
 }
-bool StatusPanel::Visible() const { return data().visible; }
+bool StatusPanel::Visible() const
+{
+    return data().visible;
+}
 void StatusPanel::SetVisible(bool visible)
 {
     data().visible = visible;

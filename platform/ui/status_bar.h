@@ -8,7 +8,8 @@
 
 #include <QList>
 
-namespace ui {
+namespace ui
+{
 
 class StatusBar;
 
@@ -32,8 +33,9 @@ struct StatusBarProps {
     int style = 0; // 0 panels, 1 simple text
 };
 
-class StatusPanel {
-public:
+class StatusPanel
+{
+  public:
     StatusPanel(StatusBar* bar, int index) : bar_(bar), index_(index) {}
     int Index() const { return index_; }
     QString Text() const;
@@ -55,15 +57,16 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
-private:
+  private:
     PanelData& data() const;
     void Edited() const;
     StatusBar* bar_;
     int index_;
 };
 
-class StatusBar : public ControlWith<StatusBarProps> {
-public:
+class StatusBar : public ControlWith<StatusBarProps>
+{
+  public:
     StatusBar(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("StatusBar"); }
     bool TakesFocus() const override { return false; }
@@ -85,7 +88,7 @@ public:
     bool UserClickPanel(int index);
     bool UserDblClickPanel(int index);
 
-private:
+  private:
     friend class StatusPanel;
     PanelData& Data(int index);
 };

@@ -3,7 +3,8 @@
 
 #include "platform/runtime/runtime_error.h"
 
-namespace ui {
+namespace ui
+{
 
 TabStrip::TabStrip(Form& owner, const QString& name, int index) : ControlWith(owner, name, index) {}
 
@@ -33,7 +34,10 @@ void TabStrip::SetTabs(int count)
     Changed(Prop::Items);
 }
 
-int TabStrip::Tab() const { return Get(&TabProps::tab); }
+int TabStrip::Tab() const
+{
+    return Get(&TabProps::tab);
+}
 
 void TabStrip::SetTab(int tab)
 {

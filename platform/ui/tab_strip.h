@@ -8,7 +8,8 @@
 
 #include <QList>
 
-namespace ui {
+namespace ui
+{
 
 struct TabProps {
     QStringList captions;
@@ -17,8 +18,9 @@ struct TabProps {
     int tab = 0;
 };
 
-class TabStrip : public ControlWith<TabProps> {
-public:
+class TabStrip : public ControlWith<TabProps>
+{
+  public:
     TabStrip(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("TabStrip"); }
 
@@ -38,7 +40,7 @@ public:
 
     bool UserSelectTab(int tab);
 
-private:
+  private:
     void Check(int tab) const;
 };
 

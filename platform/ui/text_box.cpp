@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace ui
+{
 
 TextBox::TextBox(Form& owner, const QString& name, int index) : EditField(owner, name, index)
 {
@@ -23,19 +24,55 @@ void TextBox::Write(const QString& text, int caret)
         Change.Raise();
 }
 
-QString TextBox::Text() const { return Get(&TextProps::text); }
-void TextBox::SetText(const QString& text) { Write(text, 0); }
+QString TextBox::Text() const
+{
+    return Get(&TextProps::text);
+}
+void TextBox::SetText(const QString& text)
+{
+    Write(text, 0);
+}
 
-int TextBox::MaxLength() const { return Get(&TextProps::maxLength); }
-void TextBox::SetMaxLength(int length) { Put(&TextProps::maxLength, length, Prop::Style); }
-bool TextBox::Locked() const { return Get(&TextProps::locked); }
-void TextBox::SetLocked(bool locked) { Put(&TextProps::locked, locked, Prop::Style); }
-bool TextBox::MultiLine() const { return Get(&TextProps::multiLine); }
-void TextBox::SetMultiLine(bool multiLine) { Put(&TextProps::multiLine, multiLine, Prop::Style); }
-QString TextBox::PasswordChar() const { return Get(&TextProps::passwordChar); }
-void TextBox::SetPasswordChar(const QString& c) { Put(&TextProps::passwordChar, c, Prop::Style); }
-int TextBox::Alignment() const { return Get(&TextProps::alignment); }
-void TextBox::SetAlignment(int alignment) { Put(&TextProps::alignment, alignment, Prop::Style); }
+int TextBox::MaxLength() const
+{
+    return Get(&TextProps::maxLength);
+}
+void TextBox::SetMaxLength(int length)
+{
+    Put(&TextProps::maxLength, length, Prop::Style);
+}
+bool TextBox::Locked() const
+{
+    return Get(&TextProps::locked);
+}
+void TextBox::SetLocked(bool locked)
+{
+    Put(&TextProps::locked, locked, Prop::Style);
+}
+bool TextBox::MultiLine() const
+{
+    return Get(&TextProps::multiLine);
+}
+void TextBox::SetMultiLine(bool multiLine)
+{
+    Put(&TextProps::multiLine, multiLine, Prop::Style);
+}
+QString TextBox::PasswordChar() const
+{
+    return Get(&TextProps::passwordChar);
+}
+void TextBox::SetPasswordChar(const QString& c)
+{
+    Put(&TextProps::passwordChar, c, Prop::Style);
+}
+int TextBox::Alignment() const
+{
+    return Get(&TextProps::alignment);
+}
+void TextBox::SetAlignment(int alignment)
+{
+    Put(&TextProps::alignment, alignment, Prop::Style);
+}
 
 bool TextBox::UserType(const QString& text)
 {

@@ -6,7 +6,8 @@
 
 #include "platform/ui/text_selection.h"
 
-namespace ui {
+namespace ui
+{
 
 struct TextProps {
     QString text;
@@ -19,8 +20,9 @@ struct TextProps {
     int borderStyle = 1;
 };
 
-class TextBox : public EditField<TextProps> {
-public:
+class TextBox : public EditField<TextProps>
+{
+  public:
     TextBox(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("TextBox"); }
 
@@ -46,10 +48,10 @@ public:
     bool UserType(const QString& text);
     void UserSelect(int start, int length);
 
-protected:
+  protected:
     void WriteEdited(const QString& text, int caret) override { Write(text, caret); }
 
-private:
+  private:
     void Write(const QString& text, int caret);
 };
 

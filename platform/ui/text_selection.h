@@ -8,7 +8,8 @@
 #include <QString>
 #include <algorithm>
 
-namespace ui {
+namespace ui
+{
 
 struct TextSelection {
     int start = 0;
@@ -33,9 +34,9 @@ struct TextSelection {
 };
 
 // A control with an edit field: P holds `text` and `sel`.
-template <typename P>
-class EditField : public ControlWith<P> {
-public:
+template <typename P> class EditField : public ControlWith<P>
+{
+  public:
     using ControlWith<P>::ControlWith;
 
     int SelStart() const
@@ -76,7 +77,7 @@ public:
         WriteEdited(whole, caret);
     }
 
-protected:
+  protected:
     // Writes the text as an edit does: Change when it really changes.
     virtual void WriteEdited(const QString& text, int caret) = 0;
     virtual bool Editable() const { return true; }

@@ -4,13 +4,17 @@
 #include "platform/ui/form.h"
 #include "platform/ui/ui_context.h"
 
-namespace ui {
+namespace ui
+{
 
 TimerControl::TimerControl(Form& owner, const QString& name, int index) : ControlWith(owner, name, index) {}
 
 TimerControl::~TimerControl() = default;
 
-int TimerControl::Interval() const { return Get(&TimerProps::interval); }
+int TimerControl::Interval() const
+{
+    return Get(&TimerProps::interval);
+}
 
 void TimerControl::SetInterval(int milliseconds)
 {

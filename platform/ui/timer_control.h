@@ -9,14 +9,16 @@
 
 #include <memory>
 
-namespace ui {
+namespace ui
+{
 
 struct TimerProps {
     int interval = 0;
 };
 
-class TimerControl : public ControlWith<TimerProps> {
-public:
+class TimerControl : public ControlWith<TimerProps>
+{
+  public:
     TimerControl(Form& owner, const QString& name, int index = -1);
     ~TimerControl() override;
     QString Kind() const override { return QStringLiteral("Timer"); }
@@ -30,12 +32,12 @@ public:
     // One tick now, as the port would give it: nothing while disabled or at interval 0.
     void Tick();
 
-protected:
+  protected:
     void PropertyChanged(Prop what) override;
     void FormLoaded() override { Restart(); }
     void Unloading() override;
 
-private:
+  private:
     void Restart();
     std::unique_ptr<TimerDriver> driver_;
 };

@@ -6,17 +6,20 @@
 #include <functional>
 #include <memory>
 
-namespace ui {
+namespace ui
+{
 
-class TimerDriver {
-public:
+class TimerDriver
+{
+  public:
     virtual ~TimerDriver() = default;
     // interval in milliseconds; a stopped driver, or an interval of 0, never ticks.
     virtual void Set(bool running, int interval) = 0;
 };
 
-class TimerPort {
-public:
+class TimerPort
+{
+  public:
     virtual ~TimerPort() = default;
     virtual std::unique_ptr<TimerDriver> Create(std::function<void()> tick) = 0;
 };

@@ -5,8 +5,10 @@
 #include "platform/ui/form.h"
 #include "platform/ui/ui_context.h"
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 [[noreturn]] void OutOfBounds()
 {
     rt::Raise(35600, QStringLiteral("Index out of bounds"));
@@ -59,8 +61,14 @@ ToolbarButton Toolbar::Buttons(const QString& key)
     rt::Raise(35601, QStringLiteral("Element not found"));
 }
 
-ImageList* Toolbar::ImageList() const { return Get(&ToolbarProps::imageList); }
-void Toolbar::SetImageList(ui::ImageList* images) { Put(&ToolbarProps::imageList, images, Prop::Items); }
+ImageList* Toolbar::ImageList() const
+{
+    return Get(&ToolbarProps::imageList);
+}
+void Toolbar::SetImageList(ui::ImageList* images)
+{
+    Put(&ToolbarProps::imageList, images, Prop::Items);
+}
 
 bool Toolbar::UserClickButton(int index)
 {
@@ -88,41 +96,71 @@ bool Toolbar::UserClickButtonMenu(int button, int menu)
     return Context().busy().RunCommand([&] { ButtonMenuClick.Raise(ButtonMenu(this, button, menu)); });
 }
 
-ToolbarButtonData& ToolbarButton::data() const { return toolbar_->Data(index_); }
-QString ToolbarButton::Key() const { return data().key; }
-void ToolbarButton::SetKey(const QString& key) { data().key = key; }
-QString ToolbarButton::Caption() const { return data().caption; }
+ToolbarButtonData& ToolbarButton::data() const
+{
+    return toolbar_->Data(index_);
+}
+QString ToolbarButton::Key() const
+{
+    return data().key;
+}
+void ToolbarButton::SetKey(const QString& key)
+{
+    data().key = key;
+}
+QString ToolbarButton::Caption() const
+{
+    return data().caption;
+}
 void ToolbarButton::SetCaption(const QString& caption)
 {
     data().caption = caption;
     toolbar_->Edited();
 }
-QString ToolbarButton::ToolTipText() const { return data().toolTip; }
+QString ToolbarButton::ToolTipText() const
+{
+    return data().toolTip;
+}
 void ToolbarButton::SetToolTipText(const QString& text)
 {
     data().toolTip = text;
     toolbar_->Edited();
 }
-int ToolbarButton::Style() const { return data().style; }
-int ToolbarButton::Image() const { return data().image; }
+int ToolbarButton::Style() const
+{
+    return data().style;
+}
+int ToolbarButton::Image() const
+{
+    return data().image;
+}
 void ToolbarButton::SetImage(int image)
 {
     data().image = image;
     toolbar_->Edited();
 }
-bool ToolbarButton::Enabled() const { return data().enabled; }
+bool ToolbarButton::Enabled() const
+{
+    return data().enabled;
+}
 void ToolbarButton::SetEnabled(bool enabled)
 {
     data().enabled = enabled;
     toolbar_->Edited();
 }
-bool ToolbarButton::Visible() const { return data().visible; }
+bool ToolbarButton::Visible() const
+{
+    return data().visible;
+}
 void ToolbarButton::SetVisible(bool visible)
 {
     data().visible = visible;
     toolbar_->Edited();
 }
-int ToolbarButton::Value() const { return data().value; }
+int ToolbarButton::Value() const
+{
+    return data().value;
+}
 void ToolbarButton::SetValue(int value)
 {
     data().value = value;
@@ -137,7 +175,10 @@ ButtonMenu ToolbarButton::AddButtonMenu(const QString& text, const QString& key)
     return ButtonMenu(toolbar_, index_, int(menus.size()));
 }
 
-int ToolbarButton::ButtonMenuCount() const { return int(data().menus.size()); }
+int ToolbarButton::ButtonMenuCount() const
+{
+    return int(data().menus.size());
+}
 
 ButtonMenu ToolbarButton::ButtonMenus(int index) const
 {
@@ -153,21 +194,36 @@ ButtonMenuData& ButtonMenu::data() const
         OutOfBounds();
     return menus[index_ - 1];
 }
-ToolbarButton ButtonMenu::Parent() const { return ToolbarButton(toolbar_, button_); }
-QString ButtonMenu::Text() const { return data().text; }
+ToolbarButton ButtonMenu::Parent() const
+{
+    return ToolbarButton(toolbar_, button_);
+}
+QString ButtonMenu::Text() const
+{
+    return data().text;
+}
 void ButtonMenu::SetText(const QString& text)
 {
     data().text = text;
     toolbar_->Edited();
 }
-QString ButtonMenu::Key() const { return data().key; }
-bool ButtonMenu::Enabled() const { return data().enabled; }
+QString ButtonMenu::Key() const
+{
+    return data().key;
+}
+bool ButtonMenu::Enabled() const
+{
+    return data().enabled;
+}
 void ButtonMenu::SetEnabled(bool enabled)
 {
     data().enabled = enabled;
     toolbar_->Edited();
 }
-bool ButtonMenu::Visible() const { return data().visible; }
+bool ButtonMenu::Visible() const
+{
+    return data().visible;
+}
 void ButtonMenu::SetVisible(bool visible)
 {
     data().visible = visible;

@@ -9,7 +9,8 @@
 
 #include <QList>
 
-namespace ui {
+namespace ui
+{
 
 class ImageList;
 class Toolbar;
@@ -44,8 +45,9 @@ struct ToolbarProps {
     ImageList* imageList = nullptr;
 };
 
-class ButtonMenu {
-public:
+class ButtonMenu
+{
+  public:
     ButtonMenu(Toolbar* toolbar, int button, int index) : toolbar_(toolbar), button_(button), index_(index) {}
     int Index() const { return index_; } // 1-based
     class ToolbarButton Parent() const;
@@ -57,14 +59,15 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
-private:
+  private:
     ButtonMenuData& data() const;
     Toolbar* toolbar_;
     int button_, index_;
 };
 
-class ToolbarButton {
-public:
+class ToolbarButton
+{
+  public:
     ToolbarButton(Toolbar* toolbar, int index) : toolbar_(toolbar), index_(index) {}
     int Index() const { return index_; } // 1-based
     QString Key() const;
@@ -87,15 +90,16 @@ public:
     int ButtonMenuCount() const;
     ButtonMenu ButtonMenus(int index) const;
 
-private:
+  private:
     friend class ButtonMenu;
     ToolbarButtonData& data() const;
     Toolbar* toolbar_;
     int index_;
 };
 
-class Toolbar : public ControlWith<ToolbarProps> {
-public:
+class Toolbar : public ControlWith<ToolbarProps>
+{
+  public:
     Toolbar(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("Toolbar"); }
     bool TakesFocus() const override { return false; }
@@ -116,7 +120,7 @@ public:
     bool UserClickButton(int index);
     bool UserClickButtonMenu(int button, int menu);
 
-private:
+  private:
     friend class ToolbarButton;
     friend class ButtonMenu;
     ToolbarButtonData& Data(int index);

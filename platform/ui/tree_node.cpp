@@ -4,7 +4,8 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/tree_view.h"
 
-namespace ui {
+namespace ui
+{
 
 Node::operator bool() const
 {
@@ -31,33 +32,54 @@ int Node::Index() const
     return 0;
 }
 
-QString Node::Key() const { return data().key; }
-QString Node::Text() const { return data().text; }
+QString Node::Key() const
+{
+    return data().key;
+}
+QString Node::Text() const
+{
+    return data().text;
+}
 void Node::SetText(const QString& text)
 {
     data().text = text;
     tree_->Edited();
 }
-int Node::Image() const { return data().image; }
+int Node::Image() const
+{
+    return data().image;
+}
 void Node::SetImage(int image)
 {
     data().image = image;
     tree_->Edited();
 }
-int Node::SelectedImage() const { return data().selectedImage; }
+int Node::SelectedImage() const
+{
+    return data().selectedImage;
+}
 void Node::SetSelectedImage(int image)
 {
     data().selectedImage = image;
     tree_->Edited();
 }
-int Node::ExpandedImage() const { return data().expandedImage; }
+int Node::ExpandedImage() const
+{
+    return data().expandedImage;
+}
 void Node::SetExpandedImage(int image)
 {
     data().expandedImage = image;
     tree_->Edited();
 }
-bool Node::Expanded() const { return data().expanded; }
-void Node::SetExpanded(bool expanded) { tree_->ChangeExpanded(data(), expanded); }
+bool Node::Expanded() const
+{
+    return data().expanded;
+}
+void Node::SetExpanded(bool expanded)
+{
+    tree_->ChangeExpanded(data(), expanded);
+}
 bool Node::Selected() const
 {
     data();
@@ -71,19 +93,28 @@ void Node::SetSelected(bool selected)
     else if (tree_->p_.selected == id_)
         tree_->SetSelectedItem(Node());
 }
-OleColor Node::ForeColor() const { return data().foreColor; }
+OleColor Node::ForeColor() const
+{
+    return data().foreColor;
+}
 void Node::SetForeColor(OleColor color)
 {
     data().foreColor = color;
     tree_->Edited();
 }
-bool Node::Bold() const { return data().bold; }
+bool Node::Bold() const
+{
+    return data().bold;
+}
 void Node::SetBold(bool bold)
 {
     data().bold = bold;
     tree_->Edited();
 }
-bool Node::Sorted() const { return data().sorted; }
+bool Node::Sorted() const
+{
+    return data().sorted;
+}
 void Node::SetSorted(bool sorted)
 {
     NodeData& n = data();
@@ -92,10 +123,19 @@ void Node::SetSorted(bool sorted)
         tree_->SortChildren(n.children);
     tree_->Edited();
 }
-QString Node::Tag() const { return data().tag; }
-void Node::SetTag(const QString& tag) { data().tag = tag; }
+QString Node::Tag() const
+{
+    return data().tag;
+}
+void Node::SetTag(const QString& tag)
+{
+    data().tag = tag;
+}
 
-int Node::Children() const { return int(data().children.size()); }
+int Node::Children() const
+{
+    return int(data().children.size());
+}
 Node Node::Child() const
 {
     const NodeData& n = data();
@@ -118,8 +158,14 @@ Node Node::Previous() const
     const qsizetype at = s.indexOf(id_);
     return at > 0 ? Node(tree_, s[at - 1]) : Node();
 }
-Node Node::FirstSibling() const { return Node(tree_, tree_->Siblings(data().parent).first()); }
-Node Node::LastSibling() const { return Node(tree_, tree_->Siblings(data().parent).last()); }
+Node Node::FirstSibling() const
+{
+    return Node(tree_, tree_->Siblings(data().parent).first());
+}
+Node Node::LastSibling() const
+{
+    return Node(tree_, tree_->Siblings(data().parent).last());
+}
 Node Node::Root() const
 {
     Node n = *this;

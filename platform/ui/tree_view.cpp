@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 [[noreturn]] void NotFound()
 {
     rt::Raise(35601, QStringLiteral("Element not found"));
@@ -332,11 +334,26 @@ bool TreeView::UserToggle(const QString& key)
     return true;
 }
 
-ImageList* TreeView::ImageList() const { return Get(&TreeProps::imageList); }
-void TreeView::SetImageList(ui::ImageList* images) { Put(&TreeProps::imageList, images, Prop::Items); }
-int TreeView::LabelEdit() const { return Get(&TreeProps::labelEdit); }
-void TreeView::SetLabelEdit(int mode) { Put(&TreeProps::labelEdit, mode, Prop::Style); }
-bool TreeView::Sorted() const { return Get(&TreeProps::sorted); }
+ImageList* TreeView::ImageList() const
+{
+    return Get(&TreeProps::imageList);
+}
+void TreeView::SetImageList(ui::ImageList* images)
+{
+    Put(&TreeProps::imageList, images, Prop::Items);
+}
+int TreeView::LabelEdit() const
+{
+    return Get(&TreeProps::labelEdit);
+}
+void TreeView::SetLabelEdit(int mode)
+{
+    Put(&TreeProps::labelEdit, mode, Prop::Style);
+}
+bool TreeView::Sorted() const
+{
+    return Get(&TreeProps::sorted);
+}
 void TreeView::SetSorted(bool sorted)
 {
     Put(&TreeProps::sorted, sorted, Prop::Style);
@@ -345,19 +362,61 @@ void TreeView::SetSorted(bool sorted)
         Edited();
     }
 }
-bool TreeView::SingleSel() const { return Get(&TreeProps::singleSel); }
-void TreeView::SetSingleSel(bool single) { Put(&TreeProps::singleSel, single, Prop::Style); }
-bool TreeView::HotTracking() const { return Get(&TreeProps::hotTracking); }
-void TreeView::SetHotTracking(bool on) { Put(&TreeProps::hotTracking, on, Prop::Style); }
-QString TreeView::PathSeparator() const { return Get(&TreeProps::pathSeparator); }
-void TreeView::SetPathSeparator(const QString& separator) { Put(&TreeProps::pathSeparator, separator, Prop::Style); }
-int TreeView::Indentation() const { return Get(&TreeProps::indentation); }
-void TreeView::SetIndentation(int twips) { Put(&TreeProps::indentation, twips, Prop::Style); }
-int TreeView::Style() const { return Get(&TreeProps::style); }
-void TreeView::SetStyle(int style) { Put(&TreeProps::style, style, Prop::Style); }
-int TreeView::LineStyle() const { return Get(&TreeProps::lineStyle); }
-void TreeView::SetLineStyle(int style) { Put(&TreeProps::lineStyle, style, Prop::Style); }
-bool TreeView::HideSelection() const { return Get(&TreeProps::hideSelection); }
-void TreeView::SetHideSelection(bool hide) { Put(&TreeProps::hideSelection, hide, Prop::Style); }
+bool TreeView::SingleSel() const
+{
+    return Get(&TreeProps::singleSel);
+}
+void TreeView::SetSingleSel(bool single)
+{
+    Put(&TreeProps::singleSel, single, Prop::Style);
+}
+bool TreeView::HotTracking() const
+{
+    return Get(&TreeProps::hotTracking);
+}
+void TreeView::SetHotTracking(bool on)
+{
+    Put(&TreeProps::hotTracking, on, Prop::Style);
+}
+QString TreeView::PathSeparator() const
+{
+    return Get(&TreeProps::pathSeparator);
+}
+void TreeView::SetPathSeparator(const QString& separator)
+{
+    Put(&TreeProps::pathSeparator, separator, Prop::Style);
+}
+int TreeView::Indentation() const
+{
+    return Get(&TreeProps::indentation);
+}
+void TreeView::SetIndentation(int twips)
+{
+    Put(&TreeProps::indentation, twips, Prop::Style);
+}
+int TreeView::Style() const
+{
+    return Get(&TreeProps::style);
+}
+void TreeView::SetStyle(int style)
+{
+    Put(&TreeProps::style, style, Prop::Style);
+}
+int TreeView::LineStyle() const
+{
+    return Get(&TreeProps::lineStyle);
+}
+void TreeView::SetLineStyle(int style)
+{
+    Put(&TreeProps::lineStyle, style, Prop::Style);
+}
+bool TreeView::HideSelection() const
+{
+    return Get(&TreeProps::hideSelection);
+}
+void TreeView::SetHideSelection(bool hide)
+{
+    Put(&TreeProps::hideSelection, hide, Prop::Style);
+}
 
 } // namespace ui

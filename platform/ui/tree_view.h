@@ -13,7 +13,8 @@
 
 #include <QList>
 
-namespace ui {
+namespace ui
+{
 
 class ImageList;
 class TreeView;
@@ -52,8 +53,9 @@ struct TreeProps {
     int lineStyle = 0;
 };
 
-class Node {
-public:
+class Node
+{
+  public:
     Node() = default;
     Node(TreeView* tree, int id) : tree_(tree), id_(id) {}
     explicit operator bool() const;
@@ -97,14 +99,15 @@ public:
     QString FullPath() const;
     void EnsureVisible();
 
-private:
+  private:
     NodeData& data() const;
     TreeView* tree_ = nullptr;
     int id_ = 0;
 };
 
-class TreeView : public ControlWith<TreeProps> {
-public:
+class TreeView : public ControlWith<TreeProps>
+{
+  public:
     TreeView(Form& owner, const QString& name, int index = -1);
     QString Kind() const override { return QStringLiteral("TreeView"); }
 
@@ -168,7 +171,7 @@ public:
     bool UserEndLabelEdit(const QString& text);
     bool UserCancelLabelEdit();
 
-private:
+  private:
     friend class Node;
     NodeData* Find(int id);
     NodeData* FindKey(const QString& key);

@@ -3,7 +3,8 @@
 
 #include <stdexcept>
 
-namespace ui {
+namespace ui
+{
 
 UiContext::UiContext(Ports ports) : ports_(ports) {}
 

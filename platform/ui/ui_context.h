@@ -12,18 +12,19 @@
 #include <memory>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 
-class UiContext {
-public:
+class UiContext
+{
+  public:
     explicit UiContext(Ports ports);
     ~UiContext();
     UiContext(const UiContext&) = delete;
     UiContext& operator=(const UiContext&) = delete;
 
     // Declares a form: T's constructor takes a FormInit first, then args.
-    template <typename T, typename... Args>
-    T& Add(Args&&... args)
+    template <typename T, typename... Args> T& Add(Args&&... args)
     {
         auto form = std::make_unique<T>(FormInit(*this), std::forward<Args>(args)...);
         T& ref = *form;
@@ -54,7 +55,7 @@ public:
     }
     void DoEvents() { pump().DoEvents(); }
 
-private:
+  private:
     friend class Form;
     void Adopt(std::unique_ptr<Form> form);
     void SetActive(Form* form) { active_ = form; }

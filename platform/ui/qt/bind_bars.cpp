@@ -18,11 +18,14 @@
 #include <QToolButton>
 #include <QToolTip>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 
-class ToolbarBinder final : public ControlBinder {
-public:
+class ToolbarBinder final : public ControlBinder
+{
+  public:
     ToolbarBinder(Toolbar& c, QWidget* parent) : ControlBinder(c, new QToolBar(parent)), toolbar_(c)
     {
         auto* w = static_cast<QToolBar*>(widget());
@@ -77,13 +80,14 @@ public:
         }
     }
 
-private:
+  private:
     Toolbar& toolbar_;
 };
 
 // Panels drawn as the classic status bar draws them: sunken boxes of their own widths, a picture and text.
-class StatusWidget final : public QWidget {
-public:
+class StatusWidget final : public QWidget
+{
+  public:
     StatusWidget(StatusBar& bar, QWidget* parent) : QWidget(parent), bar_(bar)
     {
         auto* clock = new QTimer(this);
@@ -106,7 +110,7 @@ public:
         return rects;
     }
 
-protected:
+  protected:
     int RestWidth(int after) const
     {
         int rest = 0;
@@ -144,8 +148,9 @@ protected:
             const int a = panel.Alignment();
             p.setPen(palette().color(QPalette::WindowText));
             p.drawText(inner,
-                       Qt::AlignVCenter | (a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter
-                                                                                               : Qt::AlignLeft),
+                       Qt::AlignVCenter | (a == vbRightJustify ? Qt::AlignRight
+                                           : a == vbCenter     ? Qt::AlignHCenter
+                                                               : Qt::AlignLeft),
                        p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
         }
     }
@@ -180,12 +185,13 @@ protected:
         return QWidget::event(e);
     }
 
-private:
+  private:
     StatusBar& bar_;
 };
 
-class StatusBinder final : public ControlBinder {
-public:
+class StatusBinder final : public ControlBinder
+{
+  public:
     StatusBinder(StatusBar& c, QWidget* parent) : ControlBinder(c, new StatusWidget(c, parent)) {}
     void SyncOwn(Prop) override { widget()->update(); }
 };

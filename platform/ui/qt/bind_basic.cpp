@@ -16,8 +16,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 
 void SetColors(QWidget* w, OleColor fore, OleColor back, bool fill)
 {
@@ -29,8 +31,9 @@ void SetColors(QWidget* w, OleColor fore, OleColor back, bool fill)
     w->setAutoFillBackground(fill);
 }
 
-class LabelBinder final : public ControlBinder {
-public:
+class LabelBinder final : public ControlBinder
+{
+  public:
     LabelBinder(Label& c, QWidget* parent) : ControlBinder(c, new QLabel(parent)), label_(c) {}
     void SyncOwn(Prop what) override
     {
@@ -39,7 +42,9 @@ public:
             w->setText(PlainCaption(label_.Caption()));
         if (what == Prop::All || what == Prop::Style || what == Prop::Colors) {
             const int a = label_.Alignment();
-            w->setAlignment((a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+            w->setAlignment((a == vbRightJustify ? Qt::AlignRight
+                             : a == vbCenter     ? Qt::AlignHCenter
+                                                 : Qt::AlignLeft) |
                             Qt::AlignTop);
             w->setWordWrap(label_.WordWrap() || label_.Height() > 2 * 255);
             w->setFrameStyle(label_.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
@@ -47,12 +52,13 @@ public:
         }
     }
 
-private:
+  private:
     Label& label_;
 };
 
-class FrameBinder final : public ControlBinder {
-public:
+class FrameBinder final : public ControlBinder
+{
+  public:
     FrameBinder(Frame& c, QWidget* parent) : ControlBinder(c, new QGroupBox(parent)), frame_(c) {}
     void SyncOwn(Prop what) override
     {
@@ -60,12 +66,13 @@ public:
             static_cast<QGroupBox*>(widget())->setTitle(PlainCaption(frame_.Caption()));
     }
 
-private:
+  private:
     Frame& frame_;
 };
 
-class ButtonBinder final : public ControlBinder {
-public:
+class ButtonBinder final : public ControlBinder
+{
+  public:
     ButtonBinder(CommandButton& c, QWidget* parent) : ControlBinder(c, new QPushButton(parent)), button_(c)
     {
         QObject::connect(static_cast<QPushButton*>(widget()), &QPushButton::clicked, widget(),
@@ -84,12 +91,13 @@ public:
         }
     }
 
-private:
+  private:
     CommandButton& button_;
 };
 
-class CheckBinder final : public ControlBinder {
-public:
+class CheckBinder final : public ControlBinder
+{
+  public:
     CheckBinder(CheckBox& c, QWidget* parent) : ControlBinder(c, new QCheckBox(parent)), check_(c)
     {
         auto* w = static_cast<QCheckBox*>(widget());
@@ -111,12 +119,13 @@ public:
         }
     }
 
-private:
+  private:
     CheckBox& check_;
 };
 
-class OptionBinder final : public ControlBinder {
-public:
+class OptionBinder final : public ControlBinder
+{
+  public:
     OptionBinder(OptionButton& c, QWidget* parent) : ControlBinder(c, new QRadioButton(parent)), option_(c)
     {
         auto* w = static_cast<QRadioButton*>(widget());
@@ -135,20 +144,21 @@ public:
             w->setChecked(option_.Value());
     }
 
-private:
+  private:
     OptionButton& option_;
 };
 
 // Draws a picture and the text printed on the box; holds contained controls.
-class PictureWidget final : public QWidget {
-public:
+class PictureWidget final : public QWidget
+{
+  public:
     PictureWidget(PictureBox* box, Image* image, Line* line, QWidget* parent)
         : QWidget(parent), box_(box), image_(image), line_(line)
     {
     }
     std::function<void()> clicked;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -189,14 +199,15 @@ protected:
             clicked();
     }
 
-private:
+  private:
     PictureBox* box_;
     Image* image_;
     Line* line_;
 };
 
-class PictureBinder final : public ControlBinder {
-public:
+class PictureBinder final : public ControlBinder
+{
+  public:
     PictureBinder(Control& c, PictureBox* box, Image* image, Line* line, QWidget* parent)
         : ControlBinder(c, new PictureWidget(box, image, line, parent)), line_(line)
     {
@@ -213,18 +224,19 @@ public:
     {
         if (line_ && (what == Prop::All || what == Prop::Geometry)) {
             const int x = std::min(line_->X1(), line_->X2()), y = std::min(line_->Y1(), line_->Y2());
-            widget()->setGeometry(PixelRect(x, y, std::abs(line_->X2() - line_->X1()) + 30,
-                                            std::abs(line_->Y2() - line_->Y1()) + 30));
+            widget()->setGeometry(
+                PixelRect(x, y, std::abs(line_->X2() - line_->X1()) + 30, std::abs(line_->Y2() - line_->Y1()) + 30));
         }
         widget()->update();
     }
 
-private:
+  private:
     Line* line_;
 };
 
-class TabBinder final : public ControlBinder {
-public:
+class TabBinder final : public ControlBinder
+{
+  public:
     TabBinder(TabStrip& c, QWidget* parent) : ControlBinder(c, new QTabWidget(parent)), tabs_(c)
     {
         auto* w = static_cast<QTabWidget*>(widget());
@@ -259,7 +271,7 @@ public:
             w->setCurrentIndex(tabs_.Tab());
     }
 
-private:
+  private:
     TabStrip& tabs_;
 };
 

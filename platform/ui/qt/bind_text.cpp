@@ -12,11 +12,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 
-class TextBinder final : public ControlBinder {
-public:
+class TextBinder final : public ControlBinder
+{
+  public:
     TextBinder(TextBox& c, QWidget* parent)
         : ControlBinder(c, c.MultiLine() ? static_cast<QWidget*>(new QPlainTextEdit(parent)) : new QLineEdit(parent)),
           box_(c)
@@ -45,7 +48,9 @@ public:
                 line->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
                 line->setEchoMode(box_.PasswordChar().isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
                 const int a = box_.Alignment();
-                line->setAlignment(a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+                line->setAlignment(a == vbRightJustify ? Qt::AlignRight
+                                   : a == vbCenter     ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft);
             }
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
             if ((all || what == Prop::Text) && edit->toPlainText() != box_.Text())
@@ -55,13 +60,14 @@ public:
         }
     }
 
-private:
+  private:
     TextBox& box_;
 };
 
 // Opening the list asks the model first: its DropDown handler may fill the list or show a dialog.
-class ModelComboBox final : public QComboBox {
-public:
+class ModelComboBox final : public QComboBox
+{
+  public:
     ModelComboBox(ComboBox& model, QWidget* parent) : QComboBox(parent), model_(model) {}
     std::function<void()> beforePopup;
     void showPopup() override
@@ -73,12 +79,13 @@ public:
         QComboBox::showPopup();
     }
 
-private:
+  private:
     ComboBox& model_;
 };
 
-class ComboBinder final : public ControlBinder {
-public:
+class ComboBinder final : public ControlBinder
+{
+  public:
     ComboBinder(ComboBox& c, QWidget* parent) : ControlBinder(c, new ModelComboBox(c, parent)), combo_(c)
     {
         auto* w = static_cast<ModelComboBox*>(widget());
@@ -97,9 +104,8 @@ public:
             if (w->isEditable() != editable) {
                 w->setEditable(editable);
                 if (editable)
-                    QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w, [this](const QString& text) {
-                        combo_.UserType(text);
-                    });
+                    QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w,
+                                     [this](const QString& text) { combo_.UserType(text); });
             }
         }
         if (all || what == Prop::List || what == Prop::ListIndex) {
@@ -127,12 +133,13 @@ public:
         }
     }
 
-private:
+  private:
     ComboBox& combo_;
 };
 
-class ListBinder final : public ControlBinder {
-public:
+class ListBinder final : public ControlBinder
+{
+  public:
     ListBinder(ListBox& c, QWidget* parent) : ControlBinder(c, new QListWidget(parent)), list_(c)
     {
         auto* w = static_cast<QListWidget*>(widget());
@@ -159,7 +166,7 @@ public:
             w->item(i)->setSelected(list_.Selected(i));
     }
 
-private:
+  private:
     ListBox& list_;
 };
 

@@ -12,8 +12,10 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 
 QIcon IconOf(ImageList* images, int index)
 {
@@ -22,8 +24,9 @@ QIcon IconOf(ImageList* images, int index)
     return QIcon(QPixmap::fromImage(images->Picture(index).image));
 }
 
-class TreeBinder final : public ControlBinder {
-public:
+class TreeBinder final : public ControlBinder
+{
+  public:
     TreeBinder(TreeView& c, QWidget* parent) : ControlBinder(c, new QTreeWidget(parent)), tree_(c)
     {
         auto* w = static_cast<QTreeWidget*>(widget());
@@ -75,7 +78,7 @@ public:
                 w->editItem(items_[editing.id()], 0);
     }
 
-private:
+  private:
     QTreeWidgetItem* Build(const Node& node)
     {
         auto* item = new QTreeWidgetItem(QStringList(node.Text()));
@@ -94,8 +97,9 @@ private:
     QHash<int, QTreeWidgetItem*> items_;
 };
 
-class ListViewBinder final : public ControlBinder {
-public:
+class ListViewBinder final : public ControlBinder
+{
+  public:
     ListViewBinder(ListView& c, QWidget* parent) : ControlBinder(c, new QTreeWidget(parent)), list_(c)
     {
         auto* w = static_cast<QTreeWidget*>(widget());
@@ -108,8 +112,9 @@ public:
                                 QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
             Sync(Prop::Selection);
         });
-        QObject::connect(w, &QTreeWidget::itemDoubleClicked, w,
-                         [this, w](QTreeWidgetItem* item) { list_.UserDblClickItem(w->indexOfTopLevelItem(item) + 1); });
+        QObject::connect(w, &QTreeWidget::itemDoubleClicked, w, [this, w](QTreeWidgetItem* item) {
+            list_.UserDblClickItem(w->indexOfTopLevelItem(item) + 1);
+        });
         QObject::connect(w->header(), &QHeaderView::sectionClicked, w,
                          [this](int section) { list_.UserClickColumn(section + 1); });
         QObject::connect(w, &QTreeWidget::itemChanged, w, [this](QTreeWidgetItem* item) {
@@ -135,7 +140,8 @@ public:
                 ColumnHeader h = list_.ColumnHeaders(i);
                 headers.append(h.Text());
                 w->setColumnWidth(i - 1, PixelsFromTwips(h.Width()));
-                w->headerItem()->setTextAlignment(i - 1, h.Alignment() == lvwColumnRight ? Qt::AlignRight : Qt::AlignLeft);
+                w->headerItem()->setTextAlignment(i - 1,
+                                                  h.Alignment() == lvwColumnRight ? Qt::AlignRight : Qt::AlignLeft);
             }
             w->setHeaderLabels(headers);
             w->setHeaderHidden(list_.HideColumnHeaders() || list_.View() != lvwReport);
@@ -169,7 +175,7 @@ public:
                 w->editItem(w->topLevelItem(editing.Index() - 1), 0);
     }
 
-private:
+  private:
     ListView& list_;
 };
 

@@ -11,8 +11,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 
 int ButtonOf(Qt::MouseButtons buttons)
 {
@@ -27,8 +29,9 @@ int ShiftOf(Qt::KeyboardModifiers modifiers)
 }
 
 // Real input as the model's user actions; positions in twips from the control's corner.
-class InputFilter final : public QObject {
-public:
+class InputFilter final : public QObject
+{
+  public:
     InputFilter(Control& control, QWidget* bound) : control_(control), bound_(bound) {}
     bool eventFilter(QObject* watched, QEvent* e) override
     {
@@ -75,7 +78,7 @@ public:
         return false;
     }
 
-private:
+  private:
     Control& control_;
     QPointer<QWidget> bound_;
 };

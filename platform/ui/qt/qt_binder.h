@@ -10,12 +10,14 @@
 #include <QWidget>
 #include <memory>
 
-namespace ui {
+namespace ui
+{
 
 class FormWindow;
 
-class ControlBinder : public Binder {
-public:
+class ControlBinder : public Binder
+{
+  public:
     ControlBinder(Control& control, QWidget* widget);
     ~ControlBinder() override;
     void Sync(Prop what) override;
@@ -29,7 +31,7 @@ public:
     // Routes focus, keys and the mouse of w (the widget, or an item view's viewport) to the control.
     void WatchInput(QWidget* w);
 
-protected:
+  protected:
     // Copies the kind's own properties; the common ones are done by Sync.
     virtual void SyncOwn(Prop what) = 0;
     void PlaceWidget();
@@ -39,7 +41,7 @@ protected:
     QPointer<QWidget> widget_;
     FormWindow* window_ = nullptr;
 
-private:
+  private:
     int syncing_ = 0;
     std::unique_ptr<QObject> filter_;
 };

@@ -8,8 +8,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 
 DialogAnswer ShowFileDialog(const DialogRequest& request)
 {
@@ -46,7 +48,7 @@ DialogAnswer ShowPrinterDialog(const DialogRequest& request)
 {
     QPrinter printer;
     printer.setPageOrientation(request.state.Orientation == cdlLandscape ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
+                                                                         : QPageLayout::Portrait);
     printer.setCopyCount(std::max(request.state.Copies, 1));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (!request.state.DialogTitle.isEmpty())

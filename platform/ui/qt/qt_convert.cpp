@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace ui {
+namespace ui
+{
 
 QColor QtColor(OleColor color)
 {
@@ -12,20 +13,33 @@ QColor QtColor(OleColor color)
         return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
     const QPalette palette = QGuiApplication::palette();
     switch (color) {
-    case vbWindowBackground: return palette.color(QPalette::Base);
+    case vbWindowBackground:
+        return palette.color(QPalette::Base);
     case vbWindowText:
-    case vbMenuText: return palette.color(QPalette::Text);
-    case vbButtonText: return palette.color(QPalette::ButtonText);
-    case vbButtonShadow: return palette.color(QPalette::Mid);
-    case vbGrayText: return palette.color(QPalette::PlaceholderText);
-    case vbHighlight: return palette.color(QPalette::Highlight);
-    case vbHighlightText: return palette.color(QPalette::HighlightedText);
-    case vbApplicationWorkspace: return QColor(171, 171, 171);
-    case vbInfoBackground: return palette.color(QPalette::ToolTipBase);
-    case vbInfoText: return palette.color(QPalette::ToolTipText);
-    case vbActiveTitleBar: return QColor(0, 84, 227);
-    case vbTitleBarText: return Qt::white;
-    default: return palette.color(QPalette::Button);
+    case vbMenuText:
+        return palette.color(QPalette::Text);
+    case vbButtonText:
+        return palette.color(QPalette::ButtonText);
+    case vbButtonShadow:
+        return palette.color(QPalette::Mid);
+    case vbGrayText:
+        return palette.color(QPalette::PlaceholderText);
+    case vbHighlight:
+        return palette.color(QPalette::Highlight);
+    case vbHighlightText:
+        return palette.color(QPalette::HighlightedText);
+    case vbApplicationWorkspace:
+        return QColor(171, 171, 171);
+    case vbInfoBackground:
+        return palette.color(QPalette::ToolTipBase);
+    case vbInfoText:
+        return palette.color(QPalette::ToolTipText);
+    case vbActiveTitleBar:
+        return QColor(0, 84, 227);
+    case vbTitleBarText:
+        return Qt::white;
+    default:
+        return palette.color(QPalette::Button);
     }
 }
 

@@ -9,7 +9,8 @@
 #include <QFont>
 #include <QRect>
 
-namespace ui {
+namespace ui
+{
 
 QColor QtColor(OleColor color);
 QFont QtFont(const Font& font);

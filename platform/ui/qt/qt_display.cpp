@@ -7,7 +7,8 @@
 #include <QCursor>
 #include <QMdiSubWindow>
 
-namespace ui {
+namespace ui
+{
 
 void QtDisplay::Show(Form& form, bool modal)
 {

@@ -8,17 +8,19 @@
 
 #include <QImage>
 
-namespace ui {
+namespace ui
+{
 
-class QtDisplay final : public FormDisplay {
-public:
+class QtDisplay final : public FormDisplay
+{
+  public:
     void Show(Form& form, bool modal) override;
     void Hide(Form& form) override;
     void Unloaded(Form& form) override;
     void Popup(Form& form, Menu& menu) override;
     void Refresh(Form& form) override;
 
-private:
+  private:
     QtWindows windows_;
 };
 

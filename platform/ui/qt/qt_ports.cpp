@@ -5,7 +5,8 @@
 #include <QCursor>
 #include <QTimer>
 
-namespace ui {
+namespace ui
+{
 
 void QtCursor::SetPointer(MousePointer pointer)
 {
@@ -27,10 +28,12 @@ void QtEventPump::DoEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-namespace {
+namespace
+{
 
-class QtTimerDriver final : public TimerDriver {
-public:
+class QtTimerDriver final : public TimerDriver
+{
+  public:
     explicit QtTimerDriver(std::function<void()> tick)
     {
         QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(tick));
@@ -44,7 +47,7 @@ public:
         timer_.start(interval);
     }
 
-private:
+  private:
     QTimer timer_;
 };
 

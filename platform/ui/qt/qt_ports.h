@@ -7,48 +7,55 @@
 
 #include <memory>
 
-namespace ui {
+namespace ui
+{
 
-class QtMessageBox final : public MessageBoxPort {
-protected:
+class QtMessageBox final : public MessageBoxPort
+{
+  protected:
     MsgBoxResult Ask(const MsgBoxPrompt& box) override;
 };
 
-class QtCommonDialog final : public CommonDialogPort {
-public:
+class QtCommonDialog final : public CommonDialogPort
+{
+  public:
     DialogAnswer Show(const DialogRequest& request) override;
 };
 
 // Keeps at most one override cursor, so "restore" is one call whatever came before.
-class QtCursor final : public CursorPort {
-public:
+class QtCursor final : public CursorPort
+{
+  public:
     void SetPointer(MousePointer pointer) override;
     MousePointer Pointer() const override { return pointer_; }
 
-private:
+  private:
     MousePointer pointer_ = vbDefault;
 };
 
-class QtEventPump final : public EventPump {
-public:
+class QtEventPump final : public EventPump
+{
+  public:
     void DoEvents() override;
 };
 
-class QtTimerPort final : public TimerPort {
-public:
+class QtTimerPort final : public TimerPort
+{
+  public:
     std::unique_ptr<TimerDriver> Create(std::function<void()> tick) override;
 };
 
 // "description|*.a;*.b|..." as the name filters of a Qt file dialog ("description (*.a *.b)").
 QStringList QtNameFilters(const QString& filter);
 
-class QtPorts {
-public:
+class QtPorts
+{
+  public:
     QtPorts();
     ~QtPorts();
     Ports ports();
 
-private:
+  private:
     QtMessageBox msgbox_;
     QtCommonDialog dialogs_;
     QtCursor cursor_;

@@ -12,16 +12,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace ui {
-namespace {
+namespace ui
+{
+namespace
+{
 
 // The form's own widget: closing asks the model, which may refuse or unload.
-class FormWidget final : public QWidget {
-public:
+class FormWidget final : public QWidget
+{
+  public:
     explicit FormWidget(Form& form) : form_(form) {}
     std::function<void(QSize)> resized;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
@@ -40,28 +43,30 @@ protected:
         QWidget::resizeEvent(e);
     }
 
-private:
+  private:
     Form& form_;
 };
 
 // The client area: a right click on its background goes to the form (pop-up menus).
-class ClientWidget final : public QWidget {
-public:
+class ClientWidget final : public QWidget
+{
+  public:
     explicit ClientWidget(Form& form) : form_(form) { setAutoFillBackground(true); }
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         form_.UserMouseUp(e->button() == Qt::RightButton ? vbRightButton : vbLeftButton, 0,
                           float(e->position().x() * kTwipsPerPixel), float(e->position().y() * kTwipsPerPixel));
     }
 
-private:
+  private:
     Form& form_;
 };
 
-class MenuBinder final : public Binder {
-public:
+class MenuBinder final : public Binder
+{
+  public:
     MenuBinder(Menu& menu, QAction* action) : menu_(menu), action_(action) { menu_.SetBinder(this); }
     ~MenuBinder() override
     {
@@ -82,7 +87,7 @@ public:
         action_->setIcon(pic.isNull() ? QIcon() : QIcon(QPixmap::fromImage(pic.image)));
     }
 
-private:
+  private:
     Menu& menu_;
     QPointer<QAction> action_;
 };

@@ -22,12 +22,14 @@
 class QMenuBar;
 class QVBoxLayout;
 
-namespace ui {
+namespace ui
+{
 
 class QtWindows;
 
-class FormWindow final : public Binder {
-public:
+class FormWindow final : public Binder
+{
+  public:
     FormWindow(Form& form, QtWindows& windows);
     ~FormWindow() override;
     void Sync(Prop what) override;
@@ -42,7 +44,7 @@ public:
     void AttachSubWindow(QMdiSubWindow* sub) { sub_ = sub; }
     int menuBarHeight() const;
 
-private:
+  private:
     void BuildControls();
     void BuildMenus();
     void AddMenuItems(QMenu* into, const Menu& parent);
@@ -62,8 +64,9 @@ private:
     bool syncing_ = false;
 };
 
-class QtWindows {
-public:
+class QtWindows
+{
+  public:
     QtWindows();
     ~QtWindows();
     // The form's window, made when it has none (an MDI child's parent first).
@@ -71,7 +74,7 @@ public:
     FormWindow* Find(const Form& form) const;
     void Destroy(Form& form);
 
-private:
+  private:
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
 };
 

@@ -8,7 +8,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-namespace ui::testing {
+namespace ui::testing
+{
 
 QString SaveFormPng(Form& form, const QString& name)
 {

@@ -7,7 +7,8 @@
 
 #include <QString>
 
-namespace ui::testing {
+namespace ui::testing
+{
 
 // The path written; fails the test when the image is empty or cannot be written.
 QString SaveFormPng(Form& form, const QString& name);

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace ui::testing {
+namespace ui::testing
+{
 
 void ScriptFailure(const QString& message)
 {
@@ -36,8 +37,8 @@ QStringList ScriptedMessageBox::texts() const
 MsgBoxResult ScriptedMessageBox::Ask(const MsgBoxPrompt& box)
 {
     prompts_.append(box);
-    const QString shown = QStringLiteral("message box \"%1\" (%2, title \"%3\")")
-                              .arg(box.prompt, ButtonsName(box.Buttons()), box.title);
+    const QString shown =
+        QStringLiteral("message box \"%1\" (%2, title \"%3\")").arg(box.prompt, ButtonsName(box.Buttons()), box.title);
     if (answers_.isEmpty())
         ScriptFailure(QStringLiteral("no answer queued for ") + shown);
     const MsgBoxResult answer = answers_.takeFirst();
@@ -107,8 +108,9 @@ void ScriptedEventPump::DoEvents()
         action_();
 }
 
-class ScriptedTimers::Driver final : public TimerDriver {
-public:
+class ScriptedTimers::Driver final : public TimerDriver
+{
+  public:
     Driver(ScriptedTimers& owner, std::function<void()> tick) : owner_(&owner), tick_(std::move(tick))
     {
         owner_->drivers_.append(this);

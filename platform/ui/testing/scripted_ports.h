@@ -14,18 +14,21 @@
 #include <functional>
 #include <stdexcept>
 
-namespace ui::testing {
+namespace ui::testing
+{
 
-class ScriptError : public std::logic_error {
-public:
+class ScriptError : public std::logic_error
+{
+  public:
     explicit ScriptError(const QString& message) : std::logic_error(message.toStdString()) {}
 };
 
 // Fails the running test with message and throws ScriptError.
 [[noreturn]] void ScriptFailure(const QString& message);
 
-class ScriptedMessageBox final : public MessageBoxPort {
-public:
+class ScriptedMessageBox final : public MessageBoxPort
+{
+  public:
     ~ScriptedMessageBox() override;
     ScriptedMessageBox& Answer(MsgBoxResult answer);
 
@@ -33,16 +36,17 @@ public:
     QStringList texts() const;
     qsizetype pending() const { return answers_.size(); }
 
-protected:
+  protected:
     MsgBoxResult Ask(const MsgBoxPrompt& box) override;
 
-private:
+  private:
     QList<MsgBoxResult> answers_;
     QList<MsgBoxPrompt> prompts_;
 };
 
-class ScriptedCommonDialog final : public CommonDialogPort {
-public:
+class ScriptedCommonDialog final : public CommonDialogPort
+{
+  public:
     ~ScriptedCommonDialog() override;
     // The next file dialog returns path (and the filter the user picked, 0 = leave FilterIndex alone).
     ScriptedCommonDialog& Choose(const QString& path, int filterIndex = 0);
@@ -54,7 +58,7 @@ public:
     const QList<DialogRequest>& requests() const { return requests_; }
     qsizetype pending() const { return answers_.size(); }
 
-private:
+  private:
     struct Queued {
         DialogAnswer answer;
         bool printer = false;
@@ -63,40 +67,43 @@ private:
     QList<DialogRequest> requests_;
 };
 
-class ScriptedCursor final : public CursorPort {
-public:
+class ScriptedCursor final : public CursorPort
+{
+  public:
     void SetPointer(MousePointer pointer) override;
     MousePointer Pointer() const override { return pointer_; }
     // Every pointer set, in order.
     const QList<MousePointer>& history() const { return history_; }
 
-private:
+  private:
     MousePointer pointer_ = vbDefault;
     QList<MousePointer> history_;
 };
 
 // Counts DoEvents calls; a test may let "the user" act at each call (click a menu while a command runs).
-class ScriptedEventPump final : public EventPump {
-public:
+class ScriptedEventPump final : public EventPump
+{
+  public:
     void DoEvents() override;
     int calls() const { return calls_; }
     void OnDoEvents(std::function<void()> action) { action_ = std::move(action); }
 
-private:
+  private:
     int calls_ = 0;
     std::function<void()> action_;
 };
 
 // Timers run only when the test ticks them.
-class ScriptedTimers final : public TimerPort {
-public:
+class ScriptedTimers final : public TimerPort
+{
+  public:
     ~ScriptedTimers() override;
     std::unique_ptr<TimerDriver> Create(std::function<void()> tick) override;
     // Ticks every timer that is running now, once each, in creation order.
     void TickRunning();
     int running() const;
 
-private:
+  private:
     class Driver;
     friend class Driver;
     QList<Driver*> drivers_;
@@ -104,13 +111,13 @@ private:
 
 // Forms shown in a test: a modal form runs the script the test registered for it (set fields, click
 // OK) and must be hidden or unloaded when the script returns. A modal form without a script fails the test.
-class ScriptedDisplay final : public FormDisplay {
-public:
+class ScriptedDisplay final : public FormDisplay
+{
+  public:
     ~ScriptedDisplay() override;
     // The next modal Show of the form named formName runs script. Scripts of one form run in order.
     ScriptedDisplay& OnModal(const QString& formName, std::function<void(Form&)> script);
-    template <typename T>
-    ScriptedDisplay& OnModal(const QString& formName, std::function<void(T&)> script)
+    template <typename T> ScriptedDisplay& OnModal(const QString& formName, std::function<void(T&)> script)
     {
         return OnModal(formName, [script](Form& form) { script(dynamic_cast<T&>(form)); });
     }
@@ -124,15 +131,16 @@ public:
     void Unloaded(Form&) override {}
     void Popup(Form& form, Menu& menu) override;
 
-private:
+  private:
     QList<QPair<QString, std::function<void(Form&)>>> scripts_;
     QStringList shown_;
     QStringList popups_;
 };
 
 // The full set for one test; keep it alive longer than the context built on ports().
-class ScriptedPorts {
-public:
+class ScriptedPorts
+{
+  public:
     ScriptedMessageBox msgbox;
     ScriptedCommonDialog dialogs;
     ScriptedCursor cursor;

@@ -21,10 +21,12 @@
 using namespace ui;
 using ui::testing::ScriptedPorts;
 
-namespace {
+namespace
+{
 
-class fopts : public Form {
-public:
+class fopts : public Form
+{
+  public:
     explicit fopts(FormInit init) : Form(init, QStringLiteral("fopts"))
     {
         Option6.SetContainer(Frame3);
@@ -156,8 +158,8 @@ TEST(ControlEvents, ListIndexSetByCodeClicksAndComboTextFollows)
     EXPECT_EQ(f.cbplant.ListIndex(), -1) << "an editable box does not keep its index for a typed text";
     f.cbplant.Clear();
     EXPECT_EQ(f.cbplant.Text(), "3000");
-    EXPECT_EQ(f.log, QStringList({"cbplant click 2000 > Lisboa", "cbplant change 1000 > HAMBURG",
-                                  "cbplant change 3000"}));
+    EXPECT_EQ(f.log,
+              QStringList({"cbplant click 2000 > Lisboa", "cbplant change 1000 > HAMBURG", "cbplant change 3000"}));
 
     f.log.clear();
     f.cblist.SetText("ne");
@@ -190,17 +192,19 @@ TEST(ControlEvents, FocusMovesWithLostFocusBeforeGotFocus)
     EXPECT_EQ(f.log, QStringList({"Text1 got"})) << "no entry 0: nothing happens";
     f.cbplant.UserType("x");
     f.Text1.SetFocus();
-    EXPECT_EQ(f.log, QStringList({"Text1 got", "Text1 lost", "cbplant got", "cbplant change x", "cbplant lost",
-                                  "Text1 got"}));
+    EXPECT_EQ(f.log,
+              QStringList({"Text1 got", "Text1 lost", "cbplant got", "cbplant change x", "cbplant lost", "Text1 got"}));
     f.Text1.SetEnabled(false);
     EXPECT_THROW(f.Text1.SetFocus(), rt::RuntimeError);
     EXPECT_FALSE(f.Text1.UserType("refused"));
 }
 
-namespace {
+namespace
+{
 
-class fvalues : public Form {
-public:
+class fvalues : public Form
+{
+  public:
     fvalues(FormInit init, Form& dialog) : Form(init, QStringLiteral("fvalues"))
     {
         // The list is filled when it opens; the handler may need a modal logon first.
@@ -212,8 +216,9 @@ public:
     ComboBox cbcoarea{*this, "cbcoarea"};
 };
 
-class flogon : public Form {
-public:
+class flogon : public Form
+{
+  public:
     explicit flogon(FormInit init) : Form(init, QStringLiteral("flogon")) {}
 };
 
@@ -232,10 +237,12 @@ TEST(ControlEvents, DropDownRunsBeforeTheListOpensAndMayShowAModalDialog)
     EXPECT_EQ(t.script.display.shown(), QStringList({"fvalues", "flogon (modal)"}));
 }
 
-namespace {
+namespace
+{
 
-class fmainwin : public Form {
-public:
+class fmainwin : public Form
+{
+  public:
     explicit fmainwin(FormInit init) : Form(init, QStringLiteral("fmainwin"))
     {
         Timer1.SetInterval(30);

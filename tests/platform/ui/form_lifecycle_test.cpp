@@ -4,8 +4,8 @@
 #include "platform/ui/basic_controls.h"
 #include "platform/ui/list_controls.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/text_box.h"
 #include "platform/ui/testing/scripted_ports.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/ui_context.h"
 
 #include <gtest/gtest-spi.h>
@@ -14,13 +14,15 @@
 using namespace ui;
 using ui::testing::ScriptedPorts;
 
-namespace {
+namespace
+{
 
 class fsecond;
 
 // Its Load touches its own controls and, when asked, a second form whose Load touches this one again.
-class ffirst : public Form {
-public:
+class ffirst : public Form
+{
+  public:
     explicit ffirst(FormInit init) : Form(init, QStringLiteral("ffirst"))
     {
         Text1.SetText(QStringLiteral("design"));
@@ -33,12 +35,13 @@ public:
     fsecond* other = nullptr;
     QStringList* trace = nullptr;
 
-private:
+  private:
     void Form_Load();
 };
 
-class fsecond : public Form {
-public:
+class fsecond : public Form
+{
+  public:
     explicit fsecond(FormInit init, ffirst& first) : Form(init, QStringLiteral("fsecond")), first_(first)
     {
         Load = [this] {
@@ -51,7 +54,7 @@ public:
     Label Label1{*this, QStringLiteral("Label1")};
     int loads = 0;
 
-private:
+  private:
     ffirst& first_;
 };
 
@@ -67,8 +70,9 @@ void ffirst::Form_Load()
 }
 
 // A dialog with OK and Cancel that hide it.
-class fdialog : public Form {
-public:
+class fdialog : public Form
+{
+  public:
     explicit fdialog(FormInit init) : Form(init, QStringLiteral("fdialog"))
     {
         cok.SetDefault(true);
@@ -221,10 +225,12 @@ TEST(FormLifecycle, AModalFormWithoutAFittingScriptFailsTheTest)
     EXPECT_NONFATAL_FAILURE(ScriptThatLeavesTheFormOpen(), "still open");
 }
 
-namespace {
+namespace
+{
 
-class fmain : public Form {
-public:
+class fmain : public Form
+{
+  public:
     explicit fmain(FormInit init) : Form(init, QStringLiteral("fmain"), FormKind::MdiParent)
     {
         SetDesignClientSize(9000, 6000);
@@ -232,8 +238,9 @@ public:
     Menu mjanela{*this, QStringLiteral("mjanela"), QStringLiteral("Janela")};
 };
 
-class fchild : public Form {
-public:
+class fchild : public Form
+{
+  public:
     fchild(FormInit init, QString name, QStringList& trace) : Form(init, name, FormKind::MdiChild)
     {
         Activate = [this, &trace] { trace.append(Name() + QStringLiteral(" activate")); };

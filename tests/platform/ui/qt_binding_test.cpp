@@ -27,10 +27,12 @@
 using namespace ui;
 using ui::testing::ScriptedPorts;
 
-namespace {
+namespace
+{
 
-class fmain : public Form {
-public:
+class fmain : public Form
+{
+  public:
     explicit fmain(FormInit init) : Form(init, QStringLiteral("fmain"), FormKind::MdiParent)
     {
         SetCaption("Vek - Sample main window");
@@ -85,8 +87,9 @@ public:
     StatusBar StatusBar1{*this, "StatusBar1"};
 };
 
-class foptions : public Form {
-public:
+class foptions : public Form
+{
+  public:
     explicit foptions(FormInit init) : Form(init, QStringLiteral("foptions"), FormKind::MdiChild)
     {
         SetCaption("Processing Options for MSProject");
@@ -140,8 +143,9 @@ public:
     CommandButton cok{*this, "cok"};
 };
 
-class fexplorer : public Form {
-public:
+class fexplorer : public Form
+{
+  public:
     explicit fexplorer(FormInit init) : Form(init, QStringLiteral("fexplorer"), FormKind::MdiChild)
     {
         SetCaption("Tables Explorer");
@@ -179,8 +183,9 @@ struct Ui {
     UiContext ui{script.ports()};
 };
 
-class flogon : public Form {
-public:
+class flogon : public Form
+{
+  public:
     explicit flogon(FormInit init) : Form(init, QStringLiteral("flogon"))
     {
         cok.Click = [this] {

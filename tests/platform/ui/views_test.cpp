@@ -12,11 +12,13 @@
 using namespace ui;
 using ui::testing::ScriptedPorts;
 
-namespace {
+namespace
+{
 
 // A tree that names new folders through a placeholder node, as an explorer does.
-class fexplorer : public Form {
-public:
+class fexplorer : public Form
+{
+  public:
     explicit fexplorer(FormInit init) : Form(init, QStringLiteral("fexplorer"))
     {
         TreeView1.SetLabelEdit(tvwManual);
@@ -40,7 +42,7 @@ public:
     QStringList messages;
     QStringList edits;
 
-private:
+  private:
     void TreeView1_AfterLabelEdit(int& cancel, QString& text)
     {
         if (text.isNull())
@@ -57,8 +59,8 @@ private:
         const Node placeholder = TreeView1.Nodes("Folder");
         const Node parent = placeholder.Parent();
         TreeView1.Remove(placeholder);
-        Node named = parent ? TreeView1.Add(parent.Key(), tvwChild, text, text, 1)
-                            : TreeView1.Add({}, tvwLast, text, text, 1);
+        Node named =
+            parent ? TreeView1.Add(parent.Key(), tvwChild, text, text, 1) : TreeView1.Add({}, tvwLast, text, text, 1);
         named.SetSelected(true);
     }
 };
