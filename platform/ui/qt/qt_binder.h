@@ -25,7 +25,7 @@ class ControlBinder : public Binder
     Control& control() const { return control_; }
     QWidget* widget() const { return widget_; }
     // Where controls contained in this one go (a tab page for a tab strip).
-    virtual QWidget* ContainerFor(int tab) const { return widget_; }
+    virtual QWidget* ContainerFor(int /*tab*/) const { return widget_; }
     void SetWindow(FormWindow* window) { window_ = window; }
 
     // Routes focus, keys and the mouse of w (the widget, or an item view's viewport) to the control.
