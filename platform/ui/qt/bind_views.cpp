@@ -50,7 +50,6 @@ class TreeBinder final : public ControlBinder
         QObject::connect(w, &QTreeWidget::itemChanged, w, [this](QTreeWidgetItem* item) {
             if (!syncing() && tree_.EditingNode())
                 tree_.UserEndLabelEdit(item->text(0));
-            Sync(Prop::Items);
         });
         QObject::connect(w->itemDelegate(), &QAbstractItemDelegate::closeEditor, w,
                          [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
@@ -61,7 +60,12 @@ class TreeBinder final : public ControlBinder
     void SyncOwn(Prop what) override
     {
         auto* w = static_cast<QTreeWidget*>(widget());
-        if (what == Prop::All || what == Prop::Items || what == Prop::Selection || what == Prop::Style) {
+        if (what != Prop::All) {
+            if (what == Prop::Items || what == Prop::Selection || what == Prop::Style || what == Prop::LabelEdit)
+                SyncSoon();
+            return;
+        }
+        {
             w->clear();
             items_.clear();
             for (const Node& root : tree_.RootNodes())
@@ -73,9 +77,8 @@ class TreeBinder final : public ControlBinder
             if (Node selected = tree_.SelectedItem(); selected && items_.contains(selected.id()))
                 w->setCurrentItem(items_[selected.id()]);
         }
-        if (what == Prop::LabelEdit || what == Prop::All)
-            if (Node editing = tree_.EditingNode(); editing && items_.contains(editing.id()))
-                w->editItem(items_[editing.id()], 0);
+        if (Node editing = tree_.EditingNode(); editing && items_.contains(editing.id()))
+            w->editItem(items_[editing.id()], 0);
     }
 
   private:
@@ -120,7 +123,6 @@ class ListViewBinder final : public ControlBinder
         QObject::connect(w, &QTreeWidget::itemChanged, w, [this](QTreeWidgetItem* item) {
             if (!syncing() && list_.EditingItem())
                 list_.UserEndLabelEdit(item->text(0));
-            Sync(Prop::Items);
         });
         QObject::connect(w->itemDelegate(), &QAbstractItemDelegate::closeEditor, w,
                          [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
@@ -132,7 +134,13 @@ class ListViewBinder final : public ControlBinder
     {
         auto* w = static_cast<QTreeWidget*>(widget());
         const bool all = what == Prop::All;
-        if (all || what == Prop::Columns || what == Prop::Style) {
+        if (!all) {
+            if (what == Prop::Items || what == Prop::Selection || what == Prop::Columns || what == Prop::Style ||
+                what == Prop::LabelEdit)
+                SyncSoon();
+            return;
+        }
+        {
             const int n = std::max(1, list_.ColumnCount());
             w->setColumnCount(n);
             QStringList headers;
@@ -150,7 +158,7 @@ class ListViewBinder final : public ControlBinder
                                                                 "border-bottom: 1px solid #d4d4d4; }")
                                                : QString());
         }
-        if (all || what == Prop::Items || what == Prop::Columns || what == Prop::Selection) {
+        {
             w->clear();
             for (const ListItem& item : list_.AllItems()) {
                 QStringList texts(item.Text());
@@ -170,9 +178,8 @@ class ListViewBinder final : public ControlBinder
                 w->addTopLevelItem(row);
             }
         }
-        if (what == Prop::LabelEdit || all)
-            if (ListItem editing = list_.EditingItem())
-                w->editItem(w->topLevelItem(editing.Index() - 1), 0);
+        if (ListItem editing = list_.EditingItem())
+            w->editItem(w->topLevelItem(editing.Index() - 1), 0);
     }
 
   private:

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace ui
 {
@@ -119,6 +120,20 @@ void ControlBinder::PlaceWidget()
     if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
         r.translate(-2, -(tabs->tabBar()->sizeHint().height() + 2));
     widget_->setGeometry(r);
+}
+
+void ControlBinder::SyncSoon()
+{
+    if (pending_)
+        return;
+    pending_ = true;
+    if (!soon_)
+        soon_ = std::make_unique<QObject>();
+    // soon_ goes with the binder, and the call with it.
+    QTimer::singleShot(0, soon_.get(), [this] {
+        pending_ = false;
+        Sync(Prop::All);
+    });
 }
 
 void ControlBinder::Sync(Prop what)

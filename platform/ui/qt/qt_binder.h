@@ -36,6 +36,9 @@ class ControlBinder : public Binder
     virtual void SyncOwn(Prop what) = 0;
     void PlaceWidget();
     bool syncing() const { return syncing_ > 0; }
+    // Copies everything once the current burst of changes is over (a handler adding a thousand nodes,
+    // or an edit being committed inside the widget).
+    void SyncSoon();
 
     Control& control_;
     QPointer<QWidget> widget_;
@@ -43,7 +46,9 @@ class ControlBinder : public Binder
 
   private:
     int syncing_ = 0;
+    bool pending_ = false;
     std::unique_ptr<QObject> filter_;
+    std::unique_ptr<QObject> soon_;
 };
 
 // Null for controls without a widget (timers, image lists, common dialogs, menus).
