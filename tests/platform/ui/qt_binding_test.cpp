@@ -270,4 +270,5 @@ TEST(QtBinding, ASampleMainWindowRendersOffscreen)
     EXPECT_EQ(image.width(), PixelsFromTwips(main.ScaleWidth()));
     EXPECT_EQ(main.StatusBar1.Panels(1).Width(), 10620 - 2680);
     ui::testing::SaveFormPng(options, "sample_options_child");
+    ui::testing::SaveFormPng(explorer, "sample_explorer_child");
 }
