@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Model values to Qt values: colours (system colours through the application palette), fonts (the
+// classic dialog fonts map to an installed sans serif) and twips to pixels.
+
+#include "platform/ui/appearance.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+namespace ui
+{
+
+QColor QtColor(OleColor color);
+QFont QtFont(const Font& font);
+QRect PixelRect(int left, int top, int width, int height);
+
+} // namespace ui

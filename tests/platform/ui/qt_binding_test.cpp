@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+// The Qt binding: model writes reach the widgets without raising events again, user input in a widget
+// raises the model's event once, and a sample main window renders offscreen with readable text.
+
+#include "platform/ui/basic_controls.h"
+#include "platform/ui/list_controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/picture_controls.h"
+#include "platform/ui/qt/qt_display.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tab_strip.h"
+#include "platform/ui/testing/form_snapshot.h"
+#include "platform/ui/testing/scripted_ports.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/tree_view.h"
+#include "platform/ui/ui_context.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace ui;
+using ui::testing::ScriptedPorts;
+
+namespace
+{
+
+class fmain : public Form
+{
+  public:
+    explicit fmain(FormInit init) : Form(init, QStringLiteral("fmain"), FormKind::MdiParent)
+    {
+        SetCaption("Vek - Sample main window");
+        SetDesignClientSize(10620, 6105);
+        SetBackColor(vbApplicationWorkspace);
+        mjanela.SetWindowList(true);
+        const OleColor colours[] = {RGB(0, 120, 215), RGB(16, 124, 16), RGB(200, 80, 0), RGB(120, 60, 160)};
+        const QString letters[] = {"C", "L", "E", "O", "I", "X", "T", "R", "P", "S"};
+        for (int i = 0; i < 10; ++i)
+            ImageList1.Add(MakePicture(letters[i], colours[i % 4]));
+        Toolbar1.SetImageList(&ImageList1);
+        const struct {
+            const char* key;
+            int style, image;
+            const char* tip;
+        } buttons[] = {{"Conectar", tbrDefault, 1, "Connect to R/3 System"},
+                       {"ErrorLog", tbrDefault, 3, "Open Error Log"},
+                       {"", tbrSeparator, 0, ""},
+                       {"Abrir", tbrDefault, 4, "Open Project MSP"},
+                       {"Importar", tbrDefault, 5, "Import SAP R/3 PS >> MSProject"},
+                       {"Exportar", tbrDefault, 6, "Export MSProject >> SAP R/3 PS"},
+                       {"", tbrSeparator, 0, ""},
+                       {"CurvaS", tbrDropdown, 9, "'S' Curve for MSProject"},
+                       {"Sair", tbrDefault, 10, "Exit"}};
+        for (const auto& b : buttons)
+            Toolbar1.AddButton(b.key, b.style, b.image).SetToolTipText(b.tip);
+        Toolbar1.Buttons("CurvaS").AddButtonMenu("Simples...", "Simples");
+        Toolbar1.Buttons("CurvaS").AddButtonMenu("Consolidado...", "Consolidado");
+        StatusBar1.AddPanel({}, "Welcome to Vek - good morning!").SetWidth(10620 - 2680);
+        auto connection = StatusBar1.AddPanel("conectar", "Disconnected ");
+        connection.SetWidth(1700);
+        connection.SetPicture(MakePicture("D", RGB(200, 0, 0), 14));
+        StatusBar1.AddPanel({}, {}, sbrTime).SetWidth(740);
+        Resize = [this] {
+            if (ScaleWidth() > 2680)
+                StatusBar1.Panels(1).SetWidth(ScaleWidth() - 2680);
+        };
+    }
+    Menu mr3system{*this, "mr3system", "&R/3 System"};
+    Menu mconectar{mr3system, "mconectar", "Connect..."};
+    Menu m11{mr3system, "m11", "-"};
+    Menu msair{mr3system, "msair", "Exit"};
+    Menu mprojeto{*this, "mprojeto", "Project"};
+    Menu mimportar{mprojeto, "mimportar", "Import PS..."};
+    Menu mexportar{mprojeto, "mexportar", "Export MSP..."};
+    Menu mjanela{*this, "mjanela", "Window"};
+    Menu mvertical{mjanela, "mvertical", "Tile Vertically"};
+    Menu mauxilio{*this, "mauxilio", "Help"};
+    Menu msobrevek{mauxilio, "msobrevek", "About Vek"};
+    ImageList ImageList1{*this, "ImageList1"};
+    Toolbar Toolbar1{*this, "Toolbar1"};
+    StatusBar StatusBar1{*this, "StatusBar1"};
+};
+
+class foptions : public Form
+{
+  public:
+    explicit foptions(FormInit init) : Form(init, QStringLiteral("foptions"), FormKind::MdiChild)
+    {
+        SetCaption("Processing Options for MSProject");
+        SetDesignClientSize(5600, 3800);
+        SSTab1.Move(120, 120, 5360, 3000);
+        SSTab1.SetTabs(2);
+        SSTab1.SetTabCaption(0, "Project");
+        SSTab1.SetTabCaption(1, "User Field");
+        Frame1.Move(240, 480, 2700, 1500);
+        Frame1.SetContainer(SSTab1, 0);
+        Frame1.SetCaption("      Project ");
+        LabelProj.Move(120, 330, 900, 255);
+        LabelProj.SetCaption("Profile:");
+        LabelProj.SetContainer(Frame1);
+        cbperfilproj.Move(1020, 300, 1560, 315);
+        cbperfilproj.SetContainer(Frame1);
+        cbperfilproj.AddItem("ZPS0001 > Standard project");
+        cbperfilproj.SetText("ZPS0001");
+        Text1.Move(1020, 780, 1560, 315);
+        Text1.SetText("0000-00");
+        Text1.SetContainer(Frame1);
+        Option6.Move(3120, 600, 1800, 255);
+        Option6.SetCaption("English");
+        Option6.SetValue(true);
+        Option6.SetContainer(SSTab1, 0);
+        Option7.Move(3120, 900, 1800, 255);
+        Option7.SetCaption("Português");
+        Option7.SetContainer(SSTab1, 0);
+        Check1.Move(3120, 1260, 2000, 255);
+        Check1.SetCaption("Update options");
+        Check1.SetValue(vbChecked);
+        Check1.SetContainer(SSTab1, 0);
+        caplicar.Move(1800, 3240, 1100, 375);
+        caplicar.SetCaption("&Apply");
+        ccancelar.Move(3000, 3240, 1100, 375);
+        ccancelar.SetCaption("Cancel");
+        cok.Move(4200, 3240, 1100, 375);
+        cok.SetCaption("OK");
+        cok.SetDefault(true);
+    }
+    TabStrip SSTab1{*this, "SSTab1"};
+    Frame Frame1{*this, "Frame1"};
+    Label LabelProj{*this, "LabelProj"};
+    ComboBox cbperfilproj{*this, "cbperfilproj"};
+    TextBox Text1{*this, "Text1"};
+    OptionButton Option6{*this, "Option6"};
+    OptionButton Option7{*this, "Option7"};
+    CheckBox Check1{*this, "Check1"};
+    CommandButton caplicar{*this, "caplicar"};
+    CommandButton ccancelar{*this, "ccancelar"};
+    CommandButton cok{*this, "cok"};
+};
+
+class fexplorer : public Form
+{
+  public:
+    explicit fexplorer(FormInit init) : Form(init, QStringLiteral("fexplorer"), FormKind::MdiChild)
+    {
+        SetCaption("Tables Explorer");
+        SetDesignClientSize(6000, 3600);
+        Label1.Move(0, 30, 2200, 210);
+        Label1.SetCaption("  Table > 1 Folders 2 Tables");
+        TreeView1.Move(0, 240, 2200, 3300);
+        ListView1.Move(2220, 0, 3780, 3540);
+        ListView1.SetView(lvwReport);
+        ListView1.SetGridLines(true);
+        ListView1.AddColumn("C1", "FieldName", 1200);
+        ListView1.AddColumn("C2", "FieldText", 1800);
+        ListView1.AddColumn("C3", "Length", 700, lvwColumnRight);
+        Load = [this] {
+            TreeView1.Add({}, tvwLast, "SAP", "SAP", 0);
+            TreeView1.Add("SAP", tvwChild, "PROJ", "PROJ");
+            TreeView1.Add("SAP", tvwChild, "PRPS", "PRPS");
+            TreeView1.Nodes("SAP").SetExpanded(true);
+            TreeView1.Nodes("PROJ").SetForeColor(vbBlue);
+            auto item = ListView1.Add(0, {}, "PSPNR");
+            item.SetSubItems(1, "Project definition");
+            item.SetSubItems(2, "8");
+            item = ListView1.Add(0, {}, "POST1");
+            item.SetSubItems(1, "Short description");
+            item.SetSubItems(2, "40");
+        };
+    }
+    Label Label1{*this, "Label1"};
+    TreeView TreeView1{*this, "TreeView1"};
+    ListView ListView1{*this, "ListView1"};
+};
+
+struct Ui {
+    ScriptedPorts script;
+    UiContext ui{script.ports()};
+};
+
+class flogon : public Form
+{
+  public:
+    explicit flogon(FormInit init) : Form(init, QStringLiteral("flogon"))
+    {
+        cok.Click = [this] {
+            user = Text1.Text();
+            Hide();
+        };
+    }
+    TextBox Text1{*this, "Text1"};
+    CommandButton cok{*this, "cok"};
+    QString user;
+};
+
+} // namespace
+
+TEST(QtBinding, AModalFormRunsANestedEventLoopUntilTheModelHidesIt)
+{
+    ScriptedPorts script;
+    QtDisplay display;
+    Ports ports = script.ports();
+    ports.display = &display;
+    UiContext ui(ports);
+    auto& f = ui.Add<flogon>();
+    QTimer::singleShot(0, [&] {
+        auto* line = qobject_cast<QLineEdit*>(static_cast<ControlBinder*>(f.Text1.binder())->widget());
+        ASSERT_NE(line, nullptr);
+        Q_EMIT line->textEdited("DEVELOPER");
+        static_cast<QPushButton*>(static_cast<ControlBinder*>(f.cok.binder())->widget())->click();
+    });
+    f.Show(vbModal);
+    EXPECT_EQ(f.user, "DEVELOPER");
+    EXPECT_FALSE(f.Visible());
+}
+
+TEST(QtBinding, ModelWritesReachWidgetsAndUserInputRaisesEventsOnce)
+{
+    Ui t;
+    auto& f = t.ui.Add<foptions>();
+    auto& main = t.ui.Add<fmain>();
+    (void)main;
+    int changes = 0, clicks = 0;
+    f.Text1.Change = [&] { ++changes; };
+    f.Check1.Click = [&] { ++clicks; };
+    f.Show();
+
+    QtWindows windows;
+    windows.Ensure(f);
+    auto* line = qobject_cast<QLineEdit*>(static_cast<ControlBinder*>(f.Text1.binder())->widget());
+    auto* check = qobject_cast<QCheckBox*>(static_cast<ControlBinder*>(f.Check1.binder())->widget());
+    ASSERT_TRUE(line && check);
+    EXPECT_EQ(line->text(), "0000-00");
+
+    f.Text1.SetText("1234-56");
+    EXPECT_EQ(line->text(), "1234-56");
+    EXPECT_EQ(changes, 1) << "the widget's update raised no second Change";
+    Q_EMIT line->textEdited("typed");
+    EXPECT_EQ(f.Text1.Text(), "typed");
+    EXPECT_EQ(changes, 2);
+
+    f.Check1.SetValue(vbUnchecked);
+    EXPECT_EQ(check->checkState(), Qt::Unchecked);
+    check->click();
+    EXPECT_EQ(f.Check1.Value(), vbChecked);
+    EXPECT_EQ(check->checkState(), Qt::Checked);
+    EXPECT_EQ(clicks, 2) << "one Click for the code write, one for the user's click";
+}
+
+TEST(QtBinding, ASampleMainWindowRendersOffscreen)
+{
+    Ui t;
+    auto& main = t.ui.Add<fmain>();
+    auto& options = t.ui.Add<foptions>();
+    auto& explorer = t.ui.Add<fexplorer>();
+    options.Show();
+    explorer.Show();
+    options.Move(120, 120);
+    explorer.Move(4200, 1500);
+    options.UserActivate();
+
+    const QString path = ui::testing::SaveFormPng(main, "sample_main_window");
+    const QImage image(path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), PixelsFromTwips(main.ScaleWidth()));
+    EXPECT_EQ(main.StatusBar1.Panels(1).Width(), 10620 - 2680);
+    ui::testing::SaveFormPng(options, "sample_options_child");
+    ui::testing::SaveFormPng(explorer, "sample_explorer_child");
+}
