@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdio>
 
 namespace msp {
 
@@ -69,7 +70,44 @@ QVariant PlanDate::ToVariant() const
 
 QString PlanDate::ToIso() const
 {
-    return IsNA() ? QString() : ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (IsNA())
+        return {};
+    // Written by hand: QDateTime's formatting consults the time zone, which large files feel.
+    int y = 0, m = 0, d = 0;
+    Date().getDate(&y, &m, &d);
+    const int minute = MinuteOfDay();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:00", y, m, d, minute / 60, minute % 60);
+    return QString::fromLatin1(buf);
+}
+
+PlanDate PlanDate::FromIso(QStringView text)
+{
+    // yyyy-MM-ddTHH:mm[:ss]
+    auto num = [&](int from, int len, int& out) {
+        if (text.size() < from + len)
+            return false;
+        int v = 0;
+        for (int i = from; i < from + len; ++i) {
+            if (!text[i].isDigit())
+                return false;
+            v = v * 10 + text[i].digitValue();
+        }
+        out = v;
+        return true;
+    };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+    if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d))
+        return {};
+    if (text.size() >= 16 && (!num(11, 2, h) || !num(14, 2, mi)))
+        return {};
+    int sec = 0;
+    if (text.size() >= 19)
+        num(17, 2, sec);
+    const QDate date(y, mo, d);
+    if (!date.isValid() || h > 24 || mi > 59)
+        return {};
+    return FromDate(date, h * 60 + mi + (sec >= 30 ? 1 : 0));
 }
 
 bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)

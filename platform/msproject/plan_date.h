@@ -37,6 +37,8 @@ public:
     QVariant ToVariant() const;
     // ISO text "yyyy-MM-ddTHH:mm:ss" (the interchange files' form); empty when NA.
     QString ToIso() const;
+    // NA when the text is no such date.
+    static PlanDate FromIso(QStringView text);
 
     constexpr auto operator<=>(const PlanDate&) const = default;
 

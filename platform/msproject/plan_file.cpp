@@ -29,22 +29,3 @@ PlanFileKind DetectPlanFile(const QString& path)
 }
 
 } // namespace msp
-
-namespace msp {
-
-std::unique_ptr<Project> ReadMspdi(Application&, const QString& path)
-{
-    RaiseFailed(QStringLiteral("The file \"%1\" cannot be read yet.").arg(path));
-}
-
-void WriteMspdi(Project&, const QString& path)
-{
-    RaiseFailed(QStringLiteral("The file \"%1\" cannot be written yet.").arg(path));
-}
-
-std::unique_ptr<Project> ImportCsv(Application&, const QString& path, const PlanItem&)
-{
-    RaiseFailed(QStringLiteral("The file \"%1\" cannot be imported yet.").arg(path));
-}
-
-} // namespace msp

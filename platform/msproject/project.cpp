@@ -151,6 +151,14 @@ void Project::EnsureCurrent()
     Recalculate();
 }
 
+void Project::EnsureOutline()
+{
+    if (updating_ || !outlineStale_)
+        return;
+    RebuildOutline();
+    outlineStale_ = false;
+}
+
 int Project::AddChangeListener(std::function<void()> listener)
 {
     listeners_[nextListener_] = std::move(listener);

@@ -91,6 +91,8 @@ public:
 
     // Brings outline, roll-ups and (with calculation on) the schedule up to date.
     void EnsureCurrent();
+    // Brings only the outline (levels, parents, summary flags) up to date.
+    void EnsureOutline();
     // Marks what a change touched; listeners (the plan window) hear of every change.
     void MarkChanged(bool schedule, bool outline);
     bool ScheduleStale() const { return scheduleStale_; }

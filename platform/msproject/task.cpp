@@ -14,6 +14,27 @@ void Task::Changed(bool schedule) const { project_->MarkChanged(schedule, false)
 
 void Task::Refresh() const { project_->EnsureCurrent(); }
 
+void Task::RefreshOutline() const { project_->EnsureOutline(); }
+
+// Only summary tasks take duration, work and progress from their subtasks.
+void Task::RefreshIfSummary() const
+{
+    if (Summary())
+        Refresh();
+}
+
+int64_t Task::MinutesOf(const QVariant& value, TimeUnit unit) const
+{
+    const TimeUnits& units = project_->Units();
+    const int64_t minutes =
+        value.typeId() == QMetaType::QString
+            ? ParseDurationMinutes(value.toString(), units, unit, project_->Decimal())
+            : std::llround(value.toDouble() * double(units.MinutesPer(unit)));
+    if (minutes < 0)
+        RaiseInvalid(QStringLiteral("The time %1 is not valid.").arg(value.toString()));
+    return minutes;
+}
+
 void Task::SetName(const QString& name)
 {
     name_ = name;
@@ -28,7 +49,7 @@ void Task::SetWBS(const QString& wbs)
 
 int Task::OutlineLevel() const
 {
-    Refresh();
+    RefreshOutline();
     return level_;
 }
 
@@ -42,7 +63,7 @@ void Task::SetOutlineLevel(int level)
 
 void Task::OutlineIndent()
 {
-    Refresh();
+    RefreshOutline();
     // The task and everything below it move one level in, as the outline keeps subtasks with it.
     const auto& items = project_->Tasks();
     const Task* above = nullptr;
@@ -65,7 +86,7 @@ void Task::OutlineIndent()
 
 void Task::OutlineOutdent()
 {
-    Refresh();
+    RefreshOutline();
     if (level_ <= 1)
         return;
     const auto& items = project_->Tasks();
@@ -84,13 +105,13 @@ void Task::OutlineOutdent()
 
 Task* Task::OutlineParent() const
 {
-    Refresh();
+    RefreshOutline();
     return parent_;
 }
 
 std::vector<Task*> Task::OutlineChildren() const
 {
-    Refresh();
+    RefreshOutline();
     std::vector<Task*> children;
     const auto& items = project_->Tasks();
     for (int i = id_ + 1; i <= items.Count(); ++i) {
@@ -107,13 +128,13 @@ std::vector<Task*> Task::OutlineChildren() const
 
 bool Task::Summary() const
 {
-    Refresh();
+    RefreshOutline();
     return summary_;
 }
 
 QString Task::OutlineNumber() const
 {
-    Refresh();
+    RefreshOutline();
     if (id_ == 0)
         return QStringLiteral("0");
     QStringList parts;
@@ -201,19 +222,13 @@ void Task::SetFinish(const QVariant& value)
 
 int64_t Task::Duration() const
 {
-    Refresh();
+    RefreshIfSummary();
     return duration_;
 }
 
 void Task::SetDuration(const QVariant& value)
 {
-    int64_t minutes = 0;
-    if (value.typeId() == QMetaType::QString)
-        minutes = ParseDurationMinutes(value.toString(), project_->Units(), TimeUnit::Days, project_->Decimal());
-    else
-        minutes = std::llround(value.toDouble() * double(project_->Units().minutesPerDay));
-    if (minutes < 0)
-        RaiseInvalid(QStringLiteral("The duration %1 is not valid.").arg(value.toString()));
+    const int64_t minutes = MinutesOf(value, TimeUnit::Days);
     if (minutes == 0)
         milestone_ = true;
     else if (duration_ == 0)
@@ -225,20 +240,13 @@ void Task::SetDuration(const QVariant& value)
 
 int64_t Task::Work() const
 {
-    Refresh();
+    RefreshIfSummary();
     return work_;
 }
 
 void Task::SetWork(const QVariant& value)
 {
-    int64_t minutes = 0;
-    if (value.typeId() == QMetaType::QString)
-        minutes = ParseDurationMinutes(value.toString(), project_->Units(), TimeUnit::Hours, project_->Decimal());
-    else
-        minutes = std::llround(value.toDouble() * 60.0);
-    if (minutes < 0)
-        RaiseInvalid(QStringLiteral("The work %1 is not valid.").arg(value.toString()));
-    work_ = minutes;
+    work_ = MinutesOf(value, TimeUnit::Hours);
     Changed(false);
 }
 
@@ -259,9 +267,12 @@ void Task::SetConstraintDate(const QVariant& value)
     const bool finishType = constraintType_ == kMustFinishOn || constraintType_ >= kFinishNoEarlierThan;
     constraintDate_ = ToPlanDate(value, project_->Locale(),
                                  finishType ? project_->DefaultFinishTime() : project_->DefaultStartTime());
-    // A date without a constraint that uses one holds the task from that date on.
+    // A date without a constraint that uses one holds the task from that date on; a constraint that
+    // needs a date and loses it becomes as soon as possible.
     if (!constraintDate_.IsNA() && (constraintType_ == kAsSoonAsPossible || constraintType_ == kAsLateAsPossible))
         constraintType_ = kStartNoEarlierThan;
+    else if (constraintDate_.IsNA() && constraintType_ != kAsLateAsPossible)
+        constraintType_ = kAsSoonAsPossible;
     Changed(true);
 }
 
@@ -292,13 +303,13 @@ void Task::SetBaselineFinish(const QVariant& value)
 
 PlanDate Task::ActualStart() const
 {
-    Refresh();
+    RefreshIfSummary();
     return actualStart_;
 }
 
 PlanDate Task::ActualFinish() const
 {
-    Refresh();
+    RefreshIfSummary();
     return actualFinish_;
 }
 
@@ -340,7 +351,7 @@ void Task::SetActualFinish(const QVariant& value)
 
 int Task::PercentComplete() const
 {
-    Refresh();
+    RefreshIfSummary();
     return percentComplete_;
 }
 

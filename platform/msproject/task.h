@@ -154,6 +154,7 @@ public:
     void SetField(const QString& name, const QVariant& value);
     // The field as the sheet shows it ("Yes", "2 days", "1/5/2026 08:00").
     QString GetField(const QString& name) const;
+    static bool IsFieldName(const QString& name);
 
     // Written by the scheduler and the summary roll-up only.
     void WriteSchedule(const ScheduleDates& dates);
@@ -169,6 +170,7 @@ public:
 private:
     friend class Tasks;
     friend class Project;
+    friend class PlanFileAccess; // plan files restore the stored fields as they are
 
     struct Custom {
         std::array<QString, 30> text;
@@ -180,6 +182,9 @@ private:
     Custom& EnsureCustom();
     void Changed(bool schedule) const;
     void Refresh() const;
+    void RefreshOutline() const;
+    void RefreshIfSummary() const;
+    int64_t MinutesOf(const QVariant& value, TimeUnit defaultUnit) const;
     void UnlinkSuccessor(Task* successor);
     void ClearSuccessors();
     void ClearPredecessors();

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 namespace msp {
 
 namespace {
@@ -23,7 +25,7 @@ struct Key {
     int n = 0;
 };
 
-Key KeyOf(const QString& name)
+std::optional<Key> FindKey(const QString& name)
 {
     QString k;
     for (QChar c : name) {
@@ -45,7 +47,7 @@ Key KeyOf(const QString& name)
     };
     for (const auto& [text, f] : kNamed) {
         if (k == QLatin1String(text))
-            return {f};
+            return Key{f};
     }
     static const std::tuple<const char*, F, int> kNumbered[] = {
         {"text", F::Text, 30}, {"number", F::Number, 20}, {"flag", F::Flag, 20}, {"date", F::Date, 10},
@@ -56,9 +58,16 @@ Key KeyOf(const QString& name)
             bool ok = false;
             const int n = k.mid(p.size()).toInt(&ok);
             if (ok && n >= 1 && n <= last)
-                return {f, n};
+                return Key{f, n};
         }
     }
+    return std::nullopt;
+}
+
+Key KeyOf(const QString& name)
+{
+    if (const auto key = FindKey(name))
+        return *key;
     RaiseInvalid(QStringLiteral("The field \"%1\" does not exist.").arg(name));
 }
 
@@ -99,6 +108,8 @@ QString NumberText(double v, QChar decimal)
 }
 
 } // namespace
+
+bool Task::IsFieldName(const QString& name) { return !name.isEmpty() && FindKey(name).has_value(); }
 
 QVariant Task::Field(const QString& name) const
 {

@@ -7,6 +7,7 @@
 #include "platform/runtime/runtime_error.h"
 #include "tests/fixtures/golden.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace msptest {
@@ -25,6 +26,24 @@ struct MspFixture {
         s.configFolder = config.path();
         s.clock = &clock;
         return s;
+    }
+    // What the program's template installation does: copy the items of Vek.mpp into GLOBAL.MPT.
+    void InstallItems()
+    {
+        const QString mpp = program.File("Vek.mpp");
+        QFile::remove(mpp);
+        ASSERT_TRUE(QFile::copy(testsupport::SourcePath("../data/msproject/Vek.mpp"), mpp));
+        app->FileNew(false);
+        app->SetDisplayWizard(false);
+        app->SetDisplayAlerts(false);
+        app->FileClose(0);
+        app->FileOpen(mpp);
+        const std::pair<int, const char*> items[] = {
+            {1, "VEK"}, {7, "ImportMap"}, {3, "MSProjectmVek"}, {0, "VEK"}, {0, "VEK_PT"}};
+        for (const auto& [type, name] : items)
+            app->OrganizerMoveItem(type, mpp, "GLOBAL.MPT", QString::fromLatin1(name));
+        app->SetDisplayWizard(true);
+        app->FileClose(0);
     }
     msp::Project& NewPlan()
     {
