@@ -30,9 +30,11 @@ double PeakMegabytes()
 }
 
 // A plan of `tasks` tasks under summary tasks of 50, with 1.5 links per task (finish-to-start chains
-// and start-to-start cross links with lags), custom fields and resources.
-void BuildPlan(msp::Application& app, int tasks)
+// and start-to-start cross links with lags), custom fields and resources. Built with calculation off,
+// as the program's import builds plans, and scheduled once at the end.
+msp::Project& BuildPlan(msp::Application& app, int tasks)
 {
+    app.SetCalculation(false);
     msp::Project& p = app.FileNew();
     p.SetProjectStart(QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
     for (int r = 0; r < 20; ++r)
@@ -65,6 +67,9 @@ void BuildPlan(msp::Application& app, int tasks)
             ++links;
         }
     }
+    app.CalculateProject();
+    app.SetCalculation(true);
+    return p;
 }
 
 void BM_BuildAndSave(benchmark::State& state)
@@ -102,5 +107,18 @@ void BM_Open(benchmark::State& state)
 
 } // namespace
 
+// One full scheduling pass (forward, backward, roll-up) over a plan of 1.5 links per task.
+void BM_Schedule(benchmark::State& state)
+{
+    msp::Server server{msp::ApplicationSettings{}};
+    auto app = server.CreateObject();
+    msp::Project& p = BuildPlan(*app, int(state.range(0)));
+    for (auto _ : state)
+        p.Recalculate();
+    state.SetComplexityN(state.range(0));
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+BENCHMARK(BM_Schedule)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_BuildAndSave)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);

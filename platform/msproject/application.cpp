@@ -71,6 +71,23 @@ void Application::Activate(Project& project)
     if (active_ != &project)
         selection_.tasks.clear();
     active_ = &project;
+    Notify();
+}
+
+int Application::AddListener(std::function<void()> listener)
+{
+    listeners_[nextListener_] = std::move(listener);
+    return nextListener_++;
+}
+
+void Application::RemoveListener(int id) { listeners_.erase(id); }
+
+void Application::Notify()
+{
+    // A listener may remove itself while it is told.
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners)
+        listener();
 }
 
 void Application::SetSelection(std::vector<Task*> tasks) { selection_.tasks = std::move(tasks); }
@@ -136,6 +153,7 @@ void Application::FileClose(int save)
     selection_.tasks.clear();
     std::erase_if(projects_, [&](const std::unique_ptr<Project>& p) { return p.get() == &project; });
     active_ = projects_.empty() ? nullptr : projects_.back().get();
+    Notify();
 }
 
 void Application::FileSave()

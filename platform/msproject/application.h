@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -148,6 +149,9 @@ public:
 
     // The plan window, when the program shows one (set by the window itself).
     void SetVisibleHook(std::function<void(bool)> hook) { visibleHook_ = std::move(hook); }
+    // Listeners hear when plans open, close or become active.
+    int AddListener(std::function<void()> listener);
+    void RemoveListener(int id);
 
 private:
     Project& AddProject(std::unique_ptr<Project> project);
@@ -171,6 +175,9 @@ private:
     std::unique_ptr<msp::GlobalTemplate> template_;
     MacroHost macros_;
     std::function<void(bool)> visibleHook_;
+    std::map<int, std::function<void()>> listeners_;
+    int nextListener_ = 1;
+    void Notify();
 };
 
 // The running planning application of this process: hands out handles to its one state.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/msproject/mspdi_fields.h"
 
+#include "platform/msproject/task.h"
+
 #include <unordered_map>
 
 namespace msp {
@@ -53,6 +55,24 @@ QString CustomFieldName(int fieldId)
     }();
     const auto it = byId.find(fieldId);
     return it == byId.end() ? QString() : it->second;
+}
+
+QString CustomFieldValue(const Task& t, const CustomFieldId& f)
+{
+    const auto number = [](double v) { return v != 0 ? QString::number(v, 'g', 15) : QString(); };
+    switch (f.kind) {
+    case CustomKind::Text:
+        return t.Text(f.n);
+    case CustomKind::Number:
+        return number(t.Number(f.n));
+    case CustomKind::Flag:
+        return t.Flag(f.n) ? QStringLiteral("1") : QString();
+    case CustomKind::Date:
+        return t.DateField(f.n).ToIso();
+    case CustomKind::Cost:
+        return number(t.Cost(f.n));
+    }
+    return {};
 }
 
 int LagFormatOf(TimeUnit unit)

@@ -11,6 +11,8 @@
 
 namespace msp {
 
+class Task;
+
 enum class CustomKind { Text, Number, Flag, Date, Cost };
 
 struct CustomFieldId {
@@ -24,6 +26,10 @@ struct CustomFieldId {
 const std::vector<CustomFieldId>& CustomFieldIds();
 // The field name of an interchange number, or an empty text.
 QString CustomFieldName(int fieldId);
+
+// The interchange text of a custom field of a task ("1" for a set flag, ISO dates), or an empty text
+// when the field holds nothing.
+QString CustomFieldValue(const Task& task, const CustomFieldId& field);
 
 int LagFormatOf(TimeUnit unit);
 TimeUnit UnitOfLagFormat(int format);

@@ -69,6 +69,9 @@ public:
         t.actualCost_ = r.actualCost;
         t.baselineCost_ = r.baselineCost;
     }
+
+    // Links of a file are taken as they are; a loop among them is refused when the plan is scheduled.
+    static void Link(Task& from, Task& to, LinkType type, double lag, TimeUnit unit) { from.AddLink(to, type, lag, unit); }
 };
 
 namespace {
@@ -508,7 +511,7 @@ private:
                 if (from == taskByUid.end() || from->second == succ->second)
                     continue;
                 const LinkType type = pred.type >= 0 && pred.type <= 3 ? LinkType(pred.type) : LinkType::FS;
-                from->second->LinkSuccessor(*succ->second, type, pred.lag, UnitOfLagFormat(pred.format));
+                PlanFileAccess::Link(*from->second, *succ->second, type, pred.lag, UnitOfLagFormat(pred.format));
             }
         }
 

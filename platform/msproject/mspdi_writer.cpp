@@ -31,26 +31,14 @@ QString IsoDuration(int64_t minutes)
 
 QString Number(double v) { return QString::number(v, 'g', 15); }
 
-QString CustomValue(const Task& t, const CustomFieldId& f)
-{
-    switch (f.kind) {
-    case CustomKind::Text:
-        return t.Text(f.n);
-    case CustomKind::Number:
-        return t.Number(f.n) != 0 ? Number(t.Number(f.n)) : QString();
-    case CustomKind::Flag:
-        return t.Flag(f.n) ? QStringLiteral("1") : QString();
-    case CustomKind::Date:
-        return t.DateField(f.n).ToIso();
-    case CustomKind::Cost:
-        return t.Cost(f.n) != 0 ? Number(t.Cost(f.n)) : QString();
-    }
-    return {};
-}
-
 class Writer {
 public:
-    Writer(Project& project, QIODevice& device) : p_(project), xml_(&device) { xml_.setAutoFormatting(true); }
+    Writer(Project& project, QIODevice& device) : p_(project), xml_(&device)
+    {
+        // One element a line keeps files readable; without indentation they stay small.
+        xml_.setAutoFormatting(true);
+        xml_.setAutoFormattingIndent(0);
+    }
 
     void Write()
     {
@@ -110,7 +98,7 @@ private:
             if (!t || !t->HasCustomFields())
                 continue;
             for (const auto& f : CustomFieldIds()) {
-                if (!CustomValue(*t, f).isEmpty())
+                if (!CustomFieldValue(*t, f).isEmpty())
                     used_.insert(f.fieldId);
             }
         }
@@ -249,7 +237,7 @@ private:
         }
         if (t.HasCustomFields()) {
             for (const auto& f : CustomFieldIds()) {
-                const QString v = CustomValue(t, f);
+                const QString v = CustomFieldValue(t, f);
                 if (v.isEmpty())
                     continue;
                 xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttribute"));

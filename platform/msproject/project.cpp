@@ -4,6 +4,7 @@
 #include "platform/msproject/application.h"
 #include "platform/msproject/errors.h"
 #include "platform/msproject/rollup.h"
+#include "platform/msproject/scheduler.h"
 #include "platform/runtime/clock.h"
 
 #include <QFileInfo>
@@ -99,6 +100,7 @@ void Project::MarkChanged(bool schedule, bool outline)
         return;
     outlineStale_ = outlineStale_ || outline;
     scheduleStale_ = scheduleStale_ || schedule || outline;
+    rollupStale_ = rollupStale_ || schedule || outline;
     saved_ = false;
     for (const auto& [id, listener] : listeners_)
         listener();
@@ -129,26 +131,37 @@ void Project::RebuildOutline()
     }
 }
 
-void Project::Recalculate()
+void Project::Update(bool schedule)
 {
     updating_ = true;
     try {
         RebuildOutline();
+        outlineStale_ = false;
+        if (schedule) {
+            Schedule(*this);
+            scheduleStale_ = false;
+        }
         RollUp(*this, *summaryTask_);
+        rollupStale_ = false;
     } catch (...) {
         updating_ = false;
         throw;
     }
-    outlineStale_ = false;
-    scheduleStale_ = false;
     updating_ = false;
 }
 
+void Project::Recalculate() { Update(true); }
+
 void Project::EnsureCurrent()
 {
-    if (updating_ || !(outlineStale_ || scheduleStale_))
+    if (updating_)
         return;
-    Recalculate();
+    // With calculation off the dates stay as they are until the next calculation; the outline and
+    // the summaries still follow the changes.
+    if (scheduleStale_ && app_->Calculation())
+        Update(true);
+    else if (outlineStale_ || rollupStale_)
+        Update(false);
 }
 
 void Project::EnsureOutline()

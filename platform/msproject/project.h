@@ -96,7 +96,7 @@ public:
     // Marks what a change touched; listeners (the plan window) hear of every change.
     void MarkChanged(bool schedule, bool outline);
     bool ScheduleStale() const { return scheduleStale_; }
-    // Runs the derived pass now, whatever the calculation switch says.
+    // Schedules the plan now, whatever the calculation switch says.
     void Recalculate();
     int AddChangeListener(std::function<void()> listener);
     void RemoveChangeListener(int id);
@@ -106,6 +106,7 @@ public:
 
 private:
     void RebuildOutline();
+    void Update(bool schedule);
 
     Application* app_;
     QString name_;
@@ -126,6 +127,7 @@ private:
     std::vector<PlanItem> items_;
     bool outlineStale_ = false;
     bool scheduleStale_ = false;
+    bool rollupStale_ = false;
     bool updating_ = false;
     int nextAssignmentId_ = 1;
     std::map<int, std::function<void()>> listeners_;

@@ -338,7 +338,7 @@ void Task::SetActualFinish(const QVariant& value)
             percentComplete_ = 99;
     } else {
         if (actualStart_.IsNA())
-            actualStart_ = start_;
+            actualStart_ = Start();
         if (d < actualStart_)
             RaiseInvalid(QStringLiteral("The actual finish is before the actual start of task %1.").arg(id_));
         actualFinish_ = d;
@@ -365,13 +365,15 @@ void Task::SetPercentComplete(const QVariant& value)
     const double v = value.typeId() == QMetaType::QString ? text.toDouble(&ok) : value.toDouble(&ok);
     if (!ok || !std::isfinite(v) || v < 0 || v > 100)
         RaiseInvalid(QStringLiteral("The percent complete %1 is not valid.").arg(value.toString()));
+    // Progress starts the task where the schedule has it now.
+    const PlanDate start = Start(), finish = Finish();
     percentComplete_ = int(std::lround(v));
     if (percentComplete_ == 0) {
         actualStart_ = actualFinish_ = PlanDate();
     } else {
         if (actualStart_.IsNA())
-            actualStart_ = start_;
-        actualFinish_ = percentComplete_ == 100 ? finish_ : PlanDate();
+            actualStart_ = start;
+        actualFinish_ = percentComplete_ == 100 ? finish : PlanDate();
     }
     Changed(true);
 }

@@ -186,6 +186,9 @@ private:
     void RefreshIfSummary() const;
     int64_t MinutesOf(const QVariant& value, TimeUnit defaultUnit) const;
     void UnlinkSuccessor(Task* successor);
+    void AddLink(Task& successor, LinkType type, double lag, TimeUnit lagUnit);
+    // With calculation on, a link that closes a loop is refused as it is written.
+    void CheckNoLoop(const std::vector<std::pair<Task*, Task*>>& added) const;
     void ClearSuccessors();
     void ClearPredecessors();
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Links and assignments of a task.
+#include "platform/msproject/application.h"
 #include "platform/msproject/errors.h"
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
 
 #include <QRegularExpression>
+
+#include <unordered_map>
 
 namespace msp {
 
@@ -89,7 +92,7 @@ void Task::ClearPredecessors()
     predecessors_.clear();
 }
 
-void Task::LinkSuccessor(Task& successor, LinkType type, double lag, TimeUnit lagUnit)
+void Task::AddLink(Task& successor, LinkType type, double lag, TimeUnit lagUnit)
 {
     if (&successor == this)
         RaiseInvalid(QStringLiteral("Task %1 cannot be linked to itself.").arg(id_));
@@ -105,21 +108,94 @@ void Task::LinkSuccessor(Task& successor, LinkType type, double lag, TimeUnit la
     Changed(true);
 }
 
+void Task::CheckNoLoop(const std::vector<std::pair<Task*, Task*>>& added) const
+{
+    if (!project_->Parent().Calculation())
+        return;
+    for (const auto& [from, to] : added) {
+        // Is `from` reachable from `to`? Then the new link closes a loop; the path names it.
+        std::unordered_map<const Task*, const Task*> cameFrom{{to, nullptr}};
+        std::vector<const Task*> stack{to};
+        while (!stack.empty()) {
+            const Task* t = stack.back();
+            stack.pop_back();
+            if (t == from) {
+                QStringList names;
+                for (const Task* n = from; n; n = cameFrom[n])
+                    names.prepend(QStringLiteral("%1 \"%2\"").arg(n->ID()).arg(n->Name()));
+                names.prepend(QStringLiteral("%1 \"%2\"").arg(from->ID()).arg(from->Name()));
+                RaiseInvalid(QStringLiteral("The link from task %1 to task %2 would close a loop: %3.")
+                                 .arg(from->ID())
+                                 .arg(to->ID())
+                                 .arg(names.join(QStringLiteral(" -> "))));
+            }
+            for (const Link& link : t->successors_) {
+                if (cameFrom.emplace(link.task, t).second)
+                    stack.push_back(link.task);
+            }
+        }
+    }
+}
+
+void Task::LinkSuccessor(Task& successor, LinkType type, double lag, TimeUnit lagUnit)
+{
+    const auto old = successors_;
+    AddLink(successor, type, lag, lagUnit);
+    try {
+        CheckNoLoop({{this, &successor}});
+    } catch (...) {
+        ClearSuccessors();
+        for (const Link& l : old)
+            AddLink(*l.task, l.type, l.lag, l.lagUnit);
+        throw;
+    }
+}
+
 void Task::SetSuccessors(const QString& text)
 {
     const auto resolved = Resolve(*this, text); // refuses before anything changes
+    const auto old = successors_;
     ClearSuccessors();
-    for (const auto& [other, item] : resolved)
-        LinkSuccessor(*other, item.type, item.lag, item.lagUnit);
+    std::vector<std::pair<Task*, Task*>> added;
+    for (const auto& [other, item] : resolved) {
+        AddLink(*other, item.type, item.lag, item.lagUnit);
+        added.emplace_back(this, other);
+    }
+    try {
+        CheckNoLoop(added);
+    } catch (...) {
+        ClearSuccessors();
+        for (const Link& l : old)
+            AddLink(*l.task, l.type, l.lag, l.lagUnit);
+        throw;
+    }
     Changed(true);
 }
 
 void Task::SetPredecessors(const QString& text)
 {
     const auto resolved = Resolve(*this, text);
+    std::vector<std::pair<Task*, Link>> old;
+    for (Task* p : predecessors_) {
+        for (const Link& l : p->successors_) {
+            if (l.task == this)
+                old.emplace_back(p, l);
+        }
+    }
     ClearPredecessors();
-    for (const auto& [other, item] : resolved)
-        other->LinkSuccessor(*this, item.type, item.lag, item.lagUnit);
+    std::vector<std::pair<Task*, Task*>> added;
+    for (const auto& [other, item] : resolved) {
+        other->AddLink(*this, item.type, item.lag, item.lagUnit);
+        added.emplace_back(other, this);
+    }
+    try {
+        CheckNoLoop(added);
+    } catch (...) {
+        ClearPredecessors();
+        for (const auto& [p, l] : old)
+            p->AddLink(*this, l.type, l.lag, l.lagUnit);
+        throw;
+    }
     Changed(true);
 }
 

@@ -79,7 +79,10 @@ TEST(MspImportMap, ProjectCsvNeedsTheMapAndGivesTheTasksItDescribes)
     EXPECT_EQ(design.ConstraintType(), msp::kAsSoonAsPossible);
     EXPECT_EQ(build.Duration(), 16 * 60);
     EXPECT_EQ(build.ConstraintDate().ToDateTime(), At(2026, 1, 12, 8));
-    EXPECT_EQ(design.Start().ToDateTime(), At(2026, 1, 6, 8));
+    // A start column holds a task there until the constraint column says otherwise ("NA": none).
+    EXPECT_EQ(kickOff.ConstraintType(), msp::kStartNoEarlierThan);
+    EXPECT_EQ(design.Start().ToDateTime(), At(2026, 1, 5, 8));
+    EXPECT_EQ(build.Start().ToDateTime(), At(2026, 1, 12, 8));
 
     ASSERT_EQ(p.Resources().Count(), 2);
     EXPECT_EQ(p.Resources().Item(1)->Name(), "CRANE");

@@ -188,6 +188,7 @@ TEST(MspCalendars, WeekdaysExceptionsAndOptions)
     f.app->BaseCalendarEditDays("01", QVariant("1/7/2026"), false);
     EXPECT_EQ(ErrorOf([&] { f.app->BaseCalendarEditDays("02", 2, "1", "0:00", "8:0"); }), msp::kArgumentNotValid);
 
+    p.SetProjectStart("1/5/2026"); // now at 0:00, the default start time
     msp::Task& t = p.Tasks().Add("T");
     t.SetCalendar("01");
     t.SetStart("1/5/2026");
