@@ -29,6 +29,13 @@ double PeakMegabytes()
     return 0;
 }
 
+msp::ApplicationSettings Settings()
+{
+    msp::ApplicationSettings s;
+    s.locale = rt::LocaleProfile::EnglishUS();
+    return s;
+}
+
 // A plan of `tasks` tasks under summary tasks of 50, with 1.5 links per task (finish-to-start chains
 // and start-to-start cross links with lags), custom fields and resources. Built with calculation off,
 // as the program's import builds plans, and scheduled once at the end.
@@ -77,7 +84,7 @@ void BM_BuildAndSave(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plan.xml"));
     for (auto _ : state) {
-        msp::Server server{msp::ApplicationSettings{}};
+        msp::Server server{Settings()};
         auto app = server.CreateObject();
         BuildPlan(*app, int(state.range(0)));
         app->FileSaveAs(path);
@@ -91,13 +98,13 @@ void BM_Open(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plan.xml"));
     {
-        msp::Server server{msp::ApplicationSettings{}};
+        msp::Server server{Settings()};
         auto app = server.CreateObject();
         BuildPlan(*app, int(state.range(0)));
         app->FileSaveAs(path);
     }
     for (auto _ : state) {
-        msp::Server server{msp::ApplicationSettings{}};
+        msp::Server server{Settings()};
         auto app = server.CreateObject();
         msp::Project& p = app->FileOpen(path);
         benchmark::DoNotOptimize(p.ProjectFinish());
@@ -110,7 +117,7 @@ void BM_Open(benchmark::State& state)
 // One full scheduling pass (forward, backward, roll-up) over a plan of 1.5 links per task.
 void BM_Schedule(benchmark::State& state)
 {
-    msp::Server server{msp::ApplicationSettings{}};
+    msp::Server server{Settings()};
     auto app = server.CreateObject();
     msp::Project& p = BuildPlan(*app, int(state.range(0)));
     for (auto _ : state)

@@ -385,6 +385,7 @@ void Application::SelectAll()
     for (const auto& t : project.Tasks())
         all.push_back(t.get());
     selection_.tasks = std::move(all);
+    Notify();
 }
 
 void Application::BaselineSave(bool, int, int)
@@ -425,7 +426,10 @@ std::optional<bool> Application::ParseYesNo(const QString& text) const
     return std::nullopt;
 }
 
-Server::Server(ApplicationSettings settings) : state_(std::make_shared<Application>(std::move(settings))) {}
+Server::Server(ApplicationSettings settings)
+    : state_(std::make_shared<Application>(std::move(settings))), creatable_(state_->Settings().creatable)
+{
+}
 
 std::shared_ptr<Application> Server::CreateObject()
 {

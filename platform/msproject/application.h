@@ -33,9 +33,11 @@ struct ApplicationSettings {
     QString programFolder;
     // The per-user configuration folder that holds GLOBAL.MPT; empty keeps the template in memory.
     QString configFolder;
-    rt::LocaleProfile locale = rt::LocaleProfile::EnglishUS();
+    rt::LocaleProfile locale = rt::LocaleProfile::System();
     // "9.0" answers as 2000, "10.0" as 2002, "11.0" as a later version.
     QString version = QStringLiteral("10.0");
+    // Off: creating an application object raises 429, as on a machine without the application.
+    bool creatable = true;
     // Today's date for new plans; null means the system clock.
     const rt::Clock* clock = nullptr;
 };

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTreeView>
 
+#include <set>
+
 namespace msp {
 
 PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent), app_(app)
@@ -77,6 +79,14 @@ void PlanWindow::Follow(Project* project)
 void PlanWindow::Refresh()
 {
     Project* project = app_.ActiveProjectOrNull();
+    // Summaries the user folded stay folded across refreshes of the same plan.
+    std::set<const Task*> folded;
+    if (project && project == followed_) {
+        for (QModelIndex i = model_->index(0, 0); i.isValid(); i = sheet_->indexBelow(i)) {
+            if (model_->rowCount(i) > 0 && !sheet_->isExpanded(i))
+                folded.insert(model_->TaskAt(i));
+        }
+    }
     Follow(project);
     const QSignalBlocker block(sheet_->selectionModel());
     try {
@@ -89,6 +99,10 @@ void PlanWindow::Refresh()
         Report(e.description());
     }
     sheet_->expandAll();
+    for (const Task* t : folded) {
+        if (const QModelIndex i = model_->IndexOf(t); i.isValid())
+            sheet_->collapse(i);
+    }
     for (int c = 0; c < model_->columnCount(); ++c)
         sheet_->resizeColumnToContents(c);
     for (Task* t : app_.ActiveSelection().tasks) {

@@ -18,6 +18,10 @@ TEST(MspApplication, HandlesShareOneStateAndCreationCanBeRefused)
 
     f.server.SetCreatable(false);
     EXPECT_EQ(ErrorOf([&] { f.server.CreateObject(); }), rt::kCannotCreateObject);
+    msp::ApplicationSettings missing = f.Settings();
+    missing.creatable = false;
+    msp::Server off(missing);
+    EXPECT_EQ(ErrorOf([&] { off.CreateObject(); }), rt::kCannotCreateObject);
 }
 
 TEST(MspApplication, ReportsVersionSeparatorsAndDateOrder)

@@ -25,6 +25,7 @@ struct MspFixture {
         s.programFolder = program.path();
         s.configFolder = config.path();
         s.clock = &clock;
+        s.locale = rt::LocaleProfile::EnglishUS();
         return s;
     }
     // What the program's template installation does: copy the items of Vek.mpp into GLOBAL.MPT.

@@ -78,10 +78,14 @@ TEST(MspPlanWindow, FollowsTheProgramAndSharesTheSelection)
     selection->select(window.Model().IndexOf(p.Tasks().Item(3)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(f.app->ActiveSelection().tasks, (std::vector<msp::Task*>{p.Tasks().Item(3), p.Tasks().Item(7)}));
 
-    // What the program selects shows in the sheet.
+    // What the program selects shows in the sheet; folded summaries stay folded.
+    const QModelIndex build = window.Model().IndexOf(p.Tasks().Item(6));
+    window.Sheet().collapse(build);
     f.app->SelectAll();
-    window.Refresh();
+    Settle();
     EXPECT_EQ(window.Sheet().selectionModel()->selectedRows().size(), 9);
+    EXPECT_FALSE(window.Sheet().isExpanded(window.Model().IndexOf(p.Tasks().Item(6))));
+    EXPECT_TRUE(window.Sheet().isExpanded(window.Model().IndexOf(p.Tasks().Item(2))));
 }
 
 TEST(MspPlanWindow, FileMenuSavesOpensAndCloses)
