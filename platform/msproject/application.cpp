@@ -1,0 +1,441 @@
+// SPDX-License-Identifier: MIT
+#include "platform/msproject/application.h"
+
+#include "platform/msproject/errors.h"
+#include "platform/msproject/plan_file.h"
+#include "platform/msproject/vek_macros.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace msp {
+
+Application::Application(ApplicationSettings settings)
+    : settings_(std::move(settings)),
+      template_(std::make_unique<msp::GlobalTemplate>(
+          settings_.configFolder.isEmpty() ? QString() : settings_.configFolder + QStringLiteral("/GLOBAL.MPT")))
+{
+    relationWords_ = {RelationWords::English(), RelationWords::Portuguese()};
+    RegisterVekMacros(macros_);
+}
+
+Application::~Application() = default;
+
+int Application::DateOrder() const
+{
+    switch (settings_.locale.dateOrder) {
+    case rt::DateOrder::DMY:
+        return 0;
+    case rt::DateOrder::MDY:
+        return 1;
+    case rt::DateOrder::YMD:
+        return 2;
+    }
+    return 1;
+}
+
+void Application::SetVisible(bool visible)
+{
+    visible_ = visible;
+    if (visibleHook_)
+        visibleHook_(visible);
+}
+
+Project& Application::ActiveProject()
+{
+    if (!active_)
+        RaiseNotAvailable(QStringLiteral("No project is open."));
+    return *active_;
+}
+
+Project& Application::Projects(int index)
+{
+    if (index < 1 || index > ProjectsCount())
+        rt::Raise(rt::kSubscript);
+    return *projects_[size_t(index - 1)];
+}
+
+Project* Application::FindProject(const QString& nameOrPath)
+{
+    const QString wanted = QDir::cleanPath(nameOrPath);
+    for (auto& p : projects_) {
+        if (p->Name().compare(nameOrPath, Qt::CaseInsensitive) == 0 ||
+            (!p->Path().isEmpty() && QDir::cleanPath(p->Path()).compare(wanted, Qt::CaseInsensitive) == 0))
+            return p.get();
+    }
+    return nullptr;
+}
+
+void Application::Activate(Project& project)
+{
+    if (active_ != &project)
+        selection_.tasks.clear();
+    active_ = &project;
+    Notify();
+}
+
+int Application::AddListener(std::function<void()> listener)
+{
+    listeners_[nextListener_] = std::move(listener);
+    return nextListener_++;
+}
+
+void Application::RemoveListener(int id) { listeners_.erase(id); }
+
+void Application::Notify()
+{
+    // A listener may remove itself while it is told.
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners)
+        listener();
+}
+
+void Application::SetSelection(std::vector<Task*> tasks) { selection_.tasks = std::move(tasks); }
+
+QString Application::NewPlanName() { return QStringLiteral("Project%1").arg(++newPlans_); }
+
+Project& Application::AddProject(std::unique_ptr<Project> project)
+{
+    projects_.push_back(std::move(project));
+    Activate(*projects_.back());
+    return *projects_.back();
+}
+
+Project& Application::FileNew(bool)
+{
+    return AddProject(std::make_unique<Project>(*this, NewPlanName()));
+}
+
+Project& Application::FileOpen(const QString& name, bool readOnly, const QString& map)
+{
+    if (Project* open = FindProject(name)) {
+        Activate(*open);
+        return *open;
+    }
+    if (!QFileInfo::exists(name))
+        RaiseFailed(QStringLiteral("The file \"%1\" does not exist.").arg(name));
+    std::unique_ptr<Project> project;
+    switch (DetectPlanFile(name)) {
+    case PlanFileKind::Mspdi:
+        project = ReadMspdi(*this, name);
+        break;
+    case PlanFileKind::Items:
+        project = std::make_unique<Project>(*this, QString());
+        project->Items() = ReadItemsFile(name);
+        break;
+    case PlanFileKind::BinaryPlan:
+        RaiseFailed(QStringLiteral("The file \"%1\" is in the binary plan format, which cannot be read here. "
+                                   "Save it as XML in the application that made it.")
+                        .arg(QFileInfo(name).fileName()));
+    case PlanFileKind::Csv:
+    case PlanFileKind::Unknown: {
+        if (map.isEmpty())
+            RaiseFailed(QStringLiteral("The file \"%1\" is not a plan; opening it needs an import map.")
+                            .arg(QFileInfo(name).fileName()));
+        const PlanItem* item = template_->Find(kItemMap, map);
+        if (!item)
+            RaiseFailed(QStringLiteral("The import map \"%1\" is not in the global template.").arg(map));
+        project = ImportCsv(*this, name, *item);
+        break;
+    }
+    }
+    project->SetPath(QFileInfo(name).absoluteFilePath());
+    project->SetReadOnly(readOnly);
+    project->SetSaved(true);
+    return AddProject(std::move(project));
+}
+
+void Application::FileClose(int save)
+{
+    Project& project = ActiveProject();
+    if (save == 1 && !project.ReadOnly())
+        FileSave();
+    selection_.tasks.clear();
+    std::erase_if(projects_, [&](const std::unique_ptr<Project>& p) { return p.get() == &project; });
+    active_ = projects_.empty() ? nullptr : projects_.back().get();
+    Notify();
+}
+
+void Application::FileSave()
+{
+    Project& project = ActiveProject();
+    if (project.Path().isEmpty())
+        RaiseFailed(QStringLiteral("The plan \"%1\" has no file yet; save it under a name.").arg(project.Name()));
+    if (project.ReadOnly())
+        RaiseFailed(QStringLiteral("The plan \"%1\" is open read-only.").arg(project.Name()));
+    WriteMspdi(project, project.Path());
+    project.SetSaved(true);
+}
+
+void Application::FileSaveAs(const QString& name)
+{
+    Project& project = ActiveProject();
+    WriteMspdi(project, name);
+    project.SetPath(QFileInfo(name).absoluteFilePath());
+    project.SetReadOnly(false);
+    project.SetSaved(true);
+}
+
+void Application::OrganizerMoveItem(int type, const QString& fileName, const QString& toFileName, const QString& name)
+{
+    auto isTemplate = [](const QString& f) {
+        return QFileInfo(f).fileName().compare(QLatin1String("GLOBAL.MPT"), Qt::CaseInsensitive) == 0;
+    };
+    const PlanItem* item = nullptr;
+    std::vector<PlanItem> fromFile;
+    if (isTemplate(fileName)) {
+        item = template_->Find(type, name);
+    } else if (Project* source = FindProject(fileName)) {
+        item = FindItem(source->Items(), type, name);
+    } else {
+        fromFile = ReadItemsFile(fileName);
+        item = FindItem(fromFile, type, name);
+    }
+    if (!item)
+        RaiseFailed(QStringLiteral("The item \"%1\" is not in \"%2\".").arg(name, fileName));
+    const PlanItem copy = *item;
+    if (isTemplate(toFileName)) {
+        template_->Put(copy);
+        return;
+    }
+    Project* target = FindProject(toFileName);
+    if (!target)
+        RaiseFailed(QStringLiteral("The plan \"%1\" is not open.").arg(toFileName));
+    std::erase_if(target->Items(), [&](const PlanItem& i) {
+        return i.type == copy.type && i.name.compare(copy.name, Qt::CaseInsensitive) == 0;
+    });
+    target->Items().push_back(copy);
+}
+
+void Application::Macro(const QString& name)
+{
+    QString module, macro = name;
+    if (const auto dot = name.lastIndexOf(QLatin1Char('.')); dot > 0) {
+        module = name.left(dot);
+        macro = name.mid(dot + 1);
+    }
+    for (const PlanItem& item : template_->Items()) {
+        if (item.type != kItemModule || (!module.isEmpty() && item.name.compare(module, Qt::CaseInsensitive) != 0))
+            continue;
+        if (const MacroFunction* f = macros_.Find(item.name, macro)) {
+            (*f)(*this);
+            return;
+        }
+    }
+    RaiseFailed(QStringLiteral("The macro \"%1\" cannot be found.").arg(name));
+}
+
+void Application::ViewApply(const QString& name)
+{
+    static const char* const kBuiltIn[] = {"Gantt Chart", "Tracking Gantt", "Task Sheet", "Task Usage",
+                                           "Network Diagram", "Calendar", "Resource Sheet", "Resource Usage"};
+    ActiveProject();
+    bool known = template_->Find(kItemView, name) || template_->Find(kItemTable, name);
+    for (const char* v : kBuiltIn)
+        known = known || name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0;
+    if (!known)
+        RaiseFailed(QStringLiteral("The view \"%1\" does not exist.").arg(name));
+    currentView_ = name;
+}
+
+void Application::TableLayout(int dispatchId, const QVariantList& arguments)
+{
+    ActiveProject();
+    layoutCalls_.emplace_back(dispatchId, arguments);
+}
+
+void Application::OptionsCalendar(const QString& startTime, const QString& finishTime, double hoursPerDay)
+{
+    Project& project = ActiveProject();
+    const int start = ParseTimeOfDay(startTime);
+    int finish = ParseTimeOfDay(finishTime);
+    if (start < 0 || finish < 0)
+        RaiseInvalid(QStringLiteral("The time \"%1\" or \"%2\" is not valid.").arg(startTime, finishTime));
+    if (finish <= start)
+        finish += 1440;
+    project.SetDefaultTimes(start, std::min(finish, 1440));
+    project.SetHoursPerDay(hoursPerDay);
+}
+
+void Application::OptionsCurrency(const QString& symbol, int placement)
+{
+    ActiveProject().SetCurrencySymbol(symbol);
+    currencyPlacement_ = placement;
+}
+
+void Application::BaseCalendarCreate(const QString& name, const QString& fromName)
+{
+    Project& project = ActiveProject();
+    const BaseCalendar* from = fromName.isEmpty() ? nullptr : &project.BaseCalendars().Get(fromName);
+    project.BaseCalendars().Add(name, from);
+}
+
+namespace {
+
+bool WorkingFlag(const QVariant& working)
+{
+    if (working.typeId() == QMetaType::Bool)
+        return working.toBool();
+    // A weekday flag other than "1" is a day off, as the factory calendars mean it.
+    return working.toString().trimmed() == QLatin1String("1") ||
+           working.toString().trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+           working.toString().trimmed() == QLatin1String("-1");
+}
+
+} // namespace
+
+void Application::BaseCalendarEditDays(const QString& name, int weekDay, const QVariant& working,
+                                       const QString& from1, const QString& to1)
+{
+    Project& project = ActiveProject();
+    BaseCalendar& cal = project.BaseCalendars().Get(name);
+    if (!WorkingFlag(working)) {
+        cal.SetWeekDay(weekDay, DaySpec::NonWorking());
+    } else if (from1.isEmpty() && to1.isEmpty()) {
+        DaySpec spec = cal.WeekDay(weekDay);
+        if (!spec.working)
+            spec = BaseCalendar(QString()).WeekDay(2);
+        cal.SetWeekDay(weekDay, spec);
+    } else {
+        const int from = ParseTimeOfDay(from1);
+        int to = ParseTimeOfDay(to1);
+        if (from < 0 || to < 0)
+            RaiseInvalid(QStringLiteral("The working time \"%1\" to \"%2\" is not valid.").arg(from1, to1));
+        if (to <= from)
+            to += 1440; // "0:00" as the end of a day of 24 hours
+        cal.SetWeekDay(weekDay, DaySpec::Working({{from, std::min(to, 1440)}}));
+    }
+    project.MarkChanged(true, false);
+}
+
+void Application::BaseCalendarEditDays(const QString& name, const QVariant& date, const QVariant& working)
+{
+    Project& project = ActiveProject();
+    BaseCalendar& cal = project.BaseCalendars().Get(name);
+    const PlanDate d = ToPlanDate(date, settings_.locale, 0);
+    if (d.IsNA())
+        RaiseInvalid(QStringLiteral("The date \"%1\" is not valid.").arg(date.toString()));
+    if (WorkingFlag(working)) {
+        DaySpec spec = cal.Day(d.Date());
+        if (!spec.working)
+            spec = BaseCalendar(QString()).WeekDay(2);
+        cal.SetException(d.Date(), spec);
+    } else {
+        cal.SetException(d.Date(), DaySpec::NonWorking());
+    }
+    project.MarkChanged(true, false);
+}
+
+void Application::ResourceCalendarReset(const QString& projectName, const QString& resourceName,
+                                        const QString& baseCalendar)
+{
+    Project* project = FindProject(projectName);
+    if (!project)
+        RaiseInvalid(QStringLiteral("The plan \"%1\" is not open.").arg(projectName));
+    Resource* resource = nullptr;
+    for (const auto& r : project->Resources()) {
+        if (r && r->Name() == resourceName) {
+            resource = r.get();
+            break;
+        }
+    }
+    if (!resource)
+        RaiseInvalid(QStringLiteral("The resource \"%1\" does not exist.").arg(resourceName));
+    resource->SetBaseCalendar(&project->BaseCalendars().Get(baseCalendar));
+    project->MarkChanged(true, false);
+}
+
+void Application::ProjectSummaryInfo(const SummaryInfoArgs& args)
+{
+    Project& project = ActiveProject();
+    if (args.calendar)
+        project.SetCalendar(*args.calendar); // refuses before anything changes
+    if (args.start)
+        project.SetProjectStart(*args.start);
+    SummaryInfo& info = project.Info();
+    auto set = [](QString& field, const std::optional<QString>& v) {
+        if (v)
+            field = *v;
+    };
+    set(info.title, args.title);
+    set(info.subject, args.subject);
+    set(info.author, args.author);
+    set(info.company, args.company);
+    set(info.manager, args.manager);
+    set(info.keywords, args.keywords);
+    set(info.comments, args.comments);
+    project.MarkChanged(false, false);
+}
+
+void Application::SetCalculation(bool automatic) { calculation_ = automatic; }
+
+void Application::CalculateProject()
+{
+    for (auto& p : projects_)
+        p->Recalculate();
+}
+
+void Application::OutlineShowAllTasks() { ActiveProject(); }
+
+void Application::SelectAll()
+{
+    Project& project = ActiveProject();
+    std::vector<Task*> all;
+    all.reserve(size_t(project.Tasks().Count()));
+    for (const auto& t : project.Tasks())
+        all.push_back(t.get());
+    selection_.tasks = std::move(all);
+    Notify();
+}
+
+void Application::BaselineSave(bool, int, int)
+{
+    Project& project = ActiveProject();
+    project.EnsureCurrent();
+    for (const auto& t : project.Tasks()) {
+        if (!t)
+            continue;
+        t->SetBaselineStart(t->Start().ToVariant());
+        t->SetBaselineFinish(t->Finish().ToVariant());
+    }
+}
+
+void Application::SetCustomWords(const RelationWords& relations, const QString& yes, const QString& no)
+{
+    relationWords_ = {RelationWords::English(), RelationWords::Portuguese(), relations};
+    yesWord_ = yes;
+    noWord_ = no;
+}
+
+std::optional<bool> Application::ParseYesNo(const QString& text) const
+{
+    const QString t = text.trimmed();
+    auto is = [&](const QString& w) { return !w.isEmpty() && t.compare(w, Qt::CaseInsensitive) == 0; };
+    for (const char* yes : {"Yes", "Sim", "True", "1", "-1"}) {
+        if (is(QLatin1String(yes)))
+            return true;
+    }
+    for (const char* no : {"No", "Não", "False", "0", ""}) {
+        if (t.compare(QString::fromUtf8(no), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    if (is(yesWord_))
+        return true;
+    if (is(noWord_))
+        return false;
+    return std::nullopt;
+}
+
+Server::Server(ApplicationSettings settings)
+    : state_(std::make_shared<Application>(std::move(settings))), creatable_(state_->Settings().creatable)
+{
+}
+
+std::shared_ptr<Application> Server::CreateObject()
+{
+    if (!creatable_)
+        rt::Raise(rt::kCannotCreateObject);
+    return state_;
+}
+
+} // namespace msp

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Base calendars: working times per weekday and exception days, and the working-time arithmetic that
+// durations and the scheduler count in. A day is a list of working periods in minutes of the day; a
+// period may end at 1440 (midnight of the next day).
+
+#include "platform/msproject/plan_date.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace msp {
+
+struct WorkingPeriod {
+    int from = 0; // minute of the day
+    int to = 0;   // up to 1440
+    bool operator==(const WorkingPeriod&) const = default;
+};
+
+struct DaySpec {
+    bool working = false;
+    std::vector<WorkingPeriod> periods;
+
+    int WorkingMinutes() const;
+    bool operator==(const DaySpec&) const = default;
+    static DaySpec NonWorking() { return {}; }
+    static DaySpec Working(std::vector<WorkingPeriod> periods) { return {true, std::move(periods)}; }
+};
+
+class BaseCalendar {
+public:
+    // A new calendar has the standard week: Monday to Friday 8:00-12:00 and 13:00-17:00.
+    explicit BaseCalendar(QString name);
+
+    const QString& Name() const { return name_; }
+    void SetName(QString name) { name_ = std::move(name); }
+
+    // weekday 1 = Sunday ... 7 = Saturday.
+    const DaySpec& WeekDay(int weekday) const;
+    void SetWeekDay(int weekday, DaySpec spec);
+    void SetException(const QDate& date, DaySpec spec);
+    void ClearException(const QDate& date);
+    // Exception days by day index (days from 1899-12-30), in date order.
+    const std::map<int64_t, DaySpec>& Exceptions() const { return exceptions_; }
+
+    const DaySpec& DayAt(int64_t dayIndex) const;
+    const DaySpec& Day(const QDate& date) const;
+    static int WeekDayOf(int64_t dayIndex);
+
+    // The first working moment at or after d (d itself when it lies inside working time).
+    PlanDate NextWorkingStart(PlanDate d) const;
+    // The last working moment at or before d (the end of the period it closes).
+    PlanDate PreviousWorkingEnd(PlanDate d) const;
+    // The moment at which `minutes` of working time from `from` are done; 0 minutes gives `from`.
+    PlanDate AddWorking(PlanDate from, int64_t minutes) const;
+    // The moment from which `minutes` of working time end at `to`.
+    PlanDate SubtractWorking(PlanDate to, int64_t minutes) const;
+    // Working minutes between a and b (negative when b is before a).
+    int64_t WorkingBetween(PlanDate a, PlanDate b) const;
+
+private:
+    QString name_;
+    std::array<DaySpec, 7> week_;
+    std::map<int64_t, DaySpec> exceptions_;
+};
+
+// The plan's base calendars; names match without regard to case.
+class BaseCalendars {
+public:
+    BaseCalendars();
+    int Count() const { return int(items_.size()); }
+    BaseCalendar& Item(int index); // from 1
+    const BaseCalendar& Item(int index) const;
+    BaseCalendar* Find(const QString& name);
+    const BaseCalendar* Find(const QString& name) const;
+    // Raises 1101 when no calendar has that name.
+    BaseCalendar& Get(const QString& name);
+    // A copy of `from` (the standard calendar when null) under a new name; raises 1101 when it exists.
+    BaseCalendar& Add(const QString& name, const BaseCalendar* from = nullptr);
+    BaseCalendar& Standard() { return *items_.front(); }
+
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<std::unique_ptr<BaseCalendar>> items_;
+};
+
+// "8:00", "8:0", "17:30", "5:00 PM", "0:00"; minutes of the day, or -1 when the text is no time.
+int ParseTimeOfDay(const QString& text);
+
+} // namespace msp

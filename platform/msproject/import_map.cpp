@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// Import maps: a CSV file whose header names task fields becomes a plan, one task per line.
+#include "platform/msproject/application.h"
+#include "platform/msproject/errors.h"
+#include "platform/msproject/plan_file.h"
+#include "platform/msproject/project.h"
+#include "platform/runtime/ansi_file.h"
+
+#include <QFileInfo>
+
+namespace msp {
+
+namespace {
+
+struct MapSettings {
+    QChar delimiter = QLatin1Char(';');
+    QChar quote = QLatin1Char('"');
+};
+
+// The map item holds "key=value" lines; what it does not say keeps the defaults.
+MapSettings SettingsOf(const PlanItem& map)
+{
+    MapSettings s;
+    for (const QString& line : map.content.split(QLatin1Char('\n'))) {
+        const QString key = line.section(QLatin1Char('='), 0, 0).trimmed().toLower();
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("delimiter") && !value.isEmpty())
+            s.delimiter = value[0];
+        else if (key == QLatin1String("quote") && !value.isEmpty())
+            s.quote = value[0];
+    }
+    return s;
+}
+
+QStringList SplitFields(const QString& line, const MapSettings& s)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == s.quote && i + 1 < line.size() && line[i + 1] == s.quote) {
+                field += c;
+                ++i;
+            } else if (c == s.quote) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == s.quote) {
+            quoted = true;
+        } else if (c == s.delimiter) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+bool IsDateColumn(const QString& column)
+{
+    const QString c = column.toLower();
+    return c == QLatin1String("start") || c == QLatin1String("finish") || c.startsWith(QLatin1String("baseline")) ||
+           c.startsWith(QLatin1String("date")) || c == QLatin1String("constraintdate") ||
+           c == QLatin1String("actualstart") || c == QLatin1String("actualfinish");
+}
+
+void SetColumn(Task& t, const QStringList& header, const QStringList& fields, int c, int lineNumber,
+               const QString& path)
+{
+    if (c >= fields.size())
+        return;
+    const QString column = header[c].trimmed();
+    const QString value = fields[c].trimmed();
+    // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date.
+    if (value.isEmpty() || (IsDateColumn(column) && value.startsWith(QLatin1String("00"))))
+        return;
+    try {
+        t.SetField(column, value);
+    } catch (const rt::RuntimeError& e) {
+        RaiseFailed(QStringLiteral("Line %1, column \"%2\" of \"%3\": %4")
+                        .arg(lineNumber)
+                        .arg(column, QFileInfo(path).fileName(), e.description()));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const PlanItem& map)
+{
+    const MapSettings settings = SettingsOf(map);
+    const QStringList lines = rt::ReadAnsiLines(path);
+    if (lines.isEmpty())
+        RaiseFailed(QStringLiteral("The file \"%1\" has no header line.").arg(QFileInfo(path).fileName()));
+    auto project = std::make_unique<Project>(app, QString());
+    Project& p = *project;
+    const QStringList header = SplitFields(lines.front(), settings);
+    // Columns that name no task field are passed over, as the map maps by name.
+    // Links name tasks by ID, so they are read once every line has its task.
+    std::vector<int> columns, linkColumns;
+    for (int c = 0; c < header.size(); ++c) {
+        const QString name = header[c].trimmed();
+        if (!Task::IsFieldName(name))
+            continue;
+        const bool link = name.compare(QLatin1String("Successors"), Qt::CaseInsensitive) == 0 ||
+                          name.compare(QLatin1String("Predecessors"), Qt::CaseInsensitive) == 0;
+        (link ? linkColumns : columns).push_back(c);
+    }
+    std::vector<std::pair<Task*, QStringList>> links;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.trimmed().isEmpty()) {
+            p.Tasks().AddBlank();
+            continue;
+        }
+        const QStringList fields = SplitFields(line, settings);
+        Task& t = p.Tasks().Add(QString());
+        for (int c : columns)
+            SetColumn(t, header, fields, c, i + 1, path);
+        if (!linkColumns.empty())
+            links.emplace_back(&t, fields);
+    }
+    for (int c : linkColumns) {
+        for (auto& [t, fields] : links)
+            SetColumn(*t, header, fields, c, t->ID() + 1, path);
+    }
+    return project;
+}
+
+} // namespace msp

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "platform/msproject/link_text.h"
+
+#include "platform/msproject/errors.h"
+
+#include <cmath>
+
+namespace msp {
+
+RelationWords RelationWords::English()
+{
+    return {QStringLiteral("FS"), QStringLiteral("SS"), QStringLiteral("FF"), QStringLiteral("SF")};
+}
+
+RelationWords RelationWords::Portuguese()
+{
+    return {QStringLiteral("TI"), QStringLiteral("II"), QStringLiteral("TT"), QStringLiteral("IT")};
+}
+
+namespace {
+
+bool TypeOfWord(const QString& word, const LinkTextRules& rules, LinkType& type)
+{
+    auto try_set = [&](const RelationWords& w) {
+        const std::pair<const QString*, LinkType> pairs[] = {
+            {&w.fs, LinkType::FS}, {&w.ss, LinkType::SS}, {&w.ff, LinkType::FF}, {&w.sf, LinkType::SF}};
+        for (const auto& [text, t] : pairs) {
+            if (!text->isEmpty() && text->compare(word, Qt::CaseInsensitive) == 0) {
+                type = t;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (try_set(rules.output))
+        return true;
+    for (const auto& w : rules.accepted) {
+        if (try_set(w))
+            return true;
+    }
+    return false;
+}
+
+const QString& WordOf(LinkType type, const RelationWords& w)
+{
+    switch (type) {
+    case LinkType::FS:
+        return w.fs;
+    case LinkType::SS:
+        return w.ss;
+    case LinkType::FF:
+        return w.ff;
+    case LinkType::SF:
+        return w.sf;
+    }
+    return w.fs;
+}
+
+[[noreturn]] void RaiseBadItem(const QString& item)
+{
+    RaiseInvalid(QStringLiteral("The link \"%1\" is not valid.").arg(item));
+}
+
+} // namespace
+
+std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& rules)
+{
+    std::vector<LinkItem> items;
+    if (text.trimmed().isEmpty())
+        return items;
+    const QStringList parts = text.split(rules.listSeparator);
+    items.reserve(size_t(parts.size()));
+    for (const QString& raw : parts) {
+        const QString part = raw.trimmed();
+        if (part.isEmpty())
+            continue;
+        int i = 0;
+        while (i < part.size() && part[i].isDigit())
+            ++i;
+        if (i == 0)
+            RaiseBadItem(part);
+        LinkItem item;
+        bool ok = false;
+        item.id = part.left(i).toInt(&ok);
+        if (!ok)
+            RaiseBadItem(part);
+        while (i < part.size() && part[i] == QLatin1Char(' '))
+            ++i;
+        const int wordStart = i;
+        while (i < part.size() && part[i].isLetter())
+            ++i;
+        const QString word = part.mid(wordStart, i - wordStart);
+        if (!word.isEmpty() && !TypeOfWord(word, rules, item.type))
+            RaiseBadItem(part);
+        const QString lag = part.mid(i).trimmed();
+        if (!lag.isEmpty()) {
+            const auto amount = ParseAmount(lag, TimeUnit::Days, rules.decimal);
+            if (!amount)
+                RaiseBadItem(part);
+            item.lagUnit = amount->unit;
+            item.lag = amount->unit == TimeUnit::Percent
+                           ? amount->value
+                           : std::round(amount->value * double(rules.units.MinutesPer(amount->unit)));
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+QString FormatLinkItem(const LinkItem& item, const LinkTextRules& rules)
+{
+    QString out = QString::number(item.id);
+    if (item.lag == 0) {
+        if (item.type != LinkType::FS)
+            out += WordOf(item.type, rules.output);
+        return out;
+    }
+    out += WordOf(item.type, rules.output);
+    double value = item.lag;
+    if (item.lagUnit != TimeUnit::Percent)
+        value = item.lag / double(rules.units.MinutesPer(item.lagUnit));
+    value = std::round(value * 100) / 100;
+    out += value < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    out += FormatAmount(std::fabs(value), item.lagUnit, rules.decimal);
+    return out;
+}
+
+} // namespace msp

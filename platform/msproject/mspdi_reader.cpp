@@ -1,0 +1,563 @@
+// SPDX-License-Identifier: MIT
+// Reading a plan in the interchange format (MSPDI).
+#include "platform/msproject/application.h"
+#include "platform/msproject/errors.h"
+#include "platform/msproject/mspdi_fields.h"
+#include "platform/msproject/plan_file.h"
+#include "platform/msproject/project.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <unordered_map>
+
+namespace msp {
+
+// Restores the stored fields of a task as the file has them, without the side effects of the
+// setters (a start typed in holds the task with a constraint; a file's start does not).
+class PlanFileAccess {
+public:
+    struct Record {
+        int uid = 0;
+        int id = 0;
+        bool isNull = false;
+        QString name, wbs, notes;
+        int level = 1;
+        PlanDate start, finish, earlyStart, earlyFinish, lateStart, lateFinish;
+        int64_t duration = 0, work = 0;
+        bool milestone = false;
+        int percent = 0;
+        int constraintType = 0;
+        PlanDate constraintDate, actualStart, actualFinish, baselineStart, baselineFinish;
+        int calendarUid = -1;
+        double actualCost = 0, baselineCost = 0;
+        struct Pred {
+            int uid = 0;
+            int type = 1;
+            double lag = 0;
+            int format = 7;
+        };
+        std::vector<Pred> preds;
+        std::vector<std::pair<int, QString>> custom;
+    };
+
+    static void Fill(Task& t, const Record& r, const BaseCalendar* calendar)
+    {
+        t.name_ = r.name;
+        t.wbs_ = r.wbs;
+        t.notes_ = r.notes;
+        t.level_ = std::clamp(r.level, 1, 99);
+        t.start_ = r.start;
+        t.finish_ = r.finish.IsNA() ? r.start : r.finish;
+        t.earlyStart_ = r.earlyStart;
+        t.earlyFinish_ = r.earlyFinish;
+        t.lateStart_ = r.lateStart;
+        t.lateFinish_ = r.lateFinish;
+        t.duration_ = r.duration;
+        t.work_ = r.work;
+        t.milestone_ = r.milestone;
+        t.percentComplete_ = std::clamp(r.percent, 0, 100);
+        t.constraintType_ = (r.constraintType >= 0 && r.constraintType <= 7) ? r.constraintType : 0;
+        t.constraintDate_ = r.constraintDate;
+        t.actualStart_ = r.actualStart;
+        t.actualFinish_ = r.actualFinish;
+        t.baselineStart_ = r.baselineStart;
+        t.baselineFinish_ = r.baselineFinish;
+        t.calendar_ = calendar;
+        t.actualCost_ = r.actualCost;
+        t.baselineCost_ = r.baselineCost;
+    }
+
+    // Links of a file are taken as they are; a loop among them is refused when the plan is scheduled.
+    static void Link(Task& from, Task& to, LinkType type, double lag, TimeUnit unit) { from.AddLink(to, type, lag, unit); }
+};
+
+namespace {
+
+using Record = PlanFileAccess::Record;
+
+PlanDate IsoDate(const QString& text) { return PlanDate::FromIso(QStringView(text).trimmed()); }
+
+int64_t IsoMinutes(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^-?P(?:(\d+(?:\.\d+)?)D)?(?:T(?:(\d+(?:\.\d+)?)H)?(?:(\d+(?:\.\d+)?)M)?(?:(\d+(?:\.\d+)?)S)?)?$)"));
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return 0;
+    const double minutes = m.captured(1).toDouble() * 1440 + m.captured(2).toDouble() * 60 +
+                           m.captured(3).toDouble() + m.captured(4).toDouble() / 60;
+    return int64_t(std::llround(minutes));
+}
+
+int ClockMinutes(const QString& text) { return ParseTimeOfDay(text); }
+
+struct CalendarRec {
+    int uid = 0;
+    QString name;
+    bool base = true;
+    int baseUid = -1;
+    std::map<int, DaySpec> week;
+    std::vector<std::pair<QDate, DaySpec>> exceptions;
+};
+
+struct ResourceRec {
+    int uid = 0;
+    bool isNull = false;
+    QString name, group, initials;
+    double maxUnits = 1.0;
+    int calendarUid = -1;
+};
+
+struct AssignmentRec {
+    int uid = 0, taskUid = 0, resourceUid = 0;
+    double units = 1.0;
+};
+
+class Reader {
+public:
+    Reader(Application& app, const QString& path) : app_(app), path_(path) {}
+
+    std::unique_ptr<Project> Read()
+    {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly))
+            RaiseFailed(QStringLiteral("The file \"%1\" cannot be opened.").arg(path_));
+        xml_.setDevice(&file);
+        if (!xml_.readNextStartElement() || xml_.name() != QLatin1String("Project"))
+            Fail(QStringLiteral("it is not a plan"));
+        while (xml_.readNextStartElement())
+            ProjectElement();
+        if (xml_.hasError())
+            Fail(xml_.errorString());
+        return Build();
+    }
+
+private:
+    [[noreturn]] void Fail(const QString& why)
+    {
+        RaiseFailed(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path_, why));
+    }
+
+    QString Value() { return xml_.readElementText(QXmlStreamReader::SkipChildElements); }
+
+    void ProjectElement()
+    {
+        const auto n = xml_.name();
+        if (n == QLatin1String("Title"))
+            info_.title = Value();
+        else if (n == QLatin1String("Subject"))
+            info_.subject = Value();
+        else if (n == QLatin1String("Company"))
+            info_.company = Value();
+        else if (n == QLatin1String("Manager"))
+            info_.manager = Value();
+        else if (n == QLatin1String("Author"))
+            info_.author = Value();
+        else if (n == QLatin1String("Keywords"))
+            info_.keywords = Value();
+        else if (n == QLatin1String("Comments"))
+            info_.comments = Value();
+        else if (n == QLatin1String("StartDate"))
+            start_ = IsoDate(Value());
+        else if (n == QLatin1String("CurrencySymbol"))
+            currency_ = Value();
+        else if (n == QLatin1String("CalendarUID"))
+            calendarUid_ = Value().toInt();
+        else if (n == QLatin1String("DefaultStartTime"))
+            defaultStart_ = ClockMinutes(Value());
+        else if (n == QLatin1String("DefaultFinishTime"))
+            defaultFinish_ = ClockMinutes(Value());
+        else if (n == QLatin1String("MinutesPerDay"))
+            minutesPerDay_ = Value().toLongLong();
+        else if (n == QLatin1String("MinutesPerWeek"))
+            minutesPerWeek_ = Value().toLongLong();
+        else if (n == QLatin1String("DaysPerMonth"))
+            daysPerMonth_ = Value().toLongLong();
+        else if (n == QLatin1String("Calendars"))
+            Each(QStringLiteral("Calendar"), [this] { CalendarElement(); });
+        else if (n == QLatin1String("Tasks"))
+            Each(QStringLiteral("Task"), [this] { TaskElement(); });
+        else if (n == QLatin1String("Resources"))
+            Each(QStringLiteral("Resource"), [this] { ResourceElement(); });
+        else if (n == QLatin1String("Assignments"))
+            Each(QStringLiteral("Assignment"), [this] { AssignmentElement(); });
+        else
+            xml_.skipCurrentElement();
+    }
+
+    template <typename F>
+    void Each(const QString& child, F f)
+    {
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == child)
+                f();
+            else
+                xml_.skipCurrentElement();
+        }
+    }
+
+    DaySpec ReadWorkingTimes()
+    {
+        DaySpec spec{true, {}};
+        Each(QStringLiteral("WorkingTime"), [&] {
+            int from = -1, to = -1;
+            while (xml_.readNextStartElement()) {
+                if (xml_.name() == QLatin1String("FromTime"))
+                    from = ClockMinutes(Value());
+                else if (xml_.name() == QLatin1String("ToTime"))
+                    to = ClockMinutes(Value());
+                else
+                    xml_.skipCurrentElement();
+            }
+            if (from >= 0 && to >= 0)
+                spec.periods.push_back({from, to <= from ? to + 1440 : to});
+        });
+        return spec;
+    }
+
+    void CalendarElement()
+    {
+        CalendarRec c;
+        while (xml_.readNextStartElement()) {
+            const auto n = xml_.name();
+            if (n == QLatin1String("UID"))
+                c.uid = Value().toInt();
+            else if (n == QLatin1String("Name"))
+                c.name = Value();
+            else if (n == QLatin1String("IsBaseCalendar"))
+                c.base = Value().toInt() != 0;
+            else if (n == QLatin1String("BaseCalendarUID"))
+                c.baseUid = Value().toInt();
+            else if (n == QLatin1String("WeekDays"))
+                Each(QStringLiteral("WeekDay"), [&] { WeekDayElement(c); });
+            else
+                xml_.skipCurrentElement();
+        }
+        calendars_.push_back(std::move(c));
+    }
+
+    void WeekDayElement(CalendarRec& c)
+    {
+        int type = -1;
+        bool working = false;
+        DaySpec times;
+        QDate from, to;
+        while (xml_.readNextStartElement()) {
+            const auto n = xml_.name();
+            if (n == QLatin1String("DayType"))
+                type = Value().toInt();
+            else if (n == QLatin1String("DayWorking"))
+                working = Value().toInt() != 0;
+            else if (n == QLatin1String("WorkingTimes"))
+                times = ReadWorkingTimes();
+            else if (n == QLatin1String("TimePeriod")) {
+                while (xml_.readNextStartElement()) {
+                    if (xml_.name() == QLatin1String("FromDate"))
+                        from = IsoDate(Value()).Date();
+                    else if (xml_.name() == QLatin1String("ToDate"))
+                        to = IsoDate(Value()).Date();
+                    else
+                        xml_.skipCurrentElement();
+                }
+            } else
+                xml_.skipCurrentElement();
+        }
+        DaySpec spec = working ? times : DaySpec::NonWorking();
+        spec.working = working;
+        if (type >= 1 && type <= 7)
+            c.week[type] = spec;
+        else if (type == 0 && from.isValid())
+            for (QDate d = from; d <= (to.isValid() ? to : from); d = d.addDays(1))
+                c.exceptions.emplace_back(d, spec);
+    }
+
+    void TaskElement()
+    {
+        Record r;
+        while (xml_.readNextStartElement()) {
+            const auto n = xml_.name();
+            if (n == QLatin1String("UID"))
+                r.uid = Value().toInt();
+            else if (n == QLatin1String("ID"))
+                r.id = Value().toInt();
+            else if (n == QLatin1String("IsNull"))
+                r.isNull = Value().toInt() != 0;
+            else if (n == QLatin1String("Name"))
+                r.name = Value();
+            else if (n == QLatin1String("WBS"))
+                r.wbs = Value();
+            else if (n == QLatin1String("Notes"))
+                r.notes = Value();
+            else if (n == QLatin1String("OutlineLevel"))
+                r.level = Value().toInt();
+            else if (n == QLatin1String("Start"))
+                r.start = IsoDate(Value());
+            else if (n == QLatin1String("Finish"))
+                r.finish = IsoDate(Value());
+            else if (n == QLatin1String("EarlyStart"))
+                r.earlyStart = IsoDate(Value());
+            else if (n == QLatin1String("EarlyFinish"))
+                r.earlyFinish = IsoDate(Value());
+            else if (n == QLatin1String("LateStart"))
+                r.lateStart = IsoDate(Value());
+            else if (n == QLatin1String("LateFinish"))
+                r.lateFinish = IsoDate(Value());
+            else if (n == QLatin1String("Duration"))
+                r.duration = IsoMinutes(Value());
+            else if (n == QLatin1String("Work"))
+                r.work = IsoMinutes(Value());
+            else if (n == QLatin1String("Milestone"))
+                r.milestone = Value().toInt() != 0;
+            else if (n == QLatin1String("PercentComplete"))
+                r.percent = Value().toInt();
+            else if (n == QLatin1String("ConstraintType"))
+                r.constraintType = Value().toInt();
+            else if (n == QLatin1String("ConstraintDate"))
+                r.constraintDate = IsoDate(Value());
+            else if (n == QLatin1String("CalendarUID"))
+                r.calendarUid = Value().toInt();
+            else if (n == QLatin1String("ActualStart"))
+                r.actualStart = IsoDate(Value());
+            else if (n == QLatin1String("ActualFinish"))
+                r.actualFinish = IsoDate(Value());
+            else if (n == QLatin1String("ActualCost"))
+                r.actualCost = Value().toDouble() / 100;
+            else if (n == QLatin1String("PredecessorLink"))
+                r.preds.push_back(ReadPredecessor());
+            else if (n == QLatin1String("ExtendedAttribute"))
+                r.custom.push_back(ReadExtended());
+            else if (n == QLatin1String("Baseline"))
+                ReadBaseline(r);
+            else
+                xml_.skipCurrentElement();
+        }
+        tasks_.push_back(std::move(r));
+    }
+
+    Record::Pred ReadPredecessor()
+    {
+        Record::Pred p;
+        while (xml_.readNextStartElement()) {
+            const auto n = xml_.name();
+            if (n == QLatin1String("PredecessorUID"))
+                p.uid = Value().toInt();
+            else if (n == QLatin1String("Type"))
+                p.type = Value().toInt();
+            else if (n == QLatin1String("LinkLag"))
+                p.lag = Value().toDouble() / 10;
+            else if (n == QLatin1String("LagFormat"))
+                p.format = Value().toInt();
+            else
+                xml_.skipCurrentElement();
+        }
+        return p;
+    }
+
+    std::pair<int, QString> ReadExtended()
+    {
+        std::pair<int, QString> out;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == QLatin1String("FieldID"))
+                out.first = Value().toInt();
+            else if (xml_.name() == QLatin1String("Value"))
+                out.second = Value();
+            else
+                xml_.skipCurrentElement();
+        }
+        return out;
+    }
+
+    void ReadBaseline(Record& r)
+    {
+        int number = 0;
+        PlanDate start, finish;
+        double cost = 0;
+        while (xml_.readNextStartElement()) {
+            const auto n = xml_.name();
+            if (n == QLatin1String("Number"))
+                number = Value().toInt();
+            else if (n == QLatin1String("Start"))
+                start = IsoDate(Value());
+            else if (n == QLatin1String("Finish"))
+                finish = IsoDate(Value());
+            else if (n == QLatin1String("Cost"))
+                cost = Value().toDouble() / 100;
+            else
+                xml_.skipCurrentElement();
+        }
+        if (number == 0) {
+            r.baselineStart = start;
+            r.baselineFinish = finish;
+            r.baselineCost = cost;
+        }
+    }
+
+    void ResourceElement()
+    {
+        ResourceRec r;
+        while (xml_.readNextStartElement()) {
+            const auto n = xml_.name();
+            if (n == QLatin1String("UID"))
+                r.uid = Value().toInt();
+            else if (n == QLatin1String("IsNull"))
+                r.isNull = Value().toInt() != 0;
+            else if (n == QLatin1String("Name"))
+                r.name = Value();
+            else if (n == QLatin1String("Group"))
+                r.group = Value();
+            else if (n == QLatin1String("Initials"))
+                r.initials = Value();
+            else if (n == QLatin1String("MaxUnits"))
+                r.maxUnits = Value().toDouble();
+            else if (n == QLatin1String("CalendarUID"))
+                r.calendarUid = Value().toInt();
+            else
+                xml_.skipCurrentElement();
+        }
+        resources_.push_back(std::move(r));
+    }
+
+    void AssignmentElement()
+    {
+        AssignmentRec a;
+        while (xml_.readNextStartElement()) {
+            const auto n = xml_.name();
+            if (n == QLatin1String("UID"))
+                a.uid = Value().toInt();
+            else if (n == QLatin1String("TaskUID"))
+                a.taskUid = Value().toInt();
+            else if (n == QLatin1String("ResourceUID"))
+                a.resourceUid = Value().toInt();
+            else if (n == QLatin1String("Units"))
+                a.units = Value().toDouble();
+            else
+                xml_.skipCurrentElement();
+        }
+        assignments_.push_back(a);
+    }
+
+    std::unique_ptr<Project> Build()
+    {
+        auto project = std::make_unique<Project>(app_, QString());
+        Project& p = *project;
+        if (minutesPerDay_ > 0)
+            p.SetHoursPerDay(double(minutesPerDay_) / 60.0);
+        if (minutesPerWeek_ > 0)
+            p.SetMinutesPerWeek(minutesPerWeek_);
+        if (daysPerMonth_ > 0)
+            p.SetDaysPerMonth(daysPerMonth_);
+        if (defaultStart_ >= 0 && defaultFinish_ >= 0)
+            p.SetDefaultTimes(defaultStart_, defaultFinish_ <= defaultStart_ ? 1440 : defaultFinish_);
+        if (!currency_.isEmpty())
+            p.SetCurrencySymbol(currency_);
+        p.Info() = info_;
+
+        std::unordered_map<int, const BaseCalendar*> calendarByUid;
+        for (const CalendarRec& c : calendars_) {
+            if (!c.base)
+                continue;
+            BaseCalendar* cal = p.BaseCalendars().Find(c.name);
+            if (!cal)
+                cal = &p.BaseCalendars().Add(c.name.isEmpty() ? QStringLiteral("Calendar %1").arg(c.uid) : c.name);
+            for (const auto& [wd, spec] : c.week)
+                cal->SetWeekDay(wd, spec);
+            for (const auto& [date, spec] : c.exceptions)
+                cal->SetException(date, spec);
+            calendarByUid[c.uid] = cal;
+        }
+        for (const CalendarRec& c : calendars_) {
+            if (!c.base && calendarByUid.count(c.baseUid))
+                calendarByUid[c.uid] = calendarByUid[c.baseUid];
+        }
+        if (const auto it = calendarByUid.find(calendarUid_); it != calendarByUid.end())
+            p.SetCalendar(it->second->Name());
+        if (!start_.IsNA())
+            p.SetProjectStart(start_.ToDateTime());
+
+        std::stable_sort(tasks_.begin(), tasks_.end(), [](const Record& a, const Record& b) { return a.id < b.id; });
+        std::unordered_map<int, Task*> taskByUid;
+        for (const Record& r : tasks_) {
+            if (r.id == 0 || r.level == 0)
+                continue; // the project summary task is the plan's own
+            if (r.isNull) {
+                p.Tasks().AddBlank();
+                continue;
+            }
+            Task& t = p.Tasks().Restore(r.uid);
+            const auto cal = calendarByUid.find(r.calendarUid);
+            PlanFileAccess::Fill(t, r, cal == calendarByUid.end() ? nullptr : cal->second);
+            for (const auto& [fieldId, value] : r.custom) {
+                const QString field = CustomFieldName(fieldId);
+                if (field.isEmpty() || value.isEmpty())
+                    continue;
+                if (field.startsWith(QLatin1String("Flag")))
+                    t.SetField(field, value == QLatin1String("1") || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+                else if (field.startsWith(QLatin1String("Number")) || field.startsWith(QLatin1String("Cost")))
+                    t.SetField(field, value.toDouble());
+                else
+                    t.SetField(field, value);
+            }
+            taskByUid[r.uid] = &t;
+        }
+        for (const Record& r : tasks_) {
+            const auto succ = taskByUid.find(r.uid);
+            if (succ == taskByUid.end())
+                continue;
+            for (const auto& pred : r.preds) {
+                const auto from = taskByUid.find(pred.uid);
+                if (from == taskByUid.end() || from->second == succ->second)
+                    continue;
+                const LinkType type = pred.type >= 0 && pred.type <= 3 ? LinkType(pred.type) : LinkType::FS;
+                PlanFileAccess::Link(*from->second, *succ->second, type, pred.lag, UnitOfLagFormat(pred.format));
+            }
+        }
+
+        std::unordered_map<int, Resource*> resourceByUid;
+        for (const ResourceRec& r : resources_) {
+            if (r.isNull) {
+                p.Resources().AddBlank();
+                continue;
+            }
+            if (r.uid == 0 && r.name.isEmpty())
+                continue; // the unassigned-work placeholder some writers add
+            Resource& res = p.Resources().Restore(r.uid, r.name);
+            res.SetGroup(r.group);
+            res.SetInitials(r.initials);
+            res.SetMaxUnits(r.maxUnits);
+            if (const auto it = calendarByUid.find(r.calendarUid); it != calendarByUid.end())
+                res.SetBaseCalendar(it->second);
+            resourceByUid[r.uid] = &res;
+        }
+        for (const AssignmentRec& a : assignments_) {
+            const auto t = taskByUid.find(a.taskUid);
+            const auto r = resourceByUid.find(a.resourceUid);
+            if (t == taskByUid.end() || r == resourceByUid.end())
+                continue;
+            t->second->Assign(*r->second, a.units);
+        }
+        return project;
+    }
+
+    Application& app_;
+    QString path_;
+    QXmlStreamReader xml_;
+    SummaryInfo info_;
+    PlanDate start_;
+    QString currency_;
+    int calendarUid_ = -1;
+    int defaultStart_ = -1, defaultFinish_ = -1;
+    int64_t minutesPerDay_ = 0, minutesPerWeek_ = 0, daysPerMonth_ = 0;
+    std::vector<CalendarRec> calendars_;
+    std::vector<Record> tasks_;
+    std::vector<ResourceRec> resources_;
+    std::vector<AssignmentRec> assignments_;
+};
+
+} // namespace
+
+std::unique_ptr<Project> ReadMspdi(Application& app, const QString& path) { return Reader(app, path).Read(); }
+
+} // namespace msp

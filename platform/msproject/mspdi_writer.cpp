@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: MIT
+// Writing a plan in the interchange format (MSPDI).
+#include "platform/msproject/errors.h"
+#include "platform/msproject/mspdi_fields.h"
+#include "platform/msproject/plan_file.h"
+#include "platform/msproject/project.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+#include <map>
+#include <set>
+
+namespace msp {
+
+namespace {
+
+const QString kNs = QStringLiteral("http://schemas.microsoft.com/project");
+
+QString Clock(int minuteOfDay)
+{
+    return QStringLiteral("%1:%2:00").arg(minuteOfDay / 60, 2, 10, QLatin1Char('0')).arg(minuteOfDay % 60, 2, 10,
+                                                                                        QLatin1Char('0'));
+}
+
+QString IsoDuration(int64_t minutes)
+{
+    return QStringLiteral("PT%1H%2M0S").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString Number(double v) { return QString::number(v, 'g', 15); }
+
+class Writer {
+public:
+    Writer(Project& project, QIODevice& device) : p_(project), xml_(&device)
+    {
+        // One element a line keeps files readable; without indentation they stay small.
+        xml_.setAutoFormatting(true);
+        xml_.setAutoFormattingIndent(0);
+    }
+
+    void Write()
+    {
+        p_.EnsureCurrent();
+        NumberCalendars();
+        xml_.writeStartDocument(QStringLiteral("1.0"), true);
+        xml_.writeDefaultNamespace(kNs);
+        xml_.writeStartElement(kNs, QStringLiteral("Project"));
+        Text("SaveVersion", QStringLiteral("9"));
+        Text("Name", p_.Name());
+        const SummaryInfo& info = p_.Info();
+        Text("Title", info.title);
+        Text("Subject", info.subject);
+        Text("Company", info.company);
+        Text("Manager", info.manager);
+        Text("Author", info.author);
+        Text("ScheduleFromStart", QStringLiteral("1"));
+        Text("StartDate", p_.ProjectStart().ToIso());
+        Text("FinishDate", p_.ProjectFinish().ToIso());
+        Text("CurrencySymbol", p_.CurrencySymbol());
+        Text("CalendarUID", QString::number(calendarUid_.at(&p_.Calendar())));
+        Text("DefaultStartTime", Clock(p_.DefaultStartTime()));
+        Text("DefaultFinishTime", Clock(std::min(p_.DefaultFinishTime(), 1439)));
+        Text("MinutesPerDay", QString::number(p_.Units().minutesPerDay));
+        Text("MinutesPerWeek", QString::number(p_.Units().minutesPerWeek));
+        Text("DaysPerMonth", QString::number(p_.Units().daysPerMonth));
+        Text("Keywords", info.keywords);
+        Text("Comments", info.comments);
+        WriteFieldDefinitions();
+        WriteCalendars();
+        WriteTasks();
+        WriteResources();
+        WriteAssignments();
+        xml_.writeEndElement();
+        xml_.writeEndDocument();
+    }
+
+private:
+    void Text(const char* name, const QString& value)
+    {
+        if (!value.isEmpty())
+            xml_.writeTextElement(kNs, QLatin1String(name), value);
+    }
+    void Always(const char* name, const QString& value) { xml_.writeTextElement(kNs, QLatin1String(name), value); }
+
+    void NumberCalendars()
+    {
+        int uid = 0;
+        for (const auto& c : p_.BaseCalendars())
+            calendarUid_[c.get()] = ++uid;
+        nextCalendarUid_ = uid + 1;
+    }
+
+    void WriteFieldDefinitions()
+    {
+        for (const auto& t : p_.Tasks()) {
+            if (!t || !t->HasCustomFields())
+                continue;
+            for (const auto& f : CustomFieldIds()) {
+                if (!CustomFieldValue(*t, f).isEmpty())
+                    used_.insert(f.fieldId);
+            }
+        }
+        if (used_.empty())
+            return;
+        xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttributes"));
+        for (const auto& f : CustomFieldIds()) {
+            if (!used_.count(f.fieldId))
+                continue;
+            xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttribute"));
+            Always("FieldID", QString::number(f.fieldId));
+            Always("FieldName", f.name);
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    void WriteDay(int dayType, const DaySpec& spec, PlanDate exceptionDay = {})
+    {
+        xml_.writeStartElement(kNs, QStringLiteral("WeekDay"));
+        Always("DayType", QString::number(dayType));
+        Always("DayWorking", spec.working ? QStringLiteral("1") : QStringLiteral("0"));
+        if (!exceptionDay.IsNA()) {
+            xml_.writeStartElement(kNs, QStringLiteral("TimePeriod"));
+            Always("FromDate", exceptionDay.ToIso());
+            Always("ToDate", PlanDate::FromMinutes(exceptionDay.minutes() + 1439).ToIso());
+            xml_.writeEndElement();
+        }
+        if (spec.working && !spec.periods.empty()) {
+            xml_.writeStartElement(kNs, QStringLiteral("WorkingTimes"));
+            for (const auto& period : spec.periods) {
+                xml_.writeStartElement(kNs, QStringLiteral("WorkingTime"));
+                Always("FromTime", Clock(period.from));
+                Always("ToTime", Clock(period.to % 1440));
+                xml_.writeEndElement();
+            }
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    void WriteCalendars()
+    {
+        xml_.writeStartElement(kNs, QStringLiteral("Calendars"));
+        for (const auto& c : p_.BaseCalendars()) {
+            xml_.writeStartElement(kNs, QStringLiteral("Calendar"));
+            Always("UID", QString::number(calendarUid_.at(c.get())));
+            Always("Name", c->Name());
+            Always("IsBaseCalendar", QStringLiteral("1"));
+            Always("BaseCalendarUID", QStringLiteral("-1"));
+            xml_.writeStartElement(kNs, QStringLiteral("WeekDays"));
+            for (int wd = 1; wd <= 7; ++wd)
+                WriteDay(wd, c->WeekDay(wd));
+            for (const auto& [day, spec] : c->Exceptions())
+                WriteDay(0, spec, PlanDate::FromMinutes(day * 1440));
+            xml_.writeEndElement();
+            xml_.writeEndElement();
+        }
+        // Each resource with a calendar of its own gets one that derives from its base calendar.
+        for (const auto& r : p_.Resources()) {
+            if (!r || !r->BaseCalendar())
+                continue;
+            const int uid = nextCalendarUid_++;
+            resourceCalendarUid_[r.get()] = uid;
+            xml_.writeStartElement(kNs, QStringLiteral("Calendar"));
+            Always("UID", QString::number(uid));
+            Always("Name", r->Name());
+            Always("IsBaseCalendar", QStringLiteral("0"));
+            Always("BaseCalendarUID", QString::number(calendarUid_.at(r->BaseCalendar())));
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    void WriteDate(const char* name, PlanDate d)
+    {
+        if (!d.IsNA())
+            Always(name, d.ToIso());
+    }
+
+    QString NextOutlineNumber(int level)
+    {
+        outline_.resize(size_t(level), 0);
+        ++outline_.back();
+        QString out;
+        for (size_t i = 0; i < outline_.size(); ++i) {
+            if (i)
+                out += QLatin1Char('.');
+            out += QString::number(outline_[i]);
+        }
+        return out;
+    }
+
+    void WriteTask(Task& t, int id)
+    {
+        xml_.writeStartElement(kNs, QStringLiteral("Task"));
+        Always("UID", QString::number(t.UniqueID()));
+        Always("ID", QString::number(id));
+        Always("Name", t.Name());
+        Text("WBS", t.WBS());
+        Always("OutlineNumber", NextOutlineNumber(t.OutlineLevel()));
+        Always("OutlineLevel", QString::number(t.OutlineLevel()));
+        WriteDate("Start", t.Start());
+        WriteDate("Finish", t.Finish());
+        Always("Duration", IsoDuration(t.Duration()));
+        Always("DurationFormat", QStringLiteral("7"));
+        Always("Work", IsoDuration(t.Work()));
+        Always("Milestone", t.Milestone() ? QStringLiteral("1") : QStringLiteral("0"));
+        Always("Summary", t.Summary() ? QStringLiteral("1") : QStringLiteral("0"));
+        Always("PercentComplete", QString::number(t.PercentComplete()));
+        WriteDate("EarlyStart", t.EarlyStart());
+        WriteDate("EarlyFinish", t.EarlyFinish());
+        WriteDate("LateStart", t.LateStart());
+        WriteDate("LateFinish", t.LateFinish());
+        Always("ConstraintType", QString::number(t.ConstraintType()));
+        Always("CalendarUID", t.Calendar() ? QString::number(calendarUid_.at(t.Calendar())) : QStringLiteral("-1"));
+        WriteDate("ConstraintDate", t.ConstraintDate());
+        WriteDate("ActualStart", t.ActualStart());
+        WriteDate("ActualFinish", t.ActualFinish());
+        if (t.ActualCost() != 0)
+            Always("ActualCost", Number(t.ActualCost() * 100));
+        Text("Notes", t.Notes());
+        for (Task* pred : t.PredecessorTasks()) {
+            for (const Link& link : pred->SuccessorLinks()) {
+                if (link.task != &t)
+                    continue;
+                xml_.writeStartElement(kNs, QStringLiteral("PredecessorLink"));
+                Always("PredecessorUID", QString::number(pred->UniqueID()));
+                Always("Type", QString::number(int(link.type)));
+                Always("CrossProject", QStringLiteral("0"));
+                // Lags are kept in tenths of a minute, percent lags in tenths of a percent.
+                Always("LinkLag", QString::number(std::llround(link.lag * 10)));
+                Always("LagFormat", QString::number(LagFormatOf(link.lagUnit)));
+                xml_.writeEndElement();
+            }
+        }
+        if (t.HasCustomFields()) {
+            for (const auto& f : CustomFieldIds()) {
+                const QString v = CustomFieldValue(t, f);
+                if (v.isEmpty())
+                    continue;
+                xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttribute"));
+                Always("FieldID", QString::number(f.fieldId));
+                Always("Value", v);
+                xml_.writeEndElement();
+            }
+        }
+        if (!t.BaselineStart().IsNA() || !t.BaselineFinish().IsNA() || t.BaselineCost() != 0) {
+            xml_.writeStartElement(kNs, QStringLiteral("Baseline"));
+            Always("Number", QStringLiteral("0"));
+            WriteDate("Start", t.BaselineStart());
+            WriteDate("Finish", t.BaselineFinish());
+            if (t.BaselineCost() != 0)
+                Always("Cost", Number(t.BaselineCost() * 100));
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    void WriteTasks()
+    {
+        xml_.writeStartElement(kNs, QStringLiteral("Tasks"));
+        Task& summary = p_.ProjectSummaryTask();
+        xml_.writeStartElement(kNs, QStringLiteral("Task"));
+        Always("UID", QStringLiteral("0"));
+        Always("ID", QStringLiteral("0"));
+        Always("Name", summary.Name());
+        Always("OutlineNumber", QStringLiteral("0"));
+        Always("OutlineLevel", QStringLiteral("0"));
+        WriteDate("Start", summary.Start());
+        WriteDate("Finish", summary.Finish());
+        Always("Summary", QStringLiteral("1"));
+        xml_.writeEndElement();
+        int maxUid = 0;
+        for (const auto& t : p_.Tasks())
+            maxUid = t ? std::max(maxUid, t->UniqueID()) : maxUid;
+        int id = 0;
+        for (const auto& t : p_.Tasks()) {
+            ++id;
+            if (t) {
+                WriteTask(*t, id);
+                continue;
+            }
+            xml_.writeStartElement(kNs, QStringLiteral("Task"));
+            Always("UID", QString::number(++maxUid));
+            Always("ID", QString::number(id));
+            Always("IsNull", QStringLiteral("1"));
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    void WriteResources()
+    {
+        xml_.writeStartElement(kNs, QStringLiteral("Resources"));
+        int maxUid = 0;
+        for (const auto& r : p_.Resources())
+            maxUid = r ? std::max(maxUid, r->UniqueID()) : maxUid;
+        int id = 0;
+        for (const auto& r : p_.Resources()) {
+            ++id;
+            xml_.writeStartElement(kNs, QStringLiteral("Resource"));
+            if (!r) {
+                Always("UID", QString::number(++maxUid));
+                Always("ID", QString::number(id));
+                Always("IsNull", QStringLiteral("1"));
+                xml_.writeEndElement();
+                continue;
+            }
+            Always("UID", QString::number(r->UniqueID()));
+            Always("ID", QString::number(id));
+            Always("Name", r->Name());
+            Always("Type", QStringLiteral("1"));
+            Text("Initials", r->Initials());
+            Text("Group", r->Group());
+            Always("MaxUnits", Number(r->MaxUnits()));
+            if (const auto it = resourceCalendarUid_.find(r.get()); it != resourceCalendarUid_.end())
+                Always("CalendarUID", QString::number(it->second));
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    void WriteAssignments()
+    {
+        xml_.writeStartElement(kNs, QStringLiteral("Assignments"));
+        for (const auto& t : p_.Tasks()) {
+            if (!t)
+                continue;
+            for (const auto& a : t->Assignments()) {
+                xml_.writeStartElement(kNs, QStringLiteral("Assignment"));
+                Always("UID", QString::number(a->UniqueID()));
+                Always("TaskUID", QString::number(t->UniqueID()));
+                Always("ResourceUID", QString::number(a->Resource().UniqueID()));
+                Always("Units", Number(a->Units()));
+                xml_.writeEndElement();
+            }
+        }
+        xml_.writeEndElement();
+    }
+
+    Project& p_;
+    QXmlStreamWriter xml_;
+    std::map<const BaseCalendar*, int> calendarUid_;
+    std::map<const Resource*, int> resourceCalendarUid_;
+    int nextCalendarUid_ = 1;
+    std::set<int> used_;
+    std::vector<int> outline_;
+};
+
+} // namespace
+
+QByteArray MspdiBytes(Project& project)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Writer(project, buffer).Write();
+    return bytes;
+}
+
+void WriteMspdi(Project& project, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
+    Writer(project, file).Write();
+    if (!file.commit())
+        RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
+}
+
+} // namespace msp

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "platform/msproject/plan_date.h"
+
+#include "platform/msproject/errors.h"
+#include "platform/runtime/locale_profile.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
+
+namespace msp {
+
+namespace {
+
+const QDate kEpoch(1899, 12, 30);
+constexpr int64_t kDay = 1440;
+
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+} // namespace
+
+PlanDate PlanDate::FromDate(const QDate& d, int minuteOfDay)
+{
+    if (!d.isValid())
+        return {};
+    return PlanDate(kEpoch.daysTo(d) * kDay + minuteOfDay);
+}
+
+PlanDate PlanDate::FromDateTime(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return {};
+    const QTime t = dt.time();
+    // Seconds round to the nearest minute: plans keep whole minutes.
+    const int minute = (t.msecsSinceStartOfDay() + 30000) / 60000;
+    return PlanDate(kEpoch.daysTo(dt.date()) * kDay + minute);
+}
+
+PlanDate PlanDate::FromDayNumber(double day)
+{
+    if (!std::isfinite(day))
+        return {};
+    return PlanDate(int64_t(std::llround(day * double(kDay))));
+}
+
+int64_t PlanDate::DayIndex() const { return FloorDiv(m_, kDay); }
+
+int PlanDate::MinuteOfDay() const { return int(m_ - DayIndex() * kDay); }
+
+QDate PlanDate::Date() const { return IsNA() ? QDate() : kEpoch.addDays(DayIndex()); }
+
+QDateTime PlanDate::ToDateTime() const
+{
+    if (IsNA())
+        return {};
+    return QDateTime(Date(), QTime(0, 0).addSecs(MinuteOfDay() * 60));
+}
+
+double PlanDate::DayNumber() const { return double(m_) / double(kDay); }
+
+QVariant PlanDate::ToVariant() const
+{
+    return IsNA() ? QVariant(QStringLiteral("NA")) : QVariant(ToDateTime());
+}
+
+QString PlanDate::ToIso() const
+{
+    if (IsNA())
+        return {};
+    // Written by hand: QDateTime's formatting consults the time zone, which large files feel.
+    int y = 0, m = 0, d = 0;
+    Date().getDate(&y, &m, &d);
+    const int minute = MinuteOfDay();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:00", y, m, d, minute / 60, minute % 60);
+    return QString::fromLatin1(buf);
+}
+
+PlanDate PlanDate::FromIso(QStringView text)
+{
+    // yyyy-MM-ddTHH:mm[:ss]
+    auto num = [&](int from, int len, int& out) {
+        if (text.size() < from + len)
+            return false;
+        int v = 0;
+        for (int i = from; i < from + len; ++i) {
+            if (!text[i].isDigit())
+                return false;
+            v = v * 10 + text[i].digitValue();
+        }
+        out = v;
+        return true;
+    };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+    if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d))
+        return {};
+    if (text.size() >= 16 && (!num(11, 2, h) || !num(14, 2, mi)))
+        return {};
+    int sec = 0;
+    if (text.size() >= 19)
+        num(17, 2, sec);
+    const QDate date(y, mo, d);
+    if (!date.isValid() || h > 24 || mi > 59)
+        return {};
+    return FromDate(date, h * 60 + mi + (sec >= 30 ? 1 : 0));
+}
+
+bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0) {
+        out = PlanDate();
+        return true;
+    }
+    static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
+    static const QRegularExpression local(
+        QStringLiteral(R"(^(\d{1,4})\D(\d{1,2})\D(\d{1,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?$)"));
+    int y = 0, m = 0, d = 0, hour = -1, minute = 0;
+    QString ampm;
+    if (const auto mi = iso.match(t); mi.hasMatch()) {
+        y = mi.captured(1).toInt();
+        m = mi.captured(2).toInt();
+        d = mi.captured(3).toInt();
+        if (mi.hasCaptured(4)) {
+            hour = mi.captured(4).toInt();
+            minute = mi.captured(5).toInt();
+        }
+    } else if (const auto ml = local.match(t); ml.hasMatch()) {
+        const int a = ml.captured(1).toInt(), b = ml.captured(2).toInt(), c = ml.captured(3).toInt();
+        const bool yearFirst = ml.captured(1).size() == 4;
+        if (yearFirst || locale.dateOrder == rt::DateOrder::YMD) {
+            y = a, m = b, d = c;
+        } else if (locale.dateOrder == rt::DateOrder::DMY) {
+            d = a, m = b, y = c;
+        } else {
+            m = a, d = b, y = c;
+        }
+        if (!yearFirst && ml.captured(3).size() <= 2)
+            y += y < 30 ? 2000 : 1900;
+        if (ml.hasCaptured(4)) {
+            hour = ml.captured(4).toInt();
+            minute = ml.captured(5).toInt();
+            ampm = ml.captured(7).toUpper();
+        }
+    } else {
+        return false;
+    }
+    const QDate date(y, m, d);
+    if (!date.isValid())
+        return false;
+    int minuteOfDay = defaultMinuteOfDay;
+    if (hour >= 0) {
+        if (ampm == QLatin1String("PM") && hour < 12)
+            hour += 12;
+        else if (ampm == QLatin1String("AM") && hour == 12)
+            hour = 0;
+        if (hour > 24 || minute > 59)
+            return false;
+        minuteOfDay = hour * 60 + minute;
+    }
+    out = PlanDate::FromDate(date, minuteOfDay);
+    return true;
+}
+
+PlanDate ToPlanDate(const QVariant& value, const rt::LocaleProfile& locale, int defaultMinuteOfDay)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return PlanDate::FromDateTime(value.toDateTime());
+    case QMetaType::QDate:
+        return PlanDate::FromDate(value.toDate(), defaultMinuteOfDay);
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return PlanDate::FromDayNumber(value.toDouble());
+    default:
+        break;
+    }
+    PlanDate out;
+    if (!ParsePlanDate(value.toString(), locale, defaultMinuteOfDay, out))
+        RaiseInvalid(QStringLiteral("The value \"%1\" is not a date.").arg(value.toString()));
+    return out;
+}
+
+QString FormatPlanDate(PlanDate d, const rt::LocaleProfile& locale)
+{
+    if (d.IsNA())
+        return QStringLiteral("NA");
+    const QDateTime dt = d.ToDateTime();
+    QString s = dt.date().toString(locale.shortDateFormat);
+    if (d.MinuteOfDay() != 0)
+        s += QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm"));
+    return s;
+}
+
+} // namespace msp

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "platform/msproject/plan_window.h"
+
+#include "platform/msproject/application.h"
+#include "platform/msproject/gantt_view.h"
+#include "platform/msproject/task_sheet_model.h"
+#include "platform/runtime/runtime_error.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTreeView>
+
+#include <set>
+
+namespace msp {
+
+PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent), app_(app)
+{
+    model_ = new TaskSheetModel(this);
+    auto* splitter = new QSplitter(this);
+    sheet_ = new QTreeView(splitter);
+    sheet_->setModel(model_);
+    sheet_->setUniformRowHeights(true);
+    sheet_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    sheet_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sheet_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sheet_->setAllColumnsShowFocus(true);
+    chart_ = new GanttView(*sheet_, *model_, splitter);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    setCentralWidget(splitter);
+    setWindowTitle(QStringLiteral("Plan"));
+    resize(1200, 600);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, &PlanWindow::Open);
+    file->addAction(tr("&Save"), QKeySequence::Save, this, &PlanWindow::Save);
+    file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &PlanWindow::SaveAs);
+    file->addAction(tr("&Close"), QKeySequence::Close, this, &PlanWindow::Close);
+
+    askFile_ = [this](bool save) {
+        const QString filter = tr("Plans (*.xml *.mpp);;All files (*)");
+        return save ? QFileDialog::getSaveFileName(this, tr("Save Plan As"), {}, filter)
+                    : QFileDialog::getOpenFileName(this, tr("Open Plan"), {}, filter);
+    };
+    // Many changes in a row give one refresh once the program gives the event loop its turn.
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(0);
+    connect(&refresh_, &QTimer::timeout, this, &PlanWindow::Refresh);
+    connect(sheet_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PlanWindow::SelectionChanged);
+    appListener_ = app_.AddListener([this] { refresh_.start(); });
+    Refresh();
+}
+
+PlanWindow::~PlanWindow()
+{
+    app_.RemoveListener(appListener_);
+    Follow(nullptr);
+}
+
+void PlanWindow::Follow(Project* project)
+{
+    if (project == followed_)
+        return;
+    // A plan that was closed took its listeners with it.
+    bool open = false;
+    for (int i = 1; i <= app_.ProjectsCount(); ++i)
+        open = open || &app_.Projects(i) == followed_;
+    if (followed_ && open)
+        followed_->RemoveChangeListener(projectListener_);
+    followed_ = project;
+    if (followed_)
+        projectListener_ = followed_->AddChangeListener([this] { refresh_.start(); });
+}
+
+void PlanWindow::Refresh()
+{
+    Project* project = app_.ActiveProjectOrNull();
+    // Summaries the user folded stay folded across refreshes of the same plan.
+    std::set<const Task*> folded;
+    if (project && project == followed_) {
+        for (QModelIndex i = model_->index(0, 0); i.isValid(); i = sheet_->indexBelow(i)) {
+            if (model_->rowCount(i) > 0 && !sheet_->isExpanded(i))
+                folded.insert(model_->TaskAt(i));
+        }
+    }
+    Follow(project);
+    const QSignalBlocker block(sheet_->selectionModel());
+    try {
+        if (project)
+            project->EnsureCurrent();
+        model_->Reload(project);
+    } catch (const rt::RuntimeError& e) {
+        // A plan that cannot be scheduled (a loop of links) still shows, as it was last scheduled.
+        model_->Reload(project);
+        Report(e.description());
+    }
+    sheet_->expandAll();
+    for (const Task* t : folded) {
+        if (const QModelIndex i = model_->IndexOf(t); i.isValid())
+            sheet_->collapse(i);
+    }
+    for (int c = 0; c < model_->columnCount(); ++c)
+        sheet_->resizeColumnToContents(c);
+    for (Task* t : app_.ActiveSelection().tasks) {
+        if (t)
+            sheet_->selectionModel()->select(model_->IndexOf(t),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    chart_->SetProject(project);
+    setWindowTitle(project ? project->Name() : QStringLiteral("Plan"));
+}
+
+void PlanWindow::SelectionChanged()
+{
+    std::vector<Task*> tasks;
+    const QModelIndexList rows = sheet_->selectionModel()->selectedRows();
+    for (const QModelIndex& index : rows)
+        tasks.push_back(model_->TaskAt(index));
+    // The selection lists tasks in plan order, as the sheet shows them.
+    std::sort(tasks.begin(), tasks.end(), [](const Task* a, const Task* b) {
+        return (a ? a->ID() : 0) < (b ? b->ID() : 0);
+    });
+    app_.SetSelection(std::move(tasks));
+}
+
+void PlanWindow::Report(const QString& text) { statusBar()->showMessage(text); }
+
+void PlanWindow::Open()
+{
+    const QString path = askFile_(false);
+    if (path.isEmpty())
+        return;
+    try {
+        app_.FileOpen(path);
+    } catch (const rt::RuntimeError& e) {
+        Report(e.description());
+    }
+}
+
+void PlanWindow::Save()
+{
+    Project* project = app_.ActiveProjectOrNull();
+    if (!project)
+        return;
+    if (project->Path().isEmpty() || project->ReadOnly())
+        return SaveAs();
+    try {
+        app_.FileSave();
+        Report(tr("Saved %1").arg(project->Path()));
+    } catch (const rt::RuntimeError& e) {
+        Report(e.description());
+    }
+}
+
+void PlanWindow::SaveAs()
+{
+    if (!app_.ActiveProjectOrNull())
+        return;
+    const QString path = askFile_(true);
+    if (path.isEmpty())
+        return;
+    try {
+        app_.FileSaveAs(path);
+        Report(tr("Saved %1").arg(path));
+        Refresh();
+    } catch (const rt::RuntimeError& e) {
+        Report(e.description());
+    }
+}
+
+void PlanWindow::Close()
+{
+    if (app_.ActiveProjectOrNull())
+        app_.FileClose(0);
+}
+
+PlanWindowHost::PlanWindowHost(Application& app) : app_(app)
+{
+    app_.SetVisibleHook([this](bool visible) {
+        if (visible && !window_)
+            window_ = std::make_unique<PlanWindow>(app_);
+        if (window_)
+            window_->setVisible(visible);
+    });
+}
+
+PlanWindowHost::~PlanWindowHost() { app_.SetVisibleHook({}); }
+
+} // namespace msp

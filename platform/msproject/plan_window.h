@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The planning application's own window: the active plan as a task sheet with a Gantt chart beside
+// it, its selection being the application's ActiveSelection, and File > Open, Save, Save As and Close.
+// It follows every change the program makes through the object model. PlanWindowHost shows it while
+// the application is Visible; the program keeps one host, tests make a window when they want one.
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTreeView;
+
+namespace msp {
+
+class Application;
+class GanttView;
+class Project;
+class TaskSheetModel;
+
+class PlanWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit PlanWindow(Application& app, QWidget* parent = nullptr);
+    ~PlanWindow() override;
+
+    // Asks for a plan file to open (save false) or to save as (save true); empty when cancelled.
+    using FileAsker = std::function<QString(bool save)>;
+    void SetFileAsker(FileAsker asker) { askFile_ = std::move(asker); }
+
+    // Takes the active plan anew (the window does so by itself after each change).
+    void Refresh();
+    QTreeView& Sheet() const { return *sheet_; }
+    TaskSheetModel& Model() const { return *model_; }
+
+    void Open();
+    void Save();
+    void SaveAs();
+    void Close();
+
+private:
+    void Follow(Project* project);
+    void SelectionChanged();
+    void Report(const QString& text);
+
+    Application& app_;
+    TaskSheetModel* model_;
+    QTreeView* sheet_;
+    GanttView* chart_;
+    Project* followed_ = nullptr;
+    int projectListener_ = 0;
+    int appListener_ = 0;
+    QTimer refresh_;
+    FileAsker askFile_;
+};
+
+class PlanWindowHost {
+public:
+    explicit PlanWindowHost(Application& app);
+    ~PlanWindowHost();
+    PlanWindow* Window() const { return window_.get(); }
+
+private:
+    Application& app_;
+    std::unique_ptr<PlanWindow> window_;
+};
+
+} // namespace msp

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include "platform/msproject/project.h"
+
+#include "platform/msproject/application.h"
+#include "platform/msproject/errors.h"
+#include "platform/msproject/rollup.h"
+#include "platform/msproject/scheduler.h"
+#include "platform/runtime/clock.h"
+
+#include <QFileInfo>
+
+namespace msp {
+
+Project::Project(Application& app, QString name)
+    : app_(&app), name_(std::move(name)), tasks_(*this), calendar_(&calendars_.Standard())
+{
+    summaryTask_ = std::make_unique<Task>(*this, 0);
+    summaryTask_->level_ = 0;
+    summaryTask_->summary_ = true;
+    const rt::Clock* clock = app.Settings().clock;
+    const QDate today = clock ? clock->Now().date() : QDate::currentDate();
+    start_ = calendar_->NextWorkingStart(PlanDate::FromDate(today, defaultStart_));
+}
+
+void Project::SetPath(const QString& path)
+{
+    path_ = path;
+    name_ = QFileInfo(path).fileName();
+}
+
+Task& Project::ProjectSummaryTask()
+{
+    EnsureCurrent();
+    summaryTask_->name_ = info_.title.isEmpty() ? name_ : info_.title;
+    return *summaryTask_;
+}
+
+void Project::SetCalendar(const QString& name)
+{
+    calendar_ = &calendars_.Get(name);
+    MarkChanged(true, false);
+}
+
+const BaseCalendar& Project::CalendarOf(const Task& task) const
+{
+    return task.Calendar() ? *task.Calendar() : *calendar_;
+}
+
+void Project::SetProjectStart(const QVariant& value)
+{
+    const PlanDate d = ToPlanDate(value, Locale(), defaultStart_);
+    if (d.IsNA())
+        RaiseInvalid(QStringLiteral("The project start cannot be NA."));
+    start_ = d;
+    MarkChanged(true, false);
+}
+
+PlanDate Project::ProjectFinish() const
+{
+    const_cast<Project*>(this)->EnsureCurrent();
+    return summaryTask_->finish_;
+}
+
+void Project::SetHoursPerDay(double hours)
+{
+    if (!(hours > 0 && hours <= 24))
+        RaiseInvalid(QStringLiteral("The hours per day %1 are not valid.").arg(hours));
+    units_.minutesPerDay = int64_t(std::llround(hours * 60.0));
+    units_.minutesPerWeek = units_.minutesPerDay * 5;
+    MarkChanged(true, false);
+}
+
+void Project::SetDefaultTimes(int startMinute, int finishMinute)
+{
+    defaultStart_ = startMinute;
+    defaultFinish_ = finishMinute;
+}
+
+const rt::LocaleProfile& Project::Locale() const { return app_->Locale(); }
+
+QChar Project::Decimal() const
+{
+    const QString& d = app_->Locale().decimalSeparator;
+    return d.isEmpty() ? QLatin1Char('.') : d[0];
+}
+
+LinkTextRules Project::LinkRules() const
+{
+    LinkTextRules rules;
+    rules.listSeparator = app_->ListSeparator();
+    rules.decimal = Decimal();
+    rules.units = units_;
+    rules.accepted = app_->AcceptedRelationWords();
+    return rules;
+}
+
+void Project::MarkChanged(bool schedule, bool outline)
+{
+    if (updating_)
+        return;
+    outlineStale_ = outlineStale_ || outline;
+    scheduleStale_ = scheduleStale_ || schedule || outline;
+    rollupStale_ = rollupStale_ || schedule || outline;
+    saved_ = false;
+    for (const auto& [id, listener] : listeners_)
+        listener();
+}
+
+void Project::RebuildOutline()
+{
+    std::vector<Task*> stack{summaryTask_.get()};
+    summaryTask_->summary_ = false;
+    int previous = 0;
+    int id = 0;
+    for (auto& entry : tasks_.items_) {
+        ++id;
+        Task* t = entry.get();
+        if (!t)
+            continue;
+        t->id_ = id;
+        // A level deeper than one below the task above cannot stand; the real outline clamps it.
+        const int level = std::clamp(t->level_, 1, previous + 1);
+        t->level_ = level;
+        t->summary_ = false;
+        stack.resize(size_t(level));
+        Task* parent = stack.back();
+        t->parent_ = parent;
+        parent->summary_ = true;
+        stack.push_back(t);
+        previous = level;
+    }
+}
+
+void Project::Update(bool schedule)
+{
+    updating_ = true;
+    try {
+        RebuildOutline();
+        outlineStale_ = false;
+        if (schedule) {
+            Schedule(*this);
+            scheduleStale_ = false;
+        }
+        RollUp(*this, *summaryTask_);
+        rollupStale_ = false;
+    } catch (...) {
+        updating_ = false;
+        throw;
+    }
+    updating_ = false;
+}
+
+void Project::Recalculate() { Update(true); }
+
+void Project::EnsureCurrent()
+{
+    if (updating_)
+        return;
+    // With calculation off the dates stay as they are until the next calculation; the outline and
+    // the summaries still follow the changes.
+    if (scheduleStale_ && app_->Calculation())
+        Update(true);
+    else if (outlineStale_ || rollupStale_)
+        Update(false);
+}
+
+void Project::EnsureOutline()
+{
+    if (updating_ || !outlineStale_)
+        return;
+    RebuildOutline();
+    outlineStale_ = false;
+}
+
+int Project::AddChangeListener(std::function<void()> listener)
+{
+    listeners_[nextListener_] = std::move(listener);
+    return nextListener_++;
+}
+
+void Project::RemoveChangeListener(int id) { listeners_.erase(id); }
+
+} // namespace msp

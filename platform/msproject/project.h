@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A plan: tasks, resources, base calendars and the project's own settings and summary information.
+// Derived values (outline structure, summary roll-ups and, when calculation is on, the schedule) are
+// brought up to date lazily: changes only mark the plan, and the next read of a derived value does
+// one pass over the plan. So writing many fields costs one pass, not one per write.
+
+#include "platform/msproject/calendar.h"
+#include "platform/msproject/items_file.h"
+#include "platform/msproject/link_text.h"
+#include "platform/msproject/resource.h"
+#include "platform/msproject/tasks.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace rt {
+struct LocaleProfile;
+}
+
+namespace msp {
+
+class Application;
+
+struct SummaryInfo {
+    QString title, subject, author, company, manager, keywords, comments;
+};
+
+class Project {
+public:
+    Project(Application& app, QString name);
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    Application& Parent() const { return *app_; }
+    // The file name ("Plan.xml"), or "Project1" for a plan never saved.
+    const QString& Name() const { return name_; }
+    // The full path, or the name when the plan has no file.
+    QString FullName() const { return path_.isEmpty() ? name_ : path_; }
+    const QString& Path() const { return path_; }
+    void SetPath(const QString& path);
+
+    msp::Tasks& Tasks() { return tasks_; }
+    const msp::Tasks& Tasks() const { return tasks_; }
+    msp::Resources& Resources() { return resources_; }
+    const msp::Resources& Resources() const { return resources_; }
+    msp::BaseCalendars& BaseCalendars() { return calendars_; }
+    const msp::BaseCalendars& BaseCalendars() const { return calendars_; }
+    // Task 0: the level-0 task whose children are the top-level tasks; it spans the plan.
+    Task& ProjectSummaryTask();
+
+    // The project calendar (the standard calendar of a new plan).
+    const BaseCalendar& Calendar() const { return *calendar_; }
+    void SetCalendar(const QString& name); // unknown names raise 1101
+    // The calendar a task works on: its own, or the project calendar.
+    const BaseCalendar& CalendarOf(const Task& task) const;
+
+    PlanDate ProjectStart() const { return start_; }
+    void SetProjectStart(const QVariant& value);
+    PlanDate ProjectFinish() const;
+
+    double HoursPerDay() const { return double(units_.minutesPerDay) / 60.0; }
+    void SetHoursPerDay(double hours);
+    const TimeUnits& Units() const { return units_; }
+    void SetMinutesPerWeek(int64_t minutes) { units_.minutesPerWeek = minutes; }
+    void SetDaysPerMonth(int64_t days) { units_.daysPerMonth = days; }
+    // Times a date without a time takes: the start for starts, the finish for finishes.
+    int DefaultStartTime() const { return defaultStart_; }
+    int DefaultFinishTime() const { return defaultFinish_; }
+    void SetDefaultTimes(int startMinute, int finishMinute);
+    const QString& CurrencySymbol() const { return currency_; }
+    void SetCurrencySymbol(const QString& symbol) { currency_ = symbol; }
+
+    SummaryInfo& Info() { return info_; }
+    const SummaryInfo& Info() const { return info_; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool Saved() const { return saved_; }
+    void SetSaved(bool saved) { saved_ = saved; }
+
+    // Items the plan's file carried (an items file opened as a plan).
+    std::vector<PlanItem>& Items() { return items_; }
+    const std::vector<PlanItem>& Items() const { return items_; }
+
+    // The application's regional and language settings, as the plan reads and writes text.
+    const rt::LocaleProfile& Locale() const;
+    LinkTextRules LinkRules() const;
+    QChar Decimal() const;
+
+    // Brings outline, roll-ups and (with calculation on) the schedule up to date.
+    void EnsureCurrent();
+    // Brings only the outline (levels, parents, summary flags) up to date.
+    void EnsureOutline();
+    // Marks what a change touched; listeners (the plan window) hear of every change.
+    void MarkChanged(bool schedule, bool outline);
+    bool ScheduleStale() const { return scheduleStale_; }
+    // Schedules the plan now, whatever the calculation switch says.
+    void Recalculate();
+    int AddChangeListener(std::function<void()> listener);
+    void RemoveChangeListener(int id);
+
+    int NextAssignmentUniqueID() { return nextAssignmentId_++; }
+    void NoteAssignmentUniqueID(int id) { nextAssignmentId_ = std::max(nextAssignmentId_, id + 1); }
+
+private:
+    void RebuildOutline();
+    void Update(bool schedule);
+
+    Application* app_;
+    QString name_;
+    QString path_;
+    msp::Tasks tasks_;
+    msp::Resources resources_;
+    msp::BaseCalendars calendars_;
+    std::unique_ptr<Task> summaryTask_;
+    const BaseCalendar* calendar_;
+    PlanDate start_;
+    TimeUnits units_;
+    int defaultStart_ = 8 * 60;
+    int defaultFinish_ = 17 * 60;
+    QString currency_ = QStringLiteral("$");
+    SummaryInfo info_;
+    bool readOnly_ = false;
+    bool saved_ = true;
+    std::vector<PlanItem> items_;
+    bool outlineStale_ = false;
+    bool scheduleStale_ = false;
+    bool rollupStale_ = false;
+    bool updating_ = false;
+    int nextAssignmentId_ = 1;
+    std::map<int, std::function<void()>> listeners_;
+    int nextListener_ = 1;
+};
+
+} // namespace msp

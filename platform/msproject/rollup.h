@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Summary roll-up: every summary task spans its subtasks (earliest start, latest finish), sums their
+// work and weighs their percent complete by duration; the project summary task spans the plan.
+
+namespace msp {
+
+class Project;
+class Task;
+
+void RollUp(Project& project, Task& projectSummary);
+
+} // namespace msp

@@ -1,0 +1,483 @@
+// SPDX-License-Identifier: MIT
+#include "platform/msproject/task.h"
+
+#include "platform/msproject/errors.h"
+#include "platform/msproject/project.h"
+
+#include <cmath>
+
+namespace msp {
+
+Task::Task(Project& project, int uniqueId) : project_(&project), uniqueId_(uniqueId) {}
+
+void Task::Changed(bool schedule) const { project_->MarkChanged(schedule, false); }
+
+void Task::Refresh() const { project_->EnsureCurrent(); }
+
+void Task::RefreshOutline() const { project_->EnsureOutline(); }
+
+// Only summary tasks take duration, work and progress from their subtasks.
+void Task::RefreshIfSummary() const
+{
+    if (Summary())
+        Refresh();
+}
+
+int64_t Task::MinutesOf(const QVariant& value, TimeUnit unit) const
+{
+    const TimeUnits& units = project_->Units();
+    const int64_t minutes =
+        value.typeId() == QMetaType::QString
+            ? ParseDurationMinutes(value.toString(), units, unit, project_->Decimal())
+            : std::llround(value.toDouble() * double(units.MinutesPer(unit)));
+    if (minutes < 0)
+        RaiseInvalid(QStringLiteral("The time %1 is not valid.").arg(value.toString()));
+    return minutes;
+}
+
+void Task::SetName(const QString& name)
+{
+    name_ = name;
+    Changed(false);
+}
+
+void Task::SetWBS(const QString& wbs)
+{
+    wbs_ = wbs;
+    Changed(false);
+}
+
+int Task::OutlineLevel() const
+{
+    RefreshOutline();
+    return level_;
+}
+
+void Task::SetOutlineLevel(int level)
+{
+    if (level < 1 || level > 99)
+        RaiseInvalid(QStringLiteral("The outline level %1 is not valid.").arg(level));
+    level_ = level;
+    project_->MarkChanged(true, true);
+}
+
+void Task::OutlineIndent()
+{
+    RefreshOutline();
+    // The task and everything below it move one level in, as the outline keeps subtasks with it.
+    const auto& items = project_->Tasks();
+    const Task* above = nullptr;
+    for (int i = id_ - 1; i >= 1 && !above; --i)
+        above = items.ByID(i);
+    if (!above || above->level_ < level_)
+        return; // the first task, or already a child of the task above
+    const int own = level_;
+    level_ = own + 1;
+    for (int i = id_ + 1; i <= items.Count(); ++i) {
+        Task* t = items.ByID(i);
+        if (!t)
+            continue;
+        if (t->level_ <= own)
+            break;
+        ++t->level_;
+    }
+    project_->MarkChanged(true, true);
+}
+
+void Task::OutlineOutdent()
+{
+    RefreshOutline();
+    if (level_ <= 1)
+        return;
+    const auto& items = project_->Tasks();
+    const int own = level_;
+    level_ = own - 1;
+    for (int i = id_ + 1; i <= items.Count(); ++i) {
+        Task* t = items.ByID(i);
+        if (!t)
+            continue;
+        if (t->level_ <= own)
+            break;
+        --t->level_;
+    }
+    project_->MarkChanged(true, true);
+}
+
+Task* Task::OutlineParent() const
+{
+    RefreshOutline();
+    return parent_;
+}
+
+std::vector<Task*> Task::OutlineChildren() const
+{
+    RefreshOutline();
+    std::vector<Task*> children;
+    const auto& items = project_->Tasks();
+    for (int i = id_ + 1; i <= items.Count(); ++i) {
+        Task* t = items.ByID(i);
+        if (!t)
+            continue;
+        if (t->level_ <= level_)
+            break;
+        if (t->level_ == level_ + 1)
+            children.push_back(t);
+    }
+    return children;
+}
+
+bool Task::Summary() const
+{
+    RefreshOutline();
+    return summary_;
+}
+
+QString Task::OutlineNumber() const
+{
+    RefreshOutline();
+    if (id_ == 0)
+        return QStringLiteral("0");
+    QStringList parts;
+    for (const Task* t = this; t && t->id_ != 0; t = t->parent_) {
+        int position = 1;
+        const Task* parent = t->parent_;
+        for (Task* sibling : parent ? parent->OutlineChildren() : std::vector<Task*>{}) {
+            if (sibling == t)
+                break;
+            ++position;
+        }
+        parts.prepend(QString::number(position));
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+void Task::SetMilestone(bool milestone)
+{
+    milestone_ = milestone;
+    Changed(true);
+}
+
+PlanDate Task::Start() const
+{
+    Refresh();
+    return start_;
+}
+
+PlanDate Task::Finish() const
+{
+    Refresh();
+    return finish_;
+}
+
+PlanDate Task::EarlyStart() const
+{
+    Refresh();
+    return earlyStart_.IsNA() ? start_ : earlyStart_;
+}
+
+PlanDate Task::EarlyFinish() const
+{
+    Refresh();
+    return earlyFinish_.IsNA() ? finish_ : earlyFinish_;
+}
+
+PlanDate Task::LateStart() const
+{
+    Refresh();
+    return lateStart_.IsNA() ? start_ : lateStart_;
+}
+
+PlanDate Task::LateFinish() const
+{
+    Refresh();
+    return lateFinish_.IsNA() ? finish_ : lateFinish_;
+}
+
+void Task::SetStart(const QVariant& value)
+{
+    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
+    if (d.IsNA())
+        RaiseInvalid(QStringLiteral("The start of a task cannot be NA."));
+    start_ = d;
+    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    // A start typed into a task holds it there, as the real application does.
+    if (constraintType_ == kAsSoonAsPossible || constraintType_ == kStartNoEarlierThan) {
+        constraintType_ = kStartNoEarlierThan;
+        constraintDate_ = start_;
+    }
+    Changed(true);
+}
+
+void Task::SetFinish(const QVariant& value)
+{
+    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultFinishTime());
+    if (d.IsNA())
+        RaiseInvalid(QStringLiteral("The finish of a task cannot be NA."));
+    if (d < start_)
+        RaiseInvalid(QStringLiteral("The finish is before the start of task %1.").arg(id_));
+    finish_ = d;
+    duration_ = project_->CalendarOf(*this).WorkingBetween(start_, finish_);
+    Changed(true);
+}
+
+int64_t Task::Duration() const
+{
+    RefreshIfSummary();
+    return duration_;
+}
+
+void Task::SetDuration(const QVariant& value)
+{
+    const int64_t minutes = MinutesOf(value, TimeUnit::Days);
+    if (minutes == 0)
+        milestone_ = true;
+    else if (duration_ == 0)
+        milestone_ = false;
+    duration_ = minutes;
+    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    Changed(true);
+}
+
+int64_t Task::Work() const
+{
+    RefreshIfSummary();
+    return work_;
+}
+
+void Task::SetWork(const QVariant& value)
+{
+    work_ = MinutesOf(value, TimeUnit::Hours);
+    Changed(false);
+}
+
+void Task::SetConstraintType(int type)
+{
+    if (type < kAsSoonAsPossible || type > kFinishNoLaterThan)
+        RaiseInvalid(QStringLiteral("The constraint type %1 is not valid.").arg(type));
+    constraintType_ = type;
+    if (type == kAsSoonAsPossible || type == kAsLateAsPossible)
+        constraintDate_ = PlanDate();
+    else if (constraintDate_.IsNA())
+        constraintDate_ = (type == kMustFinishOn || type >= kFinishNoEarlierThan) ? finish_ : start_;
+    Changed(true);
+}
+
+void Task::SetConstraintDate(const QVariant& value)
+{
+    const bool finishType = constraintType_ == kMustFinishOn || constraintType_ >= kFinishNoEarlierThan;
+    constraintDate_ = ToPlanDate(value, project_->Locale(),
+                                 finishType ? project_->DefaultFinishTime() : project_->DefaultStartTime());
+    // A date without a constraint that uses one holds the task from that date on; a constraint that
+    // needs a date and loses it becomes as soon as possible.
+    if (!constraintDate_.IsNA() && (constraintType_ == kAsSoonAsPossible || constraintType_ == kAsLateAsPossible))
+        constraintType_ = kStartNoEarlierThan;
+    else if (constraintDate_.IsNA() && constraintType_ != kAsLateAsPossible)
+        constraintType_ = kAsSoonAsPossible;
+    Changed(true);
+}
+
+QString Task::CalendarName() const { return calendar_ ? calendar_->Name() : QStringLiteral("None"); }
+
+void Task::SetCalendar(const QString& name)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty() || n.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
+        calendar_ = nullptr;
+    else
+        calendar_ = &project_->BaseCalendars().Get(n);
+    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    Changed(true);
+}
+
+void Task::SetBaselineStart(const QVariant& value)
+{
+    baselineStart_ = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
+    Changed(false);
+}
+
+void Task::SetBaselineFinish(const QVariant& value)
+{
+    baselineFinish_ = ToPlanDate(value, project_->Locale(), project_->DefaultFinishTime());
+    Changed(false);
+}
+
+PlanDate Task::ActualStart() const
+{
+    RefreshIfSummary();
+    return actualStart_;
+}
+
+PlanDate Task::ActualFinish() const
+{
+    RefreshIfSummary();
+    return actualFinish_;
+}
+
+void Task::SetActualStart(const QVariant& value)
+{
+    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
+    if (d.IsNA()) {
+        if (Summary())
+            RaiseInvalid(QStringLiteral("The actual start of summary task %1 cannot be cleared.").arg(id_));
+        actualStart_ = actualFinish_ = PlanDate();
+        percentComplete_ = 0;
+    } else {
+        actualStart_ = d;
+        start_ = d;
+        finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    }
+    Changed(true);
+}
+
+void Task::SetActualFinish(const QVariant& value)
+{
+    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultFinishTime());
+    if (d.IsNA()) {
+        actualFinish_ = PlanDate();
+        if (percentComplete_ == 100)
+            percentComplete_ = 99;
+    } else {
+        if (actualStart_.IsNA())
+            actualStart_ = Start();
+        if (d < actualStart_)
+            RaiseInvalid(QStringLiteral("The actual finish is before the actual start of task %1.").arg(id_));
+        actualFinish_ = d;
+        finish_ = d;
+        duration_ = project_->CalendarOf(*this).WorkingBetween(start_, finish_);
+        percentComplete_ = 100;
+    }
+    Changed(true);
+}
+
+int Task::PercentComplete() const
+{
+    RefreshIfSummary();
+    return percentComplete_;
+}
+
+void Task::SetPercentComplete(const QVariant& value)
+{
+    QString text = value.toString().trimmed();
+    if (text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    text.replace(project_->Decimal(), QLatin1Char('.'));
+    bool ok = false;
+    const double v = value.typeId() == QMetaType::QString ? text.toDouble(&ok) : value.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < 0 || v > 100)
+        RaiseInvalid(QStringLiteral("The percent complete %1 is not valid.").arg(value.toString()));
+    // Progress starts the task where the schedule has it now.
+    const PlanDate start = Start(), finish = Finish();
+    percentComplete_ = int(std::lround(v));
+    if (percentComplete_ == 0) {
+        actualStart_ = actualFinish_ = PlanDate();
+    } else {
+        if (actualStart_.IsNA())
+            actualStart_ = start;
+        actualFinish_ = percentComplete_ == 100 ? finish : PlanDate();
+    }
+    Changed(true);
+}
+
+Task::Custom& Task::EnsureCustom()
+{
+    if (!custom_)
+        custom_ = std::make_unique<Custom>();
+    return *custom_;
+}
+
+namespace {
+void CheckIndex(const char* field, int n, int last)
+{
+    if (n < 1 || n > last)
+        RaiseInvalid(QStringLiteral("The field %1%2 does not exist.").arg(QLatin1String(field)).arg(n));
+}
+} // namespace
+
+QString Task::Text(int n) const
+{
+    CheckIndex("Text", n, 30);
+    return custom_ ? custom_->text[size_t(n - 1)] : QString();
+}
+
+void Task::SetText(int n, const QString& value)
+{
+    CheckIndex("Text", n, 30);
+    EnsureCustom().text[size_t(n - 1)] = value;
+    Changed(false);
+}
+
+double Task::Number(int n) const
+{
+    CheckIndex("Number", n, 20);
+    return custom_ ? custom_->number[size_t(n - 1)] : 0.0;
+}
+
+void Task::SetNumber(int n, double value)
+{
+    CheckIndex("Number", n, 20);
+    EnsureCustom().number[size_t(n - 1)] = value;
+    Changed(false);
+}
+
+bool Task::Flag(int n) const
+{
+    CheckIndex("Flag", n, 20);
+    return custom_ && (custom_->flags & (1u << (n - 1)));
+}
+
+void Task::SetFlag(int n, bool value)
+{
+    CheckIndex("Flag", n, 20);
+    auto& c = EnsureCustom();
+    c.flags = value ? (c.flags | (1u << (n - 1))) : (c.flags & ~(1u << (n - 1)));
+    Changed(false);
+}
+
+PlanDate Task::DateField(int n) const
+{
+    CheckIndex("Date", n, 10);
+    return custom_ ? custom_->date[size_t(n - 1)] : PlanDate();
+}
+
+void Task::SetDateField(int n, const QVariant& value)
+{
+    CheckIndex("Date", n, 10);
+    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
+    EnsureCustom().date[size_t(n - 1)] = d;
+    Changed(false);
+}
+
+double Task::Cost(int n) const
+{
+    CheckIndex("Cost", n, 10);
+    return custom_ ? custom_->cost[size_t(n - 1)] : 0.0;
+}
+
+void Task::SetCost(int n, double value)
+{
+    CheckIndex("Cost", n, 10);
+    EnsureCustom().cost[size_t(n - 1)] = value;
+    Changed(false);
+}
+
+void Task::WriteSchedule(const ScheduleDates& d)
+{
+    start_ = d.start;
+    finish_ = d.finish;
+    earlyStart_ = d.earlyStart;
+    earlyFinish_ = d.earlyFinish;
+    lateStart_ = d.lateStart;
+    lateFinish_ = d.lateFinish;
+}
+
+void Task::WriteRollup(int64_t duration, int64_t work, int percentComplete, PlanDate actualStart,
+                       PlanDate actualFinish)
+{
+    duration_ = duration;
+    work_ = work;
+    percentComplete_ = percentComplete;
+    actualStart_ = actualStart;
+    actualFinish_ = actualFinish;
+}
+
+} // namespace msp

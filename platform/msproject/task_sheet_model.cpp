@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "platform/msproject/task_sheet_model.h"
+
+#include "platform/msproject/mspdi_fields.h"
+#include "platform/msproject/project.h"
+#include "platform/runtime/runtime_error.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace msp {
+
+namespace {
+
+const QStringList kFixed = {QStringLiteral("ID"),         QStringLiteral("WBS"),      QStringLiteral("Name"),
+                            QStringLiteral("Duration"),   QStringLiteral("Start"),    QStringLiteral("Finish"),
+                            QStringLiteral("Successors"), QStringLiteral("Resource Names"),
+                            QStringLiteral("% Complete")};
+
+} // namespace
+
+TaskSheetModel::TaskSheetModel(QObject* parent) : QAbstractItemModel(parent), columns_(kFixed) {}
+
+void TaskSheetModel::Reload(Project* project)
+{
+    beginResetModel();
+    nodes_.clear();
+    top_.clear();
+    columns_ = kFixed;
+    if (project) {
+        std::vector<bool> used(CustomFieldIds().size(), false);
+        // The open summaries above the current row, one per outline level.
+        std::vector<int> open;
+        int lastLevel = 1;
+        for (const auto& entry : project->Tasks()) {
+            Task* t = entry.get();
+            const int level = t ? t->OutlineLevel() : lastLevel;
+            open.resize(size_t(std::min<int>(level - 1, int(open.size()))));
+            Node node{t, open.empty() ? -1 : open.back(), 0, {}};
+            const int index = int(nodes_.size());
+            auto& siblings = node.parent < 0 ? top_ : nodes_[size_t(node.parent)].children;
+            node.row = int(siblings.size());
+            siblings.push_back(index);
+            nodes_.push_back(std::move(node));
+            if (t) {
+                open.push_back(index);
+                lastLevel = level;
+                if (t->HasCustomFields()) {
+                    for (size_t i = 0; i < used.size(); ++i)
+                        used[i] = used[i] || !CustomFieldValue(*t, CustomFieldIds()[i]).isEmpty();
+                }
+            }
+        }
+        for (size_t i = 0; i < used.size(); ++i) {
+            if (used[i])
+                columns_ << CustomFieldIds()[i].name;
+        }
+    }
+    endResetModel();
+}
+
+Task* TaskSheetModel::TaskAt(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    return nodes_[size_t(index.internalId())].task;
+}
+
+QModelIndex TaskSheetModel::IndexOf(const Task* task) const
+{
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (nodes_[i].task == task)
+            return createIndex(nodes_[i].row, 0, quintptr(i));
+    }
+    return {};
+}
+
+QModelIndex TaskSheetModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const auto& list = parent.isValid() ? nodes_[size_t(parent.internalId())].children : top_;
+    if (row < 0 || row >= int(list.size()) || column < 0 || column >= columns_.size())
+        return {};
+    return createIndex(row, column, quintptr(list[size_t(row)]));
+}
+
+QModelIndex TaskSheetModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid())
+        return {};
+    const int p = nodes_[size_t(child.internalId())].parent;
+    return p < 0 ? QModelIndex() : createIndex(nodes_[size_t(p)].row, 0, quintptr(p));
+}
+
+int TaskSheetModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return int(parent.isValid() ? nodes_[size_t(parent.internalId())].children.size() : top_.size());
+}
+
+int TaskSheetModel::columnCount(const QModelIndex&) const { return int(columns_.size()); }
+
+QString TaskSheetModel::Text(const Task& t, int column) const
+{
+    const QString& name = columns_[column];
+    if (name == QLatin1String("ID"))
+        return QString::number(t.ID());
+    return t.GetField(name);
+}
+
+QVariant TaskSheetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const Task* t = nodes_[size_t(index.internalId())].task;
+    if (!t)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        try {
+            return Text(*t, index.column());
+        } catch (const rt::RuntimeError& e) {
+            return e.description();
+        }
+    case Qt::FontRole:
+        if (t->Summary()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return index.column() == 0 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant TaskSheetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns_.size())
+        return columns_[section];
+    return {};
+}
+
+} // namespace msp

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#include "msp_fixture.h"
+
+#include "platform/msproject/errors.h"
+#include "platform/runtime/ansi_file.h"
+
+using namespace msptest;
+
+namespace {
+
+const char* const kHeader =
+    "WBS;Name;Calendar;Duration;Start;OulineLevel;BaselineStart;BaselineFinish;Text30;Work;Text22;Text1;Text2;"
+    "Text3;Text4;Date1;Date2;Number1;Number2;Flag1;Flag2;Text5;Text6;Text7;Text8;Text21;Flag3;Flag4;Flag5;Text9;"
+    "Text10;Text11;Text15;Text19;Text20;Text26;Text12;Text16;Text17;Text18;Text23;Text24;Text25;Cost3;Text13;Cost4;"
+    "Text14;ActualCost;BaselineCost;ConstraintDate;Resource Names";
+
+// One line of the import file: the given columns by number (1-based), the rest empty.
+QString Line(std::initializer_list<std::pair<int, const char*>> columns)
+{
+    QStringList fields(51);
+    for (const auto& [column, value] : columns)
+        fields[column - 1] = QString::fromUtf8(value);
+    return fields.join(QLatin1Char(';'));
+}
+
+QStringList ProjectCsv()
+{
+    return {
+        QString::fromLatin1(kHeader),
+        Line({{1, "P-100"}, {2, "Plant - main"}, {4, " 10 "}, {5, "1/5/2026"}, {6, " 1 "}, {7, "1/5/2026"},
+              {8, "1/16/2026"}, {20, "Não"}, {27, "Sim"}, {44, " 125 "}}),
+        Line({{1, "M-1"}, {2, "Kick-off"}, {4, "0"}, {5, "1/5/2026"}, {6, " 2 "}, {7, "1/5/2026"}, {8, "1/5/2026"}}),
+        Line({{1, "0010"}, {2, "Design"}, {4, "3"}, {5, "1/6/2026"}, {6, " 2 "}, {7, "NA"}, {9, "N1"}, {10, " 24 "},
+              {16, "NA"}, {18, " 2,5 "}, {50, "NA"}, {51, "\"CRANE[2],WELD[1]\""}}),
+        QString(),
+        Line({{1, "0020"}, {2, "Build"}, {4, "16H"}, {5, "1/9/2026"}, {6, " 2 "}, {9, "N1"}, {50, "1/12/2026"},
+              {51, "\"WELD[1]\""}}),
+    };
+}
+
+} // namespace
+
+TEST(MspImportMap, ProjectCsvNeedsTheMapAndGivesTheTasksItDescribes)
+{
+    MspFixture f;
+    f.app->SetLocale([] {
+        auto l = rt::LocaleProfile::EnglishUS();
+        l.decimalSeparator = ","; // numbers of the import file come with the regional separator
+        return l;
+    }());
+    const QString csv = f.program.File("Project.csv");
+    rt::WriteAnsiLines(csv, ProjectCsv());
+
+    // Without the map in the global template the open fails; installing the items repairs it.
+    EXPECT_EQ(ErrorOf([&] { f.app->FileOpen(csv, false, "ImportMap"); }), msp::kMethodFailed);
+    f.InstallItems();
+    msp::Project& p = f.app->FileOpen(csv, false, "importmap");
+
+    ASSERT_EQ(p.Tasks().Count(), 5);
+    EXPECT_EQ(p.Tasks().Item(4), nullptr); // an empty line keeps its place as a blank row
+    msp::Task& root = *p.Tasks().Item(1);
+    msp::Task& kickOff = *p.Tasks().Item(2);
+    msp::Task& design = *p.Tasks().Item(3);
+    msp::Task& build = *p.Tasks().Item(5);
+    EXPECT_EQ(root.WBS(), "P-100");
+    EXPECT_TRUE(root.Summary());
+    EXPECT_EQ(design.OutlineParent(), &root);
+    EXPECT_EQ(build.OutlineLevel(), 2);
+    EXPECT_FALSE(root.Flag(1));
+    EXPECT_TRUE(root.Flag(3));
+    EXPECT_DOUBLE_EQ(root.Cost(3), 125.0);
+    EXPECT_TRUE(kickOff.Milestone());
+    EXPECT_EQ(design.Duration(), 3 * 480);
+    EXPECT_EQ(design.Work(), 24 * 60);
+    EXPECT_DOUBLE_EQ(design.Number(1), 2.5);
+    EXPECT_EQ(design.Text(30), "N1");
+    EXPECT_TRUE(design.BaselineStart().IsNA());
+    EXPECT_TRUE(design.DateField(1).IsNA());
+    EXPECT_EQ(design.ConstraintType(), msp::kAsSoonAsPossible);
+    EXPECT_EQ(build.Duration(), 16 * 60);
+    EXPECT_EQ(build.ConstraintDate().ToDateTime(), At(2026, 1, 12, 8));
+    // A start column holds a task there until the constraint column says otherwise ("NA": none).
+    EXPECT_EQ(kickOff.ConstraintType(), msp::kStartNoEarlierThan);
+    EXPECT_EQ(design.Start().ToDateTime(), At(2026, 1, 5, 8));
+    EXPECT_EQ(build.Start().ToDateTime(), At(2026, 1, 12, 8));
+
+    ASSERT_EQ(p.Resources().Count(), 2);
+    EXPECT_EQ(p.Resources().Item(1)->Name(), "CRANE");
+    ASSERT_EQ(design.Assignments().size(), 2u);
+    EXPECT_DOUBLE_EQ(design.Assignments()[0]->Units(), 2.0);
+    EXPECT_EQ(build.Assignments()[0]->ResourceName(), "WELD");
+
+    // The import then writes the relations task by task, by the line numbers.
+    design.SetSuccessors("5FS2D");
+    EXPECT_EQ(design.Successors(), "5FS+2 days");
+    EXPECT_EQ(build.PredecessorTasks(), (std::vector<msp::Task*>{&design}));
+}
+
+TEST(MspImportMap, SuccessorColumnsMayNameLaterLines)
+{
+    MspFixture f;
+    f.InstallItems();
+    const QString csv = f.program.File("links.csv");
+    rt::WriteAnsiLines(csv, {"Name;Duration;Successors", "A;1;2FS+1d,3SS", "B;2;\"3\"", "C;1;"});
+    msp::Project& p = f.app->FileOpen(csv, false, "ImportMap");
+    EXPECT_EQ(p.Tasks().Item(1)->Successors(), "2FS+1 day,3SS");
+    EXPECT_EQ(p.Tasks().Item(3)->PredecessorTasks().size(), 2u);
+
+    rt::WriteAnsiLines(csv, {"Name;Successors", "A;7"});
+    f.app->FileClose(0);
+    try {
+        f.app->FileOpen(csv, false, "ImportMap");
+        FAIL() << "a link to a missing task was read";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_TRUE(e.description().contains("Line 2")) << e.description().toStdString();
+    }
+}

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+#include "msp_fixture.h"
+
+#include "platform/msproject/errors.h"
+
+using namespace msptest;
+using msp::PlanDate;
+
+TEST(MspApplication, HandlesShareOneStateAndCreationCanBeRefused)
+{
+    MspFixture f;
+    auto second = f.server.CreateObject();
+    EXPECT_EQ(second.get(), f.app.get());
+    f.app->FileNew();
+    second.reset(); // releasing a handle keeps the plans
+    EXPECT_EQ(f.app->ProjectsCount(), 1);
+    EXPECT_EQ(f.server.HandleCount(), 1);
+
+    f.server.SetCreatable(false);
+    EXPECT_EQ(ErrorOf([&] { f.server.CreateObject(); }), rt::kCannotCreateObject);
+    msp::ApplicationSettings missing = f.Settings();
+    missing.creatable = false;
+    msp::Server off(missing);
+    EXPECT_EQ(ErrorOf([&] { off.CreateObject(); }), rt::kCannotCreateObject);
+}
+
+TEST(MspApplication, ReportsVersionSeparatorsAndDateOrder)
+{
+    MspFixture f;
+    EXPECT_EQ(f.app->Version(), "10.0");
+    EXPECT_EQ(f.app->ListSeparator(), ",");
+    EXPECT_EQ(f.app->DateOrder(), 1); // month first
+    f.app->SetLocale(rt::LocaleProfile::PortugueseBrazil());
+    EXPECT_EQ(f.app->ListSeparator(), ";");
+    EXPECT_EQ(f.app->DateOrder(), 0);
+    EXPECT_EQ(f.app->DateSeparator(), "/");
+    EXPECT_EQ(ErrorOf([&] { f.app->ActiveProject(); }), msp::kMethodNotAvailable);
+}
+
+TEST(MspTasks, BlankRowsCountAsIdsAndOutlineMakesSummaries)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    auto& tasks = p.Tasks();
+    msp::Task& wbs = tasks.Add("WBS");
+    msp::Task& a = tasks.Add("A");
+    a.SetOutlineLevel(2);
+    tasks.AddBlank();
+    msp::Task& b = tasks.Add("B");
+    b.SetOutlineLevel(2);
+    msp::Task& c = tasks.Add("C");
+    c.SetOutlineLevel(1);
+
+    EXPECT_EQ(tasks.Count(), 5);
+    EXPECT_EQ(tasks.Item(3), nullptr);
+    EXPECT_EQ(b.ID(), 4);
+    EXPECT_TRUE(wbs.Summary());
+    EXPECT_FALSE(a.Summary());
+    EXPECT_EQ(b.OutlineParent(), &wbs);
+    EXPECT_EQ(wbs.OutlineParent()->ID(), 0);
+    EXPECT_EQ(wbs.OutlineChildren(), (std::vector<msp::Task*>{&a, &b}));
+    EXPECT_EQ(p.ProjectSummaryTask().OutlineChildren(), (std::vector<msp::Task*>{&wbs, &c}));
+    EXPECT_EQ(b.OutlineNumber(), "1.2");
+
+    // Inserting renumbers the rows below; a task inserted under a summary joins it.
+    msp::Task& x = tasks.Add("X", 2);
+    EXPECT_EQ(x.ID(), 2);
+    EXPECT_EQ(b.ID(), 5);
+    EXPECT_EQ(x.OutlineLevel(), 2);
+    x.OutlineIndent(); // the first child has no sibling above to go under
+    EXPECT_EQ(x.OutlineLevel(), 2);
+    a.OutlineIndent();
+    EXPECT_TRUE(x.Summary());
+    EXPECT_EQ(a.OutlineParent(), &x);
+}
+
+TEST(MspTasks, SummarySpansChildrenAndDatesReadBackAsWritten)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    msp::Task& s = p.Tasks().Add("S");
+    msp::Task& a = p.Tasks().Add("A");
+    msp::Task& b = p.Tasks().Add("B");
+    a.SetOutlineLevel(2);
+    b.SetOutlineLevel(2);
+    a.SetStart(At(2026, 1, 6, 8));
+    a.SetDuration(2.0);
+    b.SetStart("1/12/2026");
+    b.SetDuration("3d");
+    a.SetWork(16.0);
+    b.SetWork("24h");
+
+    EXPECT_EQ(a.Start().ToDateTime(), At(2026, 1, 6, 8));
+    EXPECT_EQ(a.Finish().ToDateTime(), At(2026, 1, 7, 17));
+    EXPECT_EQ(b.Finish().ToDateTime(), At(2026, 1, 14, 17));
+    EXPECT_EQ(s.Start().ToDateTime(), At(2026, 1, 6, 8));
+    EXPECT_EQ(s.Finish().ToDateTime(), At(2026, 1, 14, 17));
+    EXPECT_EQ(s.Work(), 40 * 60);
+    EXPECT_EQ(s.Duration(), 7 * 480);
+    EXPECT_EQ(p.ProjectFinish().ToDateTime(), At(2026, 1, 14, 17));
+
+    // Writing a finish sets the duration in working time (a weekend in between).
+    a.SetFinish(At(2026, 1, 12, 12));
+    EXPECT_EQ(a.Duration(), 4 * 480 + 240);
+    EXPECT_EQ(a.GetField("Duration"), "4.5 days");
+}
+
+TEST(MspTasks, FieldsByNameAndByMember)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    msp::Task& t = p.Tasks().Add("T");
+    t.SetField("Text3", "abc");
+    t.SetField("Number1", "2.5");
+    t.SetField("Flag5", "Yes");
+    t.SetField("Flag1", "Sim");
+    t.SetField("Cost3", 125.0);
+    t.SetField("Date1", "3/2/2026");
+    t.SetField("% Complete", 50);
+    t.SetField("OulineLevel", " 1 ");
+
+    EXPECT_EQ(t.Text(3), "abc");
+    EXPECT_DOUBLE_EQ(t.Number(1), 2.5);
+    EXPECT_TRUE(t.Flag(5));
+    EXPECT_TRUE(t.Flag(1));
+    EXPECT_DOUBLE_EQ(t.Cost(3), 125.0);
+    EXPECT_EQ(t.DateField(1).ToDateTime(), At(2026, 3, 2, 8));
+    EXPECT_EQ(t.PercentComplete(), 50);
+    EXPECT_EQ(t.Field("PercentComplete").toInt(), 50);
+    EXPECT_EQ(t.ActualStart(), t.Start()); // progress starts the task
+
+    // Unset dates read as "NA".
+    EXPECT_EQ(t.Field("Date2").toString(), "NA");
+    EXPECT_EQ(t.Field("BaselineStart").toString(), "NA");
+    EXPECT_EQ(t.Field("Start").typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(t.GetField("Flag5"), "Yes");
+    EXPECT_EQ(t.GetField("Calendar"), "None");
+    t.SetField("Date1", "NA");
+    EXPECT_TRUE(t.DateField(1).IsNA());
+}
+
+TEST(MspTasks, RefusesWhatTheApplicationRefuses)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    msp::Task& t = p.Tasks().Add("T");
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } cases[] = {
+        {"percent above 100", [&] { t.SetPercentComplete(101); }},
+        {"date text", [&] { t.SetField("Date1", "tomorrow"); }},
+        {"start NA", [&] { t.SetStart("NA"); }},
+        {"unknown calendar", [&] { t.SetCalendar("Nope"); }},
+        {"unknown field", [&] { t.SetField("Text31", "x"); }},
+        {"constraint type", [&] { t.SetConstraintType(8); }},
+        {"flag word", [&] { t.SetField("Flag1", "Maybe"); }},
+        {"finish before start", [&] { t.SetFinish(At(2025, 1, 1)); }},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.call), msp::kArgumentNotValid) << c.what;
+    EXPECT_EQ(t.PercentComplete(), 0);
+}
+
+TEST(MspResources, EmptyEntriesAssignmentsAndResourceNames)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    p.Resources().Add("CRANE");
+    p.Resources().AddBlank();
+    msp::Task& t = p.Tasks().Add("T");
+    t.SetResourceNames("\"CRANE[2],WELD[1],Paint[50%]\"");
+
+    EXPECT_EQ(p.Resources().Count(), 4);
+    EXPECT_EQ(p.Resources().Item(2), nullptr);
+    EXPECT_EQ(p.Resources().Item(3)->Name(), "WELD");
+    ASSERT_EQ(t.Assignments().size(), 3u);
+    EXPECT_EQ(t.Assignments()[0]->ResourceName(), "CRANE");
+    EXPECT_DOUBLE_EQ(t.Assignments()[0]->Units(), 2.0);
+    EXPECT_DOUBLE_EQ(t.Assignments()[2]->Units(), 0.5);
+    EXPECT_EQ(t.ResourceNames(), "CRANE[200%],WELD,Paint[50%]");
+}
+
+TEST(MspCalendars, WeekdaysExceptionsAndOptions)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    f.app->OptionsCalendar("0:00", "7:30", 7.5);
+    f.app->BaseCalendarCreate("01");
+    for (int d = 1; d <= 7; ++d)
+        f.app->BaseCalendarEditDays("01", d, (d == 1 || d == 7) ? "0" : "1", "0:00", "7:30");
+    f.app->BaseCalendarEditDays("01", QVariant("1/7/2026"), false);
+    EXPECT_EQ(ErrorOf([&] { f.app->BaseCalendarEditDays("02", 2, "1", "0:00", "8:0"); }), msp::kArgumentNotValid);
+
+    p.SetProjectStart("1/5/2026"); // now at 0:00, the default start time
+    msp::Task& t = p.Tasks().Add("T");
+    t.SetCalendar("01");
+    t.SetStart("1/5/2026");
+    t.SetDuration("3d"); // Monday, Tuesday, (Wednesday off), Thursday
+    EXPECT_EQ(t.Start().ToDateTime(), At(2026, 1, 5, 0));
+    EXPECT_EQ(t.Finish().ToDateTime(), At(2026, 1, 8, 7, 30));
+    EXPECT_DOUBLE_EQ(p.HoursPerDay(), 7.5);
+
+    // A day of 24 hours ends at "0:00".
+    f.app->BaseCalendarCreate("24h");
+    f.app->BaseCalendarEditDays("24h", 2, "1", "0:00", "0:00");
+    EXPECT_EQ(p.BaseCalendars().Get("24H").WeekDay(2).WorkingMinutes(), 1440);
+}

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "msp_fixture.h"
+
+#include "platform/msproject/plan_window.h"
+#include "platform/msproject/task_sheet_model.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+using namespace msptest;
+
+namespace {
+
+// A small plan: a summary with three activities, a milestone and a second phase.
+msp::Project& SmallPlan(MspFixture& f)
+{
+    msp::Project& p = f.NewPlan();
+    auto add = [&](const char* name, const char* wbs, int level, const char* duration) -> msp::Task& {
+        msp::Task& t = p.Tasks().Add(name);
+        t.SetWBS(wbs);
+        t.SetOutlineLevel(level);
+        if (duration)
+            t.SetDuration(QString::fromLatin1(duration));
+        return t;
+    };
+    add("Plant", "P-100", 1, nullptr);
+    add("Design", "P-100.01", 2, nullptr);
+    add("Drawings", "0010", 3, "3d").SetResourceNames("ENG[2]");
+    add("Review", "0020", 3, "2d").SetResourceNames("ENG");
+    add("Design approved", "M010", 3, "0d");
+    add("Build", "P-100.02", 2, nullptr);
+    add("Foundations", "0030", 3, "4d").SetText(30, "N100");
+    add("Steel", "0040", 3, "5d").SetText(30, "N100");
+    p.Tasks().Item(3)->SetSuccessors("4");
+    p.Tasks().Item(4)->SetSuccessors("5,7FS+1d");
+    p.Tasks().Item(7)->SetSuccessors("8SS+2d");
+    p.Tasks().Item(3)->SetPercentComplete(100);
+    p.Tasks().Item(4)->SetPercentComplete(50);
+    return p;
+}
+
+void Settle() { QApplication::processEvents(); }
+
+} // namespace
+
+TEST(MspPlanWindow, ShowsTheSheetAndGanttOfTheActivePlan)
+{
+    MspFixture f;
+    SmallPlan(f);
+    msp::PlanWindow window(*f.app);
+    window.resize(1400, 420);
+    window.show();
+    Settle();
+    EXPECT_EQ(window.Model().rowCount(), 1);
+    EXPECT_TRUE(window.Model().Columns().contains("Text30")); // a custom field in use
+    EXPECT_FALSE(window.Model().Columns().contains("Text1"));
+    const QModelIndex design = window.Model().index(0, 0, window.Model().index(0, 0));
+    EXPECT_EQ(window.Model().rowCount(design), 3);
+
+    const QString png = testsupport::OutputPath("platform/msproject/plan_window.png");
+    ASSERT_TRUE(window.grab().save(png));
+}
+
+TEST(MspPlanWindow, FollowsTheProgramAndSharesTheSelection)
+{
+    MspFixture f;
+    msp::Project& p = SmallPlan(f);
+    msp::PlanWindow window(*f.app);
+    Settle();
+    p.Tasks().Add("Commissioning").SetOutlineLevel(1);
+    Settle();
+    EXPECT_EQ(window.Model().rowCount(), 2); // the new level-1 task
+
+    // Rows picked in the sheet are the application's selection, in plan order.
+    auto* selection = window.Sheet().selectionModel();
+    selection->select(window.Model().IndexOf(p.Tasks().Item(7)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(window.Model().IndexOf(p.Tasks().Item(3)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(f.app->ActiveSelection().tasks, (std::vector<msp::Task*>{p.Tasks().Item(3), p.Tasks().Item(7)}));
+
+    // What the program selects shows in the sheet; folded summaries stay folded.
+    const QModelIndex build = window.Model().IndexOf(p.Tasks().Item(6));
+    window.Sheet().collapse(build);
+    f.app->SelectAll();
+    Settle();
+    EXPECT_EQ(window.Sheet().selectionModel()->selectedRows().size(), 9);
+    EXPECT_FALSE(window.Sheet().isExpanded(window.Model().IndexOf(p.Tasks().Item(6))));
+    EXPECT_TRUE(window.Sheet().isExpanded(window.Model().IndexOf(p.Tasks().Item(2))));
+}
+
+TEST(MspPlanWindow, FileMenuSavesOpensAndCloses)
+{
+    MspFixture f;
+    SmallPlan(f);
+    msp::PlanWindow window(*f.app);
+    const QString path = f.program.File("window.xml");
+    window.SetFileAsker([&](bool) { return path; });
+    window.SaveAs();
+    EXPECT_EQ(f.app->ActiveProject().Path(), path);
+    window.Close();
+    EXPECT_EQ(f.app->ProjectsCount(), 0);
+    Settle();
+    EXPECT_EQ(window.Model().rowCount(), 0);
+    window.Open();
+    Settle();
+    EXPECT_EQ(f.app->ActiveProject().Tasks().Count(), 8);
+    EXPECT_EQ(window.Model().rowCount(), 1);
+    window.SetFileAsker([](bool) { return QString(); }); // cancelled
+    window.Open();
+    EXPECT_EQ(f.app->ProjectsCount(), 1);
+}
+
+TEST(MspPlanWindow, TheHostShowsTheWindowWhileVisible)
+{
+    MspFixture f;
+    SmallPlan(f);
+    msp::PlanWindowHost host(*f.app);
+    EXPECT_EQ(host.Window(), nullptr);
+    f.app->SetVisible(true);
+    ASSERT_NE(host.Window(), nullptr);
+    EXPECT_TRUE(host.Window()->isVisible());
+    f.app->SetVisible(false);
+    EXPECT_FALSE(host.Window()->isVisible());
+}
