@@ -276,3 +276,60 @@ TEST_F(RfcReadTableTest, HostileSelectionsAreRefusedAndChangeNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Every value list of the options dialog and the resources window reads rows from the demo seed, with the
+// selections those lists send.
+TEST_F(RfcReadTableTest, SeedServesEveryValueList)
+{
+    struct Case {
+        const char* table;
+        QStringList fields;
+        QStringList options;
+    } cases[] = {
+        {"TCJ4T", {"PROFIDPROJ", "PROFI_TXT"}, {"SPRAS EQ 'E'"}},
+        {"TFACT", {"IDENT", "LTEXT"}, {"SPRAS EQ 'P'"}},
+        {"TKA01", {"KOKRS", "BEZEI"}, {""}},
+        {"TKA01", {"KTOPL"}, {"KOKRS EQ 'CA01'"}},
+        {"T001", {"BUKRS", "BUTXT"}, {"KTOPL EQ 'CABR'"}},
+        {"A039", {"GSBER", "KOKRS"}, {"KOKRS EQ 'CA01'"}},
+        {"TCN4T", {"PROFIDNETZ", "PROFI_TXT"}, {"SPRAS EQ 'E'"}},
+        {"V_AUART", {"AUART", "TXT"}, {"SPRAS EQ 'E' AND", "AUTYP EQ '20'"}},
+        {"MT001W", {"WERKS", "NAME1"}, {""}},
+        {"T024D", {"DISPO", "DSNAM"}, {"WERKS EQ '2100'"}},
+        {"T482T", {"TERMKZ", "TXT"}, {"SPRAS EQ 'E'"}},
+        {"T8JVT", {"VNAME", "VTEXT"}, {"SPRAS EQ 'E' AND", "BUKRS EQ '1000'"}},
+        {"T8JJT", {"RECID", "TTEXT"}, {"SPRAS EQ 'E' AND", "BUKRS EQ '1000'"}},
+        {"T8JET", {"ETYPE", "ETEXT"}, {"SPRAS EQ 'E' AND", "BUKRS EQ '1000'"}},
+        {"T8J7G", {"TYPE", "TTEXT"}, {"SPRAS EQ 'E' AND", "BUKRS EQ '1000'"}},
+        {"CEPCT", {"PRCTR", "LTEXT"}, {"SPRAS EQ 'E' AND", "KOKRS EQ 'CA01'"}},
+        {"CSKT", {"KOSTL", "LTEXT"}, {"SPRAS EQ 'E' AND", "KOKRS EQ 'CA01'"}},
+        {"TCJ1T", {"PRART", "PRATX"}, {"LANGU EQ 'E'"}},
+        {"TCJ04", {"VERNR", "VERNA", "S_USRNAM"}, {""}},
+        {"TCJ05", {"ASTNR", "ASTNA"}, {""}},
+        {"TAPRFT", {"IVPRO", "INVTXT"}, {"SPRAS EQ 'E'"}},
+        {"T430T", {"STEUS", "TXT"}, {"SPRAS EQ 'E'"}},
+        {"CSKU", {"KSTAR", "LTEXT"}, {"SPRAS EQ 'E' AND", "KTOPL EQ 'CABR'"}},
+        {"TC29L", {"VERTL", "KTEXT"}, {"SPRAS EQ 'E'"}},
+        {"TCURT", {"WAERS", "LTEXT"}, {"SPRAS EQ 'E'"}},
+        {"T024E", {"EKORG", "EKOTX"}, {""}},
+        {"T024", {"EKGRP", "EKNAM"}, {""}},
+        {"T023T", {"MATKL", "WGBEZ60"}, {"SPRAS EQ 'E'"}},
+        {"TC30T", {"VERWE", "KTEXT"}, {"SPRAS EQ 'E'"}},
+        {"CRHD", {"ARBPL", "WERKS", "VERWE"}, {"WERKS EQ '2100'", "AND VERWE EQ '0005'"}},
+        {"TFACD", {"SOTAG", "MOTAG", "DITAG", "MIWCH", "DOTAG", "FRTAG", "SATAG"}, {"IDENT EQ '01'"}},
+    };
+    for (const auto& c : cases) {
+        Answer a = Read({QString::fromLatin1(c.table), c.fields, c.options});
+        EXPECT_TRUE(a.ok) << c.table << " " << a.exception.toStdString();
+        EXPECT_FALSE(a.rows.isEmpty()) << c.table;
+    }
+    EXPECT_EQ(Read({QStringLiteral("TFACD"), cases[30].fields, cases[30].options}).rows,
+              QStringList{QStringLiteral("0111110")});
+    // A five-character profile keeps its blanks up to the text's position.
+    EXPECT_TRUE(Read({QStringLiteral("TCJ4T"), cases[0].fields, cases[0].options})
+                    .rows.contains(QStringLiteral("YPS01  Small project profile")));
+}
+
+} // namespace
