@@ -35,22 +35,23 @@ const ParameterDef& Function::Find(const QString& name, ParameterDef::Kind kind)
     return *p;
 }
 
-ScalarParameterPtr Function::Exports(const QString& name)
+ScalarParameterPtr Function::Scalar(const QString& name, ParameterDef::Kind kind)
 {
-    const ParameterDef& p = Find(name, ParameterDef::Import);
+    const ParameterDef& p = Find(name, kind);
     auto& slot = scalars_[p.name.toUpper()];
     if (!slot)
         slot = std::make_shared<ScalarParameter>(p.scalar, locale_);
     return slot;
 }
 
+ScalarParameterPtr Function::Exports(const QString& name)
+{
+    return Scalar(name, ParameterDef::Import);
+}
+
 ScalarParameterPtr Function::Imports(const QString& name)
 {
-    const ParameterDef& p = Find(name, ParameterDef::Export);
-    auto& slot = scalars_[p.name.toUpper()];
-    if (!slot)
-        slot = std::make_shared<ScalarParameter>(p.scalar, locale_);
-    return slot;
+    return Scalar(name, ParameterDef::Export);
 }
 
 TablePtr Function::Tables(const QString& name)

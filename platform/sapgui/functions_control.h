@@ -40,6 +40,7 @@ public:
 
 private:
     const ParameterDef& Find(const QString& name, ParameterDef::Kind kind) const;
+    ScalarParameterPtr Scalar(const QString& name, ParameterDef::Kind kind);
 
     std::weak_ptr<Control> control_;
     Interface iface_;
