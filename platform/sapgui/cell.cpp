@@ -192,7 +192,9 @@ QString ToInternal(const FieldDef& f, const QVariant& value, const rt::LocalePro
     default: {
         QString s = value.metaType().id() == QMetaType::Double ? rt::Trim(rt::Str(value.toDouble()))
                                                                 : value.toString();
-        if (s.size() > f.length)
+        // Key fields keep an over-long value, so that the system refuses it instead of storing a cut key
+        // that may name another object.
+        if (s.size() > f.length && !f.key)
             s.truncate(f.length);
         return rt::RTrim(s);
     }

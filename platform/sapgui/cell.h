@@ -3,7 +3,8 @@
 // Typed cells. A cell is held in SAP's internal text form: CHAR without trailing blanks, NUMC with its
 // leading zeros, DATS "YYYYMMDD" ("00000000" initial), TIMS "HHMMSS", numbers as plain decimal text with
 // the field's decimals. Writing converts what the program passes; a value the field cannot hold raises
-// a run-time error (13 for a wrong kind of value, 6 for too many digits).
+// a run-time error (13 for a wrong kind of value, 6 for too many digits). Text longer than its field is
+// cut, except in key fields.
 
 #include "platform/runtime/locale_profile.h"
 #include "platform/sapgui/layout.h"

@@ -2,6 +2,7 @@
 #include "platform/sapsim/business_objects.h"
 
 #include "platform/runtime/runtime_error.h"
+#include "platform/sapsim/ps_methods.h"
 #include "platform/sapsim/system.h"
 
 #include <functional>
@@ -52,6 +53,12 @@ const QHash<QString, Method>& Methods()
     static const QHash<QString, Method> methods = {
         {QStringLiteral("PROJECTDEFINITION.GETLIST"), ProjectDefinitionGetlist},
         {QStringLiteral("COMPANYCODE.GETLIST"), CompanyCodeGetlist},
+        {QStringLiteral("PROJECTDEFINITION.CREATEFROMDATA"), ProjectDefinitionCreateFromData},
+        {QStringLiteral("WORKBREAKDOWNSTRUCT.GETINFO"), WbsGetinfo},
+        {QStringLiteral("WORKBREAKDOWNSTRUCT.MAINTAIN"), WbsMaintain},
+        {QStringLiteral("NETWORK.GETINFO"), NetworkGetinfo},
+        {QStringLiteral("NETWORK.GETLIST"), NetworkGetlist},
+        {QStringLiteral("NETWORK.MAINTAIN"), NetworkMaintain},
     };
     return methods;
 }

@@ -128,7 +128,7 @@ Dictionary Dictionary::Load(Database& db)
     return d;
 }
 
-void Dictionary::Install(Database& db) const
+void Dictionary::Install(Database& db, const QStringList& indexLines) const
 {
     for (const QString& name : order_) {
         const TableDef& def = *tables_.constFind(name);
@@ -141,6 +141,16 @@ void Dictionary::Install(Database& db) const
             keys << QuoteName(def.layout->field(k).name);
         db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2, PRIMARY KEY (%3)) WITHOUT ROWID")
                     .arg(QuoteName(def.name), columns.join(QStringLiteral(", ")), keys.join(QStringLiteral(", "))));
+    }
+    for (int i = 1; i < indexLines.size(); ++i) {
+        const QStringList c = indexLines[i].split(QLatin1Char(';'));
+        if (c.size() < 3 || !Find(c[0]))
+            continue;
+        QStringList columns;
+        for (const QString& f : c[2].split(QLatin1Char(',')))
+            columns << QuoteName(f.trimmed());
+        db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                    .arg(QuoteName(c[1]), QuoteName(c[0]), columns.join(QStringLiteral(", "))));
     }
     Statement table(db.handle(), QStringLiteral("INSERT OR REPLACE INTO DD02L VALUES (?, ?, ?, ?)"));
     Statement clear(db.handle(), QStringLiteral("DELETE FROM DD03L WHERE TABNAME = ?"));

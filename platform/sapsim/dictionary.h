@@ -28,8 +28,9 @@ public:
     static Dictionary FromText(const QStringList& tableLines, const QStringList& fieldLines);
     static Dictionary Load(Database& db);
 
-    // Writes the definitions into DD02L/DD03L and creates the tables with their key indexes.
-    void Install(Database& db) const;
+    // Writes the definitions into DD02L/DD03L and creates the tables with their key indexes, and the
+    // secondary indexes of "TABNAME;INDEXNAME;FIELDS" lines (fields comma-separated).
+    void Install(Database& db, const QStringList& indexLines = {}) const;
     void Merge(const Dictionary& other);
 
     const TableDef* Find(const QString& name) const;

@@ -26,7 +26,7 @@ std::shared_ptr<System> System::Create(const QString& path, HashStrength strengt
     Dictionary seed = SeedDictionary();
     {
         Transaction t(system->db_);
-        seed.Install(system->db_);
+        seed.Install(system->db_, ReadTextLines(QStringLiteral(":/sapsim/dictionary/indexes.csv")));
         t.Commit();
     }
     system->dictionary_ = Dictionary::Load(system->db_);
