@@ -143,7 +143,8 @@ TEST_F(RfcReadTableTest, InternalFormatsOfNumbersDatesAndNumc)
                      {QStringLiteral("PROJECT_DEFINITION;START"), QStringLiteral("VK-NOFINISH;20260301")}, sap.demo.client);
     Answer relation = Read({QStringLiteral("AFAB"),
                             {QStringLiteral("ACTIVITY_SUCCESSOR"), QStringLiteral("DURATION_RELATION"),
-                             QStringLiteral("PERCENT_OF_SUC_PR")}});
+                             QStringLiteral("PERCENT_OF_SUC_PR")},
+                            {QStringLiteral("NETWORK_PREDECESSOR EQ '4000001'")}});
     ASSERT_TRUE(relation.ok);
     EXPECT_EQ(relation.rows, QStringList{QStringLiteral("0020   -2.5050")});
     EXPECT_EQ(relation.fields->Value(2, QStringLiteral("TYPE")).toString(), QStringLiteral("P"));
