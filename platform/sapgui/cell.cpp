@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sapgui/cell.h"
+
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/text.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+namespace sapgui {
+
+namespace {
+
+[[noreturn]] void Mismatch(const FieldDef& f, const QString& value)
+{
+    rt::Raise(rt::kTypeMismatch,
+              QStringLiteral("Type mismatch: \"%1\" cannot be written to field %2 (%3)")
+                  .arg(value, f.name, AbapTypeName(f.type)));
+}
+
+bool AllDigits(const QString& s)
+{
+    for (QChar c : s)
+        if (!c.isDigit() || c.unicode() > 127)
+            return false;
+    return true;
+}
+
+QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
+{
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().isValid() ? value.toDate().toString(QStringLiteral("yyyyMMdd"))
+                                        : QStringLiteral("00000000");
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
+    const QString s = value.toString().trimmed();
+    if (s.isEmpty() || s == QLatin1String("00000000"))
+        return QStringLiteral("00000000");
+    if (s.size() == 8 && AllDigits(s)) {
+        if (QDate::fromString(s, QStringLiteral("yyyyMMdd")).isValid())
+            return s;
+        Mismatch(f, s);
+    }
+    // The short date of the regional settings, with or without a time after it.
+    const QString datePart = s.section(QLatin1Char(' '), 0, 0);
+    QDate d = QLocale::c().toDate(datePart, locale.shortDateFormat);
+    if (!d.isValid())
+        d = QDate::fromString(datePart, Qt::ISODate);
+    if (!d.isValid())
+        Mismatch(f, s);
+    return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString TimeText(const FieldDef& f, const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QTime)
+        return value.toTime().toString(QStringLiteral("HHmmss"));
+    const QString s = value.toString().trimmed();
+    if (s.isEmpty())
+        return QStringLiteral("000000");
+    if (s.size() == 6 && AllDigits(s))
+        return s;
+    const QTime t = QTime::fromString(s, QStringLiteral("H:mm:ss"));
+    if (t.isValid())
+        return t.toString(QStringLiteral("HHmmss"));
+    Mismatch(f, s);
+}
+
+double ParseNumber(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Bool:
+        return value.toDouble();
+    default:
+        break;
+    }
+    QString s = value.toString().trimmed();
+    if (s.isEmpty())
+        return 0.0;
+    if (!locale.decimalSeparator.isEmpty() && locale.decimalSeparator != QLatin1String("."))
+        s.replace(locale.decimalSeparator, QStringLiteral("."));
+    // Digits, one point, one sign in front: "+2", "-.5", ".5", "12.25".
+    int i = 0;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        ++i;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i].isDigit() && s[i].unicode() < 128)
+            digits = true;
+        else if (s[i] == QLatin1Char('.') && !point)
+            point = true;
+        else
+            Mismatch(f, value.toString());
+    }
+    if (!digits)
+        Mismatch(f, value.toString());
+    return s.toDouble();
+}
+
+QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
+{
+    const double v = ParseNumber(f, value, locale);
+    if (f.type == AbapType::Fltp)
+        return QString::number(v, 'g', 17);
+    if (f.type == AbapType::Int4) {
+        const double r = std::round(v);
+        if (std::fabs(r) > 2147483647.0)
+            rt::Raise(rt::kOverflow, QStringLiteral("Overflow in field %1").arg(f.name));
+        return QString::number(qint64(r));
+    }
+    // Packed numbers round half away from zero to their decimals.
+    const double scale = std::pow(10.0, f.decimals);
+    const double scaled = std::round(v * scale);
+    const int integerDigits = f.length - f.decimals;
+    if (std::fabs(scaled) >= std::pow(10.0, f.length) || integerDigits < 0)
+        rt::Raise(rt::kOverflow, QStringLiteral("Overflow in field %1").arg(f.name));
+    QString text = QString::number(scaled / scale, 'f', f.decimals);
+    if (text.startsWith(QLatin1Char('-')) && scaled == 0)
+        text.remove(0, 1);
+    return text;
+}
+
+QString NumcText(const FieldDef& f, const QVariant& value)
+{
+    QString s;
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        s = QString::number(qint64(std::llround(value.toDouble())));
+        break;
+    default:
+        s = value.toString().trimmed();
+    }
+    if (s.isEmpty())
+        return QString(f.length, QLatin1Char('0'));
+    if (!AllDigits(s))
+        Mismatch(f, s);
+    while (s.size() > f.length && s.startsWith(QLatin1Char('0')))
+        s.remove(0, 1);
+    if (s.size() > f.length)
+        rt::Raise(rt::kOverflow, QStringLiteral("Overflow in field %1").arg(f.name));
+    return s.rightJustified(f.length, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString InitialValue(const FieldDef& f)
+{
+    switch (f.type) {
+    case AbapType::Numc:
+        return QString(f.length, QLatin1Char('0'));
+    case AbapType::Dats:
+        return QStringLiteral("00000000");
+    case AbapType::Tims:
+        return QStringLiteral("000000");
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+        return QString::number(0.0, 'f', f.decimals);
+    case AbapType::Int4:
+    case AbapType::Fltp:
+        return QStringLiteral("0");
+    default:
+        return {};
+    }
+}
+
+QString ToInternal(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
+{
+    switch (f.type) {
+    case AbapType::Numc:
+        return NumcText(f, value);
+    case AbapType::Dats:
+        return DateText(f, value, locale);
+    case AbapType::Tims:
+        return TimeText(f, value);
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+    case AbapType::Int4:
+    case AbapType::Fltp:
+        return NumberText(f, value, locale);
+    default: {
+        QString s = value.metaType().id() == QMetaType::Double ? rt::Trim(rt::Str(value.toDouble()))
+                                                                : value.toString();
+        // Key fields keep an over-long value, so that the system refuses it instead of storing a cut key
+        // that may name another object.
+        if (s.size() > f.length && !f.key)
+            s.truncate(f.length);
+        return rt::RTrim(s);
+    }
+    }
+}
+
+QVariant FromInternal(const FieldDef& f, const QString& internal)
+{
+    switch (f.type) {
+    case AbapType::Dats: {
+        const QDate d = QDate::fromString(internal, QStringLiteral("yyyyMMdd"));
+        if (!d.isValid())
+            return QStringLiteral("00000000");
+        return d;
+    }
+    case AbapType::Int4:
+        return internal.toInt();
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+    case AbapType::Fltp:
+        return internal.toDouble();
+    default:
+        return internal;
+    }
+}
+
+QString ToOutput(const FieldDef& f, const QString& internal)
+{
+    const int width = f.OutputLength();
+    if (IsNumeric(f.type))
+        return internal.rightJustified(width, QLatin1Char(' '), true);
+    if (f.type == AbapType::Numc || f.type == AbapType::Dats || f.type == AbapType::Tims)
+        return (internal.isEmpty() ? InitialValue(f) : internal).leftJustified(width, QLatin1Char(' '), true);
+    return internal.leftJustified(width, QLatin1Char(' '), true);
+}
+
+} // namespace sapgui

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Typed cells. A cell is held in SAP's internal text form: CHAR without trailing blanks, NUMC with its
+// leading zeros, DATS "YYYYMMDD" ("00000000" initial), TIMS "HHMMSS", numbers as plain decimal text with
+// the field's decimals. Writing converts what the program passes; a value the field cannot hold raises
+// a run-time error (13 for a wrong kind of value, 6 for too many digits). Text longer than its field is
+// cut, except in key fields.
+
+#include "platform/runtime/locale_profile.h"
+#include "platform/sapgui/layout.h"
+
+#include <QVariant>
+
+namespace sapgui {
+
+// The internal form of a value written to a field; raises on values the field cannot hold.
+QString ToInternal(const FieldDef& field, const QVariant& value, const rt::LocaleProfile& locale);
+// The initial value of a field in internal form.
+QString InitialValue(const FieldDef& field);
+// What a read gives: text for CHAR/NUMC/TIMS, a date for DATS (the text "00000000" when initial),
+// numbers as numbers.
+QVariant FromInternal(const FieldDef& field, const QString& internal);
+// The field at its full output width, as RFC_READ_TABLE puts it into a work area.
+QString ToOutput(const FieldDef& field, const QString& internal);
+
+} // namespace sapgui

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sapgui/data_object.h"
+
+#include "platform/runtime/runtime_error.h"
+#include "platform/sapgui/cell.h"
+
+namespace sapgui {
+
+DataObject::DataObject(LayoutPtr layout, LocalePtr locale) : layout_(std::move(layout)), locale_(std::move(locale))
+{
+    if (!locale_)
+        locale_ = std::make_shared<rt::LocaleProfile>(rt::LocaleProfile::EnglishUS());
+}
+
+int DataObject::FieldIndex(const QString& field) const
+{
+    const int i = layout_->IndexOf(field);
+    if (i < 0)
+        rt::Raise(rt::kSubscript, QStringLiteral("Field %1 does not exist in %2").arg(field, layout_->name()));
+    return i;
+}
+
+QVariant RowRef::Value(const QString& field) const
+{
+    return table_->Value(row_, field);
+}
+
+void RowRef::SetValue(const QString& field, const QVariant& value) const
+{
+    table_->SetValue(row_, field, value);
+}
+
+Table::Table(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout), std::move(locale)) {}
+
+int Table::AppendRow()
+{
+    for (const auto& f : layout_->fields())
+        cells_.push_back(InitialValue(f));
+    return ++rows_;
+}
+
+std::vector<RowRef> Table::Rows()
+{
+    std::vector<RowRef> rows;
+    rows.reserve(size_t(rows_));
+    for (int r = 1; r <= rows_; ++r)
+        rows.emplace_back(this, r);
+    return rows;
+}
+
+void Table::Clear()
+{
+    cells_.clear();
+    rows_ = 0;
+}
+
+void Table::CheckRow(int row) const
+{
+    if (row < 1 || row > rows_)
+        rt::Raise(rt::kSubscript, QStringLiteral("Row %1 does not exist in %2").arg(row).arg(layout_->name()));
+}
+
+QVariant Table::Value(int row, const QString& field) const
+{
+    CheckRow(row);
+    const int f = FieldIndex(field);
+    return FromInternal(layout_->field(f), Cell(row, f));
+}
+
+void Table::SetValue(int row, const QString& field, const QVariant& value)
+{
+    CheckRow(row);
+    const int f = FieldIndex(field);
+    SetCell(row, f, ToInternal(layout_->field(f), value, *locale_));
+}
+
+TablePtr Table::Clone() const
+{
+    return std::make_shared<Table>(*this);
+}
+
+Structure::Structure(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout), std::move(locale))
+{
+    Clear();
+}
+
+QVariant Structure::Value(const QString& field) const
+{
+    const int f = FieldIndex(field);
+    return FromInternal(layout_->field(f), cells_[size_t(f)]);
+}
+
+void Structure::SetValue(const QString& field, const QVariant& value)
+{
+    const int f = FieldIndex(field);
+    cells_[size_t(f)] = ToInternal(layout_->field(f), value, *locale_);
+}
+
+void Structure::Clear()
+{
+    cells_.clear();
+    for (const auto& f : layout_->fields())
+        cells_.push_back(InitialValue(f));
+}
+
+std::shared_ptr<Structure> Structure::Clone() const
+{
+    return std::make_shared<Structure>(*this);
+}
+
+} // namespace sapgui

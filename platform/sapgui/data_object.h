@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// SAP's table factory: tables and structures whose cells are typed by a dictionary layout. Names of
+// fields match without regard to case; rows count from 1. A bad row or field raises run-time error 9.
+
+#include "platform/runtime/locale_profile.h"
+#include "platform/sapgui/layout.h"
+
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace sapgui {
+
+using LocalePtr = std::shared_ptr<const rt::LocaleProfile>;
+
+class DataObject {
+public:
+    DataObject(LayoutPtr layout, LocalePtr locale);
+    virtual ~DataObject() = default;
+
+    const Layout& layout() const { return *layout_; }
+    const LayoutPtr& layoutPtr() const { return layout_; }
+    const LocalePtr& locale() const { return locale_; }
+    // The field's index; raises 9 when the layout has no such field.
+    int FieldIndex(const QString& field) const;
+
+protected:
+    LayoutPtr layout_;
+    LocalePtr locale_;
+};
+
+class Table;
+using TablePtr = std::shared_ptr<Table>;
+
+// One row of a table, as `Rows` hands them out.
+class RowRef {
+public:
+    RowRef(Table* table, int row) : table_(table), row_(row) {}
+    QVariant Value(const QString& field) const;
+    QVariant operator()(const QString& field) const { return Value(field); }
+    void SetValue(const QString& field, const QVariant& value) const;
+    int Index() const { return row_; }
+
+private:
+    Table* table_;
+    int row_;
+};
+
+class Table : public DataObject {
+public:
+    Table(LayoutPtr layout, LocalePtr locale);
+
+    int RowCount() const { return rows_; }
+    // A new row of initial values at the end; answers its number.
+    int AppendRow();
+    int appendrow() { return AppendRow(); }
+    std::vector<RowRef> Rows();
+    void Clear();
+    void Refresh() { Clear(); }
+
+    QVariant Value(int row, const QString& field) const;
+    QVariant operator()(int row, const QString& field) const { return Value(row, field); }
+    void SetValue(int row, const QString& field, const QVariant& value);
+
+    // Internal forms, for the transport and the simulated system (index from 0, row from 1).
+    const QString& Cell(int row, int field) const { return cells_[size_t(row - 1) * width() + size_t(field)]; }
+    void SetCell(int row, int field, QString internal) { cells_[size_t(row - 1) * width() + size_t(field)] = std::move(internal); }
+    void Reserve(int rows) { cells_.reserve(size_t(rows) * width()); }
+    // A deep copy (the call recorder keeps what was passed).
+    TablePtr Clone() const;
+
+private:
+    size_t width() const { return size_t(layout_->size()); }
+    void CheckRow(int row) const;
+
+    int rows_ = 0;
+    std::vector<QString> cells_;
+};
+
+class Structure : public DataObject {
+public:
+    Structure(LayoutPtr layout, LocalePtr locale);
+
+    QVariant Value(const QString& field) const;
+    QVariant operator()(const QString& field) const { return Value(field); }
+    void SetValue(const QString& field, const QVariant& value);
+    void Clear();
+
+    const QString& Cell(int field) const { return cells_[size_t(field)]; }
+    void SetCell(int field, QString internal) { cells_[size_t(field)] = std::move(internal); }
+    std::shared_ptr<Structure> Clone() const;
+
+private:
+    std::vector<QString> cells_;
+};
+
+using StructurePtr = std::shared_ptr<Structure>;
+
+} // namespace sapgui

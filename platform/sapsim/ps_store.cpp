@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sapsim/ps_store.h"
+
+#include "platform/runtime/runtime_error.h"
+#include "platform/sapsim/storage.h"
+#include "platform/sapsim/system.h"
+
+
+namespace sapsim {
+
+QVector<int> MapFields(const sapgui::Layout& from, const sapgui::Layout& to)
+{
+    QVector<int> map(from.size(), -1);
+    for (int i = 0; i < from.size(); ++i)
+        map[i] = to.IndexOf(from.field(i).name);
+    return map;
+}
+
+PsStore::PsStore(System& system, QString client) : system_(system), client_(std::move(client)) {}
+
+const TableDef& PsStore::Table(const char* name) const
+{
+    const TableDef* def = system_.dictionary().Find(QString::fromLatin1(name));
+    if (!def)
+        rt::Raise(rt::kInvalidCall, QStringLiteral("The system has no table %1").arg(QLatin1String(name)));
+    return *def;
+}
+
+QVector<StoredRow> PsStore::Select(const TableDef& table, const QString& where, const QStringList& values,
+                                   const QString& orderBy) const
+{
+    QStringList order;
+    for (int k : table.keys)
+        order << QuoteName(table.layout->field(k).name);
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE MANDT = ?%2 ORDER BY %3")
+                            .arg(QuoteName(table.name), where.isEmpty() ? QString() : QStringLiteral(" AND (") + where + QLatin1Char(')'),
+                                 orderBy.isEmpty() ? order.join(QLatin1Char(',')) : orderBy);
+    Statement& s = Prepared(sql);
+    s.Bind(1, client_);
+    for (int i = 0; i < values.size(); ++i)
+        s.Bind(i + 2, values[i]);
+    QVector<StoredRow> rows;
+    const auto& fields = table.layout->fields();
+    while (s.Step()) {
+        StoredRow row(fields.size());
+        for (int c = 0; c < fields.size(); ++c)
+            row[c] = ColumnInternal(s, c, fields[c]);
+        rows.append(std::move(row));
+    }
+    s.Reset();
+    return rows;
+}
+
+std::optional<StoredRow> PsStore::Find(const TableDef& table, const QStringList& keyValues) const
+{
+    QStringList where;
+    for (int k : table.keys)
+        if (k != 0)
+            where << QuoteName(table.layout->field(k).name) + QStringLiteral(" = ?");
+    const auto rows = Select(table, where.join(QStringLiteral(" AND ")), keyValues);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+void PsStore::Write(const TableDef& table, const StoredRow& row)
+{
+    auto& writer = writers_[table.name];
+    if (!writer)
+        writer = std::make_shared<RowWriter>(system_.db(), table);
+    writer->Write(client_, row);
+}
+
+Statement& PsStore::Prepared(const QString& sql) const
+{
+    auto& statement = statements_[sql];
+    if (!statement)
+        statement = std::make_shared<Statement>(system_.db().handle(), sql);
+    return *statement;
+}
+
+void PsStore::Append(const StoredRow& row, const QVector<int>& toStorage, sapgui::Table& out)
+{
+    const int r = out.AppendRow();
+    for (int f = 0; f < toStorage.size(); ++f)
+        if (toStorage[f] >= 0)
+            out.SetCell(r, f, row[toStorage[f]]);
+}
+
+void PsStore::Fill(const StoredRow& row, const QVector<int>& toStorage, sapgui::Structure& out)
+{
+    for (int f = 0; f < toStorage.size(); ++f)
+        if (toStorage[f] >= 0)
+            out.SetCell(f, row[toStorage[f]]);
+}
+
+} // namespace sapsim

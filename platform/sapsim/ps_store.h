@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The Project System tables (PROJ, PRPS, PRHI, MLST, AFKO, AFVC, AFAB, RESB) hold the BAPI fields under
+// their own names, so a parameter row and a stored row meet field by field.
+
+#include "platform/sapgui/data_object.h"
+#include "platform/sapsim/database.h"
+#include "platform/sapsim/dictionary.h"
+#include "platform/sapsim/storage.h"
+
+#include <QHash>
+
+#include <memory>
+#include <optional>
+
+namespace sapsim {
+
+class System;
+
+// For each field of `from`, the index of the field of the same name in `to`, or -1.
+QVector<int> MapFields(const sapgui::Layout& from, const sapgui::Layout& to);
+
+// A stored row in internal forms, in the storage table's field order.
+using StoredRow = QVector<QString>;
+
+class PsStore {
+public:
+    PsStore(System& system, QString client);
+
+    const TableDef& Table(const char* name) const;
+    // The rows of a table whose `where` holds ("A = ? AND B = ?" over quoted names), with these values, in
+    // the given order (key order when empty).
+    QVector<StoredRow> Select(const TableDef& table, const QString& where, const QStringList& values,
+                              const QString& orderBy = {}) const;
+    std::optional<StoredRow> Find(const TableDef& table, const QStringList& keyValues) const;
+    void Write(const TableDef& table, const StoredRow& row);
+    // Appends the row to a parameter table, field by field.
+    static void Append(const StoredRow& row, const QVector<int>& toStorage, sapgui::Table& out);
+    static void Fill(const StoredRow& row, const QVector<int>& toStorage, sapgui::Structure& out);
+
+    System& system() { return system_; }
+    const QString& client() const { return client_; }
+
+private:
+    Statement& Prepared(const QString& sql) const;
+
+    System& system_;
+    QString client_;
+    // Statements are prepared once per store: a call may look up and write thousands of rows.
+    mutable QHash<QString, std::shared_ptr<Statement>> statements_;
+    QHash<QString, std::shared_ptr<RowWriter>> writers_;
+};
+
+} // namespace sapsim

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The seed shipped with the program: the dictionary, the interfaces of the functions and business
+// objects, customizing and demo data in text form, and the settings of the demo system (its user and
+// password among them, so that no password is written in code).
+
+#include "platform/sapsim/dictionary.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace sapsim {
+
+class System;
+
+struct SeedSettings {
+    QString systemId;
+    QString description;
+    QString hostName;
+    QString systemNumber;
+    QString client;
+    QString clientText;
+    QString user;
+    QString password;
+    QString language;
+};
+
+Dictionary SeedDictionary();
+QStringList SeedInterfaceLines();
+SeedSettings DemoSettings();
+
+// Loads the customizing and demo rows into a client (and the cross-client tables when they are empty).
+// Answers the number of rows written.
+int LoadSeed(System& system, const QString& client);
+
+// Loads rows from "TABLE.csv"-style text: a header line of field names, then ';'-separated values in
+// their external form (dates YYYYMMDD). The client goes into MANDT.
+int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client);
+
+} // namespace sapsim

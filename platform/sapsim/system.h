@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// One simulated SAP R/3 system: one SQLite database holding the dictionary, the clients (MANDT), the
+// users and every table. All sessions of a process that log on to the same file share one System, so
+// that fault injection and the call recorder see every call.
+
+#include "platform/sapgui/rfc_transport.h"
+#include "platform/sapsim/database.h"
+#include "platform/sapsim/dictionary.h"
+#include "platform/sapsim/passwords.h"
+
+#include <QHash>
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+namespace sapsim {
+
+// A call as it reached the system, with deep copies of what was passed in.
+struct RecordedCall {
+    QString name;
+    QString client;
+    QString user;
+    QHash<QString, QVariant> scalars;
+    QHash<QString, sapgui::TablePtr> tables;
+    QHash<QString, sapgui::StructurePtr> structures;
+};
+
+struct Fault {
+    QString exception; // a function module's exception name
+    int errorNumber = 0; // or a run-time error
+    QString errorText;
+};
+
+class System {
+public:
+    // A new database file with the dictionary installed; an existing file is opened and kept.
+    static std::shared_ptr<System> Create(const QString& path, HashStrength strength = HashStrength::Interactive);
+    static std::shared_ptr<System> Open(const QString& path);
+
+    Database& db() { return db_; }
+    const Dictionary& dictionary() const { return dictionary_; }
+    const sapgui::Interface* FindInterface(const QString& name) const;
+    QString path() const { return db_.path(); }
+
+    void AddClient(const QString& client, const QString& text);
+    bool HasClient(const QString& client);
+    QStringList Clients();
+    void AddUser(const QString& client, const QString& user, const QString& password, bool mayReadTables = true);
+    // Empty when the logon is accepted, otherwise SAP's refusal. Five wrong passwords in a row lock the user.
+    QString CheckLogon(const QString& client, const QString& user, const QString& password);
+    void LockUser(const QString& client, const QString& user, bool locked = true);
+    bool IsLocked(const QString& client, const QString& user);
+    bool MayReadTables(const QString& client, const QString& user);
+
+    // Fault injection: the next call of that function or "Object.Method" fails.
+    void FailNextCall(const QString& name, const QString& exception);
+    void FailNextCallWithError(const QString& name, int number, const QString& text);
+    std::optional<Fault> TakeFault(const QString& name);
+    // Every session logged on now loses its connection.
+    void CutConnections() { ++generation_; }
+    quint64 generation() const { return generation_; }
+
+    void Record(const sapgui::CallFrame& frame, const QString& client, const QString& user);
+    const QList<RecordedCall>& calls() const { return calls_; }
+    void ClearCalls() { calls_.clear(); }
+
+    HashStrength hashStrength() const { return strength_; }
+
+private:
+    explicit System(const QString& path);
+    void LoadInterfaces();
+
+    Database db_;
+    Dictionary dictionary_;
+    QHash<QString, sapgui::Interface> interfaces_;
+    QHash<QString, Fault> faults_;
+    QList<RecordedCall> calls_;
+    quint64 generation_ = 0;
+    HashStrength strength_ = HashStrength::Interactive;
+};
+
+// How many wrong passwords in a row lock a user.
+inline constexpr int kFailedLogonLimit = 5;
+
+} // namespace sapsim

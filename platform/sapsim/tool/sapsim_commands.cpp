@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sapsim/tool/sapsim_commands.h"
+
+#include "platform/sapgui/cell.h"
+#include "platform/sapsim/host.h"
+#include "platform/sapsim/seed.h"
+#include "platform/sapsim/storage.h"
+#include "platform/sapsim/system.h"
+
+#include <QFileInfo>
+
+namespace sapsim::tool {
+
+namespace {
+
+const char* kUsage =
+    "usage: sapsim <command> ...\n"
+    "  create <database> <client> <user>      new system with the seed in one client and one user\n"
+    "  add-client <database> <client> [text]  add a client and load the seed into it\n"
+    "  add-user <database> <client> <user>    add or reset a user\n"
+    "  load-seed <database> <client>          load the customizing and demo rows into a client\n"
+    "  show <database> <client> <table> [n]   print a table's rows (at most n)\n"
+    "The password of create and add-user is read from the first line of standard input.\n";
+
+QString ReadPassword(QTextStream& in, QTextStream& err)
+{
+    const QString password = in.readLine();
+    if (password.isEmpty())
+        err << "sapsim: no password on standard input" << Qt::endl;
+    return password;
+}
+
+int Show(System& system, const QString& client, const QString& tableName, int limit, QTextStream& out,
+         QTextStream& err)
+{
+    const TableDef* def = system.dictionary().Find(tableName);
+    if (!def || def->structure) {
+        err << "sapsim: no table " << tableName << Qt::endl;
+        return 1;
+    }
+    const auto& layout = *def->layout;
+    QStringList header;
+    for (const auto& f : layout.fields())
+        header << f.name.leftJustified(f.OutputLength(), QLatin1Char(' '));
+    out << header.join(QLatin1Char('|')) << Qt::endl;
+    QStringList order;
+    for (int k : def->keys)
+        order << QuoteName(layout.field(k).name);
+    Statement s(system.db().handle(),
+                QStringLiteral("SELECT * FROM %1%2 ORDER BY %3 LIMIT ?")
+                    .arg(QuoteName(def->name),
+                         def->clientDependent ? QStringLiteral(" WHERE MANDT = ?") : QString(), order.join(QLatin1Char(','))));
+    int i = 1;
+    if (def->clientDependent)
+        s.Bind(i++, client);
+    s.Bind(i, qint64(limit > 0 ? limit : -1));
+    int rows = 0;
+    while (s.Step()) {
+        QStringList cells;
+        for (int c = 0; c < layout.size(); ++c)
+            cells << sapgui::ToOutput(layout.field(c), ColumnInternal(s, c, layout.field(c)));
+        out << cells.join(QLatin1Char('|')) << Qt::endl;
+        ++rows;
+    }
+    out << rows << " rows" << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int Run(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    const QString command = args.value(0);
+    if (command == QLatin1String("create") && args.size() == 4) {
+        if (QFileInfo::exists(args[1])) {
+            err << "sapsim: " << args[1] << " exists already" << Qt::endl;
+            return 1;
+        }
+        const QString password = ReadPassword(in, err);
+        if (password.isEmpty())
+            return 1;
+        CreateSystem(args[1], args[2], QStringLiteral("Client %1").arg(args[2]), args[3], password,
+                     HashStrength::Interactive);
+        out << "created " << args[1] << Qt::endl;
+        return 0;
+    }
+    if (command == QLatin1String("add-client") && args.size() >= 3) {
+        auto system = System::Open(args[1]);
+        system->AddClient(args[2], args.value(3, QStringLiteral("Client %1").arg(args[2])));
+        out << LoadSeed(*system, args[2]) << " rows loaded" << Qt::endl;
+        return 0;
+    }
+    if (command == QLatin1String("add-user") && args.size() == 4) {
+        auto system = System::Open(args[1]);
+        const QString password = ReadPassword(in, err);
+        if (password.isEmpty())
+            return 1;
+        system->AddUser(args[2], args[3], password);
+        out << "user " << args[3].toUpper() << " saved" << Qt::endl;
+        return 0;
+    }
+    if (command == QLatin1String("load-seed") && args.size() == 3) {
+        auto system = System::Open(args[1]);
+        out << LoadSeed(*system, args[2]) << " rows loaded" << Qt::endl;
+        return 0;
+    }
+    if (command == QLatin1String("show") && args.size() >= 4) {
+        auto system = System::Open(args[1]);
+        return Show(*system, args[2], args[3], args.value(4).toInt(), out, err);
+    }
+    err << kUsage;
+    return 2;
+}
+
+} // namespace sapsim::tool

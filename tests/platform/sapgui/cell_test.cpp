@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// Typed cells of the table factory: what reads give, what writes accept and refuse.
+
+#include "platform/runtime/runtime_error.h"
+#include "platform/sapgui/data_object.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+using sapgui::AbapType;
+using sapgui::FieldDef;
+
+sapgui::TablePtr MakeTable(const rt::LocaleProfile& locale = rt::LocaleProfile::EnglishUS())
+{
+    QVector<FieldDef> fields = {
+        {QStringLiteral("TEXT"), AbapType::Char, 10, 0, false, {}},
+        {QStringLiteral("NUMBER"), AbapType::Numc, 8, 0, false, {}},
+        {QStringLiteral("DAY"), AbapType::Dats, 8, 0, false, {}},
+        {QStringLiteral("QTY"), AbapType::Quan, 5, 1, false, {}},
+        {QStringLiteral("PCT"), AbapType::Dec, 3, 0, false, {}},
+        {QStringLiteral("CAPACITIES"), AbapType::Dec, 5, 2, false, {}},
+        {QStringLiteral("COUNTER"), AbapType::Int4, 10, 0, false, {}},
+    };
+    auto table = std::make_shared<sapgui::Table>(std::make_shared<sapgui::Layout>(QStringLiteral("ZTEST"), fields),
+                                                 std::make_shared<rt::LocaleProfile>(locale));
+    table->AppendRow();
+    return table;
+}
+
+int ErrorOfWrite(sapgui::Table& t, const char* field, const QVariant& value)
+{
+    try {
+        t.SetValue(1, QString::fromLatin1(field), value);
+    } catch (const rt::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(SapCells, InitialValuesAsTheProgramReadsThem)
+{
+    auto t = MakeTable();
+    EXPECT_EQ(t->Value(1, QStringLiteral("DAY")), QVariant(QStringLiteral("00000000")));
+    EXPECT_EQ(t->Value(1, QStringLiteral("NUMBER")), QVariant(QStringLiteral("00000000")));
+    EXPECT_EQ(t->Value(1, QStringLiteral("TEXT")), QVariant(QString()));
+    EXPECT_EQ(t->Value(1, QStringLiteral("QTY")).toDouble(), 0.0);
+}
+
+TEST(SapCells, WritesAndReadsBack)
+{
+    auto t = MakeTable();
+    struct Case {
+        const char* field;
+        QVariant written;
+        QVariant read;
+    } cases[] = {
+        {"TEXT", QStringLiteral("  lead  "), QStringLiteral("  lead")},
+        {"TEXT", QStringLiteral("longer than ten"), QStringLiteral("longer tha")},
+        {"NUMBER", QStringLiteral("12"), QStringLiteral("00000012")},
+        {"NUMBER", 7.0, QStringLiteral("00000007")},
+        {"NUMBER", QString(), QStringLiteral("00000000")},
+        {"DAY", QDate(2004, 12, 25), QDate(2004, 12, 25)},
+        {"DAY", QStringLiteral("20041225"), QDate(2004, 12, 25)},
+        {"DAY", QStringLiteral("12/25/2004 8:00:00 AM"), QDate(2004, 12, 25)},
+        {"DAY", QString(), QStringLiteral("00000000")},
+        {"DAY", QStringLiteral("00000000"), QStringLiteral("00000000")},
+        {"QTY", QStringLiteral("+2 "), 2.0},
+        {"QTY", QStringLiteral(" .5 "), 0.5},
+        {"QTY", -2.25, -2.3},
+        {"QTY", 2.25, 2.3},
+        {"QTY", QString(), 0.0},
+        {"PCT", 50, 50.0},
+        {"CAPACITIES", 0.5, 0.5},
+        {"COUNTER", QStringLiteral("42"), 42},
+    };
+    for (const auto& c : cases) {
+        t->SetValue(1, QString::fromLatin1(c.field), c.written);
+        EXPECT_EQ(t->Value(1, QString::fromLatin1(c.field)), c.read) << c.field << " " << c.written.toString().toStdString();
+    }
+}
+
+TEST(SapCells, ValuesAFieldCannotHoldRaise)
+{
+    auto t = MakeTable();
+    EXPECT_EQ(ErrorOfWrite(*t, "DAY", QStringLiteral("NA")), rt::kTypeMismatch);
+    EXPECT_EQ(ErrorOfWrite(*t, "DAY", QStringLiteral("20041332")), rt::kTypeMismatch);
+    EXPECT_EQ(ErrorOfWrite(*t, "QTY", QStringLiteral("2a")), rt::kTypeMismatch);
+    EXPECT_EQ(ErrorOfWrite(*t, "NUMBER", QStringLiteral("A1")), rt::kTypeMismatch);
+    EXPECT_EQ(ErrorOfWrite(*t, "QTY", 123456.0), rt::kOverflow);
+    EXPECT_EQ(ErrorOfWrite(*t, "NUMBER", QStringLiteral("123456789")), rt::kOverflow);
+    EXPECT_EQ(ErrorOfWrite(*t, "NOFIELD", 1), rt::kSubscript);
+    EXPECT_THROW(t->Value(2, QStringLiteral("TEXT")), rt::RuntimeError);
+    EXPECT_THROW(t->Value(0, QStringLiteral("TEXT")), rt::RuntimeError);
+}
+
+TEST(SapCells, NamesMatchWithoutRegardToCaseAndLocaleDecimals)
+{
+    auto t = MakeTable(rt::LocaleProfile::PortugueseBrazil());
+    t->SetValue(1, QStringLiteral("qty"), QStringLiteral("1,5"));
+    EXPECT_EQ(t->Value(1, QStringLiteral("Qty")).toDouble(), 1.5);
+    t->SetValue(1, QStringLiteral("Text"), QStringLiteral("x"));
+    EXPECT_EQ(t->Value(1, QStringLiteral("TEXT")).toString(), QStringLiteral("x"));
+    EXPECT_EQ(t->Rows()[0](QStringLiteral("text")).toString(), QStringLiteral("x"));
+
+    sapgui::Structure s(t->layoutPtr(), t->locale());
+    s.SetValue(QStringLiteral("Number"), QStringLiteral("5"));
+    EXPECT_EQ(s.Value(QStringLiteral("NUMBER")).toString(), QStringLiteral("00000005"));
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The system list, the demo system of first use, and the sapsim tool.
+
+#include "tests/platform/sapsim/sap_fixture.h"
+
+#include "platform/sapsim/tool/sapsim_commands.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SapSystems, SystemListRoundTrip)
+{
+    testsupport::TempFolder folder;
+    sapgui::SystemList list;
+    list.entries << sapgui::SystemEntry{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("qas.local"),
+                                        QStringLiteral("01"), QStringLiteral("QAS.sqlite")}
+                 << sapgui::SystemEntry{QStringLiteral("PRD"), QStringLiteral("PRD"), QStringLiteral("prd.local"),
+                                        QStringLiteral("02"), QStringLiteral("/x/PRD.sqlite")};
+    const QString path = folder.File(QStringLiteral("sub/saplogon.ini"));
+    list.Save(path);
+    const auto read = sapgui::SystemList::Load(path);
+    EXPECT_EQ(read.entries, list.entries);
+    EXPECT_EQ(read.Find(QStringLiteral("qas"))->description, QStringLiteral("QAS - Quality"));
+    EXPECT_EQ(read.Find(QStringLiteral("PRD"))->hostName, QStringLiteral("prd.local"));
+    EXPECT_FALSE(read.Find(QStringLiteral("DEV")));
+    EXPECT_TRUE(sapgui::SystemList::Load(folder.File(QStringLiteral("missing.ini"))).entries.isEmpty());
+}
+
+TEST(SapSystems, FirstUseCreatesTheDemoSystemOnce)
+{
+    testsupport::TempFolder folder;
+    sapsim::SapPaths paths{folder.File(QStringLiteral("cfg")), folder.File(QStringLiteral("db"))};
+    const auto demo = sapsim::DemoSettings();
+    {
+        sapsim::Host host(paths, sapsim::HashStrength::Minimal);
+        const auto list = host.Systems();
+        ASSERT_EQ(list.entries.size(), 1);
+        EXPECT_EQ(list.entries[0].systemId, demo.systemId);
+        EXPECT_TRUE(QFileInfo::exists(host.DatabasePath(list.entries[0])));
+        auto system = host.SystemAt(host.DatabasePath(list.entries[0]));
+        EXPECT_TRUE(system->HasClient(demo.client));
+        EXPECT_TRUE(system->CheckLogon(demo.client, demo.user, demo.password).isEmpty());
+        system->AddClient(QStringLiteral("300"), QStringLiteral("kept"));
+    }
+    sapsim::Host again(paths, sapsim::HashStrength::Minimal);
+    const auto list = again.Systems();
+    ASSERT_EQ(list.entries.size(), 1);
+    EXPECT_TRUE(again.SystemAt(again.DatabasePath(list.entries[0]))->HasClient(QStringLiteral("300")));
+}
+
+TEST(SapSystems, ToolCreatesAndShows)
+{
+    testsupport::TempFolder folder;
+    const QString db = folder.File(QStringLiteral("T01.sqlite"));
+    auto run = [](const QStringList& args, const QString& input, QString* output) {
+        QString in = input, err;
+        QTextStream inStream(&in), outStream(output), errStream(&err);
+        return sapsim::tool::Run(args, inStream, outStream, errStream);
+    };
+    QString out;
+    EXPECT_EQ(run({QStringLiteral("create"), db, QStringLiteral("100"), QStringLiteral("ADMIN")},
+                  QStringLiteral("Tool-pass-1\n"), &out),
+              0);
+    EXPECT_EQ(run({QStringLiteral("add-client"), db, QStringLiteral("200")}, {}, &out), 0);
+    EXPECT_EQ(run({QStringLiteral("add-user"), db, QStringLiteral("200"), QStringLiteral("bob")},
+                  QStringLiteral("Bob-pass-2\n"), &out),
+              0);
+    out.clear();
+    EXPECT_EQ(run({QStringLiteral("show"), db, QStringLiteral("200"), QStringLiteral("T001"), QStringLiteral("2")}, {}, &out), 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("Vek Brasil Ltda"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("2 rows")));
+    EXPECT_NE(run({QStringLiteral("show"), db, QStringLiteral("200"), QStringLiteral("NOPE")}, {}, &out), 0);
+    EXPECT_EQ(run({QStringLiteral("bogus")}, {}, &out), 2);
+
+    auto system = sapsim::System::Open(db);
+    EXPECT_TRUE(system->CheckLogon(QStringLiteral("200"), QStringLiteral("BOB"), QStringLiteral("Bob-pass-2")).isEmpty());
+    EXPECT_TRUE(system->CheckLogon(QStringLiteral("100"), QStringLiteral("ADMIN"), QStringLiteral("Tool-pass-1")).isEmpty());
+}
+
+} // namespace
