@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The SAP connection: the BAPI control, the RFC control and whether both are logged on. Every command
+// that touches SAP tests gConnected first (EnsureConnected).
+
+#include "platform/sapgui/bapi_control.h"
+#include "platform/sapgui/functions_control.h"
+
+#include <QString>
+
+#include <memory>
+
+struct SapSession {
+    std::shared_ptr<sapgui::BapiControl> gBapi;           // empty until created
+    std::shared_ptr<sapgui::FunctionsControl> gFunctions; // empty until created
+    bool gConnected = false;
+    QString gLogonLanguage; // one character: the language key of the selections
+};
