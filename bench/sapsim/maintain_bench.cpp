@@ -2,14 +2,10 @@
 // Maintain creating a project of 10,000 activities and 15,000 relations through the BAPI control, then
 // Getinfo of the whole project (project, WBS, activities) and of its networks.
 
+#include "bench/sapsim/bench_system.h"
 #include "platform/sapgui/bapi_control.h"
-#include "platform/sapgui/connection.h"
-#include "platform/sapsim/host.h"
 #include "platform/sapsim/ps_generator.h"
-#include "platform/sapsim/seed.h"
-#include "platform/sapsim/system.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,27 +13,9 @@ namespace {
 constexpr int kActivities = 10000;
 constexpr int kRelations = 15000;
 
-struct Setup {
-    QTemporaryDir dir;
-    sapsim::Host host{sapsim::SapPaths{dir.filePath(QStringLiteral("cfg")), dir.filePath(QStringLiteral("db"))},
-                      sapsim::HashStrength::Minimal};
-    sapgui::FrontEnd frontEnd{host.FrontEndConfig(nullptr, nullptr)};
-    std::shared_ptr<sapgui::BapiControl> bapi;
-    std::shared_ptr<sapsim::System> system;
-
-    Setup()
-    {
-        const auto demo = sapsim::DemoSettings();
-        system = host.SystemAt(host.DatabasePath(*host.Systems().Find(demo.systemId)));
-        bapi = frontEnd.CreateBapiControl();
-        auto& c = bapi->Connection();
-        c.System = demo.description;
-        c.client = demo.client;
-        c.User = demo.user;
-        c.Password = demo.password;
-        c.Language = demo.language;
-        c.Logon(0, true);
-    }
+struct Setup : BenchSystem {
+    std::shared_ptr<sapgui::BapiControl> bapi = frontEnd.CreateBapiControl();
+    Setup() { LogOn(*bapi); }
 };
 
 Setup& Shared()
