@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace sapgui {
@@ -222,14 +223,26 @@ QVariant FromInternal(const FieldDef& f, const QString& internal)
     }
 }
 
-QString ToOutput(const FieldDef& f, const QString& internal)
+void AppendOutput(QString& workArea, const FieldDef& f, const QString& internal)
 {
     const int width = f.OutputLength();
-    if (IsNumeric(f.type))
-        return internal.rightJustified(width, QLatin1Char(' '), true);
-    if (f.type == AbapType::Numc || f.type == AbapType::Dats || f.type == AbapType::Tims)
-        return (internal.isEmpty() ? InitialValue(f) : internal).leftJustified(width, QLatin1Char(' '), true);
-    return internal.leftJustified(width, QLatin1Char(' '), true);
+    const bool initialForm = internal.isEmpty() && (f.type == AbapType::Numc || f.type == AbapType::Dats || f.type == AbapType::Tims);
+    const QString& value = initialForm ? InitialValue(f) : internal;
+    const int length = std::min(int(value.size()), width);
+    if (IsNumeric(f.type)) {
+        workArea.resize(workArea.size() + (width - length), QLatin1Char(' '));
+        workArea.append(QStringView(value).left(length));
+    } else {
+        workArea.append(QStringView(value).left(length));
+        workArea.resize(workArea.size() + (width - length), QLatin1Char(' '));
+    }
+}
+
+QString ToOutput(const FieldDef& f, const QString& internal)
+{
+    QString out;
+    AppendOutput(out, f, internal);
+    return out;
 }
 
 } // namespace sapgui

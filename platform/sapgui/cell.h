@@ -22,5 +22,7 @@ QString InitialValue(const FieldDef& field);
 QVariant FromInternal(const FieldDef& field, const QString& internal);
 // The field at its full output width, as RFC_READ_TABLE puts it into a work area.
 QString ToOutput(const FieldDef& field, const QString& internal);
+// The same, appended to a work area being built.
+void AppendOutput(QString& workArea, const FieldDef& field, const QString& internal);
 
 } // namespace sapgui

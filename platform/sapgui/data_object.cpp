@@ -34,29 +34,27 @@ Table::Table(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout),
 
 int Table::AppendRow()
 {
-    for (const auto& f : layout_->fields())
-        cells_.push_back(InitialValue(f));
-    return ++rows_;
+    rows_.push_back(layout_->InitialRow());
+    return int(rows_.size());
 }
 
 std::vector<RowRef> Table::Rows()
 {
     std::vector<RowRef> rows;
-    rows.reserve(size_t(rows_));
-    for (int r = 1; r <= rows_; ++r)
+    rows.reserve(rows_.size());
+    for (int r = 1; r <= RowCount(); ++r)
         rows.emplace_back(this, r);
     return rows;
 }
 
 void Table::Clear()
 {
-    cells_.clear();
-    rows_ = 0;
+    rows_.clear();
 }
 
 void Table::CheckRow(int row) const
 {
-    if (row < 1 || row > rows_)
+    if (row < 1 || row > RowCount())
         rt::Raise(rt::kSubscript, QStringLiteral("Row %1 does not exist in %2").arg(row).arg(layout_->name()));
 }
 
@@ -98,9 +96,7 @@ void Structure::SetValue(const QString& field, const QVariant& value)
 
 void Structure::Clear()
 {
-    cells_.clear();
-    for (const auto& f : layout_->fields())
-        cells_.push_back(InitialValue(f));
+    cells_ = layout_->InitialRow();
 }
 
 std::shared_ptr<Structure> Structure::Clone() const

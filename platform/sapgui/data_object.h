@@ -52,7 +52,7 @@ class Table : public DataObject {
 public:
     Table(LayoutPtr layout, LocalePtr locale);
 
-    int RowCount() const { return rows_; }
+    int RowCount() const { return int(rows_.size()); }
     // A new row of initial values at the end; answers its number.
     int AppendRow();
     int appendrow() { return AppendRow(); }
@@ -65,18 +65,17 @@ public:
     void SetValue(int row, const QString& field, const QVariant& value);
 
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).
-    const QString& Cell(int row, int field) const { return cells_[size_t(row - 1) * width() + size_t(field)]; }
-    void SetCell(int row, int field, QString internal) { cells_[size_t(row - 1) * width() + size_t(field)] = std::move(internal); }
-    void Reserve(int rows) { cells_.reserve(size_t(rows) * width()); }
+    const QString& Cell(int row, int field) const { return rows_[size_t(row - 1)][size_t(field)]; }
+    void SetCell(int row, int field, QString internal) { rows_[size_t(row - 1)][size_t(field)] = std::move(internal); }
+    void Reserve(int rows) { rows_.reserve(size_t(rows)); }
     // A deep copy (the call recorder keeps what was passed).
     TablePtr Clone() const;
 
 private:
-    size_t width() const { return size_t(layout_->size()); }
     void CheckRow(int row) const;
 
-    int rows_ = 0;
-    std::vector<QString> cells_;
+    // One vector per row: tables of many thousand rows grow without moving every cell.
+    std::vector<std::vector<QString>> rows_;
 };
 
 class Structure : public DataObject {

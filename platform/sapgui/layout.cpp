@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sapgui/layout.h"
 
+#include "platform/sapgui/cell.h"
+
 namespace sapgui {
 
 namespace {
@@ -82,13 +84,18 @@ int FieldDef::OutputLength() const
 
 Layout::Layout(QString name, QVector<FieldDef> fields) : name_(std::move(name)), fields_(std::move(fields))
 {
-    for (int i = 0; i < fields_.size(); ++i)
+    for (int i = 0; i < fields_.size(); ++i) {
         index_.insert(fields_[i].name.toUpper(), i);
+        initial_.push_back(InitialValue(fields_[i]));
+    }
 }
 
 int Layout::IndexOf(const QString& fieldName) const
 {
-    auto it = index_.constFind(fieldName.toUpper());
+    // Most callers already spell the name in upper case.
+    auto it = index_.constFind(fieldName);
+    if (it == index_.constEnd())
+        it = index_.constFind(fieldName.toUpper());
     return it == index_.constEnd() ? -1 : it.value();
 }
 

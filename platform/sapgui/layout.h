@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 namespace sapgui {
 
@@ -44,11 +45,14 @@ public:
     const FieldDef& field(int i) const { return fields_[i]; }
     // Index of a field by name without regard to case; -1 when absent.
     int IndexOf(const QString& fieldName) const;
+    // The initial value of every field in internal form, in field order.
+    const std::vector<QString>& InitialRow() const { return initial_; }
 
 private:
     QString name_;
     QVector<FieldDef> fields_;
     QHash<QString, int> index_;
+    std::vector<QString> initial_;
 };
 
 using LayoutPtr = std::shared_ptr<const Layout>;

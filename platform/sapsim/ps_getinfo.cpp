@@ -124,15 +124,16 @@ void WbsGetinfo(System& system, const Caller& caller, sapgui::CallFrame& frame)
             if (auto h = hierarchyRows.find(code); h != hierarchyRows.end())
                 PsStore::Append(*h, hierarchyMap, *hierarchy);
             if (withMilestones)
-                for (const StoredRow& m : store.Select(mlst, QStringLiteral("WBS_ELEMENT = ? AND NETWORK = ''"), {code}))
-                    PsStore::Append(m, milestoneMap, *milestones);
+                store.SelectInto(mlst, QStringLiteral("WBS_ELEMENT = ? AND NETWORK = ''"), {code}, milestoneMap, *milestones,
+                                 QStringLiteral("WBS_ELEMENT, NETWORK, MILESTONE_NUMBER"));
         }
-        if (withActivities) {
-            const auto rows = wanted.isEmpty()
-                                  ? store.Select(afvc, QStringLiteral("PROJECT_DEFINITION = ? AND ELEMENT = ''"), {p})
-                                  : store.Select(afvc, QStringLiteral("PROJECT_DEFINITION = ? AND ELEMENT = ''"), {p});
-            for (const StoredRow& a : rows)
-                if (wanted.isEmpty() || wanted.contains(Field(afvc, a, "WBS_ELEMENT")))
+        if (withActivities && wanted.isEmpty()) {
+            store.SelectInto(afvc, QStringLiteral("PROJECT_DEFINITION = ? AND ELEMENT = ''"), {p}, activityMap, *activities,
+                             QStringLiteral("PROJECT_DEFINITION, ELEMENT, NETWORK, ACTIVITY"));
+        } else if (withActivities) {
+            for (const StoredRow& a : store.Select(afvc, QStringLiteral("PROJECT_DEFINITION = ? AND ELEMENT = ''"), {p},
+                                                   QStringLiteral("PROJECT_DEFINITION, ELEMENT, NETWORK, ACTIVITY")))
+                if (wanted.contains(Field(afvc, a, "WBS_ELEMENT")))
                     PsStore::Append(a, activityMap, *activities);
         }
     }
@@ -176,27 +177,22 @@ void NetworkGetinfo(System& system, const Caller& caller, sapgui::CallFrame& fra
         if (!network)
             continue;
         PsStore::Append(*network, networkMap, *networks);
-        for (const StoredRow& a : store.Select(afvc, QStringLiteral("NETWORK = ?"), {n})) {
-            if (Field(afvc, a, "ELEMENT").isEmpty())
-                PsStore::Append(a, activityMap, *activities);
-            else
-                PsStore::Append(a, elementMap, *elements);
-        }
-        for (const StoredRow& m : store.Select(mlst, QStringLiteral("NETWORK = ?"), {n},
-                                               QStringLiteral("ACTIVITY, MILESTONE_NUMBER")))
-            PsStore::Append(m, milestoneMap, *milestones);
-        for (const StoredRow& r : store.Select(afab, QStringLiteral("NETWORK_PREDECESSOR = ? OR NETWORK_SUCCESSOR = ?"),
-                                               {n, n},
-                                               QStringLiteral("NETWORK_PREDECESSOR, ACTIVITY_PREDECESSOR, "
-                                                              "NETWORK_SUCCESSOR, ACTIVITY_SUCCESSOR, RELATION_TYPE"))) {
-            const QString key = r.mid(1, 5).join(QLatin1Char('|'));
-            if (!relationsSeen.contains(key)) {
-                relationsSeen.insert(key);
-                PsStore::Append(r, relationMap, *relations);
+        store.SelectInto(afvc, QStringLiteral("NETWORK = ? AND ELEMENT = ''"), {n}, activityMap, *activities);
+        store.SelectInto(afvc, QStringLiteral("NETWORK = ? AND ELEMENT <> ''"), {n}, elementMap, *elements);
+        store.SelectInto(mlst, QStringLiteral("NETWORK = ?"), {n}, milestoneMap, *milestones,
+                         QStringLiteral("NETWORK, ACTIVITY, MILESTONE_NUMBER"));
+        // Two indexed reads: relations from this network, then those into it from elsewhere.
+        for (const char* side : {"NETWORK_PREDECESSOR = ?", "NETWORK_SUCCESSOR = ? AND NETWORK_PREDECESSOR <> ?"}) {
+            const QStringList values = qstrcmp(side, "NETWORK_PREDECESSOR = ?") == 0 ? QStringList{n} : QStringList{n, n};
+            for (const StoredRow& r : store.Select(afab, QString::fromLatin1(side), values)) {
+                const QString key = r.mid(1, 5).join(QLatin1Char('|'));
+                if (!relationsSeen.contains(key)) {
+                    relationsSeen.insert(key);
+                    PsStore::Append(r, relationMap, *relations);
+                }
             }
         }
-        for (const StoredRow& c : store.Select(resb, QStringLiteral("NETWORK = ?"), {n}))
-            PsStore::Append(c, componentMap, *components);
+        store.SelectInto(resb, QStringLiteral("NETWORK = ?"), {n}, componentMap, *components);
     }
 }
 

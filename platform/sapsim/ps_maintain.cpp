@@ -100,14 +100,6 @@ QString MaintainCall::NetworkKey(const QString& value) const
     return temporaryNetworks_.value(upper, upper);
 }
 
-QString MaintainCall::ObjectKey(const QString& key) const
-{
-    QString k = key.trimmed().toUpper();
-    for (auto it = temporaryNetworks_.constBegin(); it != temporaryNetworks_.constEnd(); ++it)
-        k.replace(it.key(), it.value());
-    return k;
-}
-
 void MaintainCall::Run()
 {
     messages_ = OutputTable(system_, frame_, QStringLiteral("EMessageTable"));
@@ -158,6 +150,20 @@ void MaintainCall::ReadMethods()
             p = system_.FindInterface(QStringLiteral("WorkBreakdownStruct.Maintain"))->Find(QString::fromLatin1(kind.data));
         s.layout = p->layout.get();
         s.toStorage = MapFields(*s.layout, *s.storage->layout);
+        const auto& stored = s.storage->layout->fields();
+        for (int i = 0; i < stored.size(); ++i) {
+            const QString& name = stored[i].name;
+            if (name == QLatin1String("PROJECT_DEFINITION") || name == QLatin1String("WBS_ELEMENT") ||
+                name == QLatin1String("UP") || name == QLatin1String("DOWN") || name == QLatin1String("LEFT") ||
+                name == QLatin1String("RIGHT"))
+                s.roles.append({i, FieldRole::Upper});
+            else if (name == QLatin1String("NETWORK") || name == QLatin1String("NETWORK_PREDECESSOR") ||
+                     name == QLatin1String("NETWORK_SUCCESSOR"))
+                s.roles.append({i, FieldRole::Network});
+            else if (name == QLatin1String("ACTIVITY") || name == QLatin1String("ACTIVITY_PREDECESSOR") ||
+                     name == QLatin1String("ACTIVITY_SUCCESSOR"))
+                s.roles.append({i, FieldRole::Activity});
+        }
         s.updateField.fill(-1, s.layout->size());
         if (kind.update) {
             const auto* up = system_.FindInterface(QStringLiteral("WorkBreakdownStruct.Maintain"))->Find(QString::fromLatin1(kind.update));

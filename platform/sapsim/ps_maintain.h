@@ -41,6 +41,9 @@ inline bool IsInitialValue(const QString& value)
     return true;
 }
 
+// Storage fields whose values Maintain brings into SAP's form.
+enum class FieldRole { Upper, Network, Activity };
+
 class MaintainCall {
 public:
     MaintainCall(System& system, const Caller& caller, sapgui::CallFrame& frame);
@@ -62,6 +65,7 @@ private:
         const TableDef* storage = nullptr;
         QVector<int> toStorage;   // data field -> storage field
         QVector<int> updateField; // data field -> update field (-1: no flag)
+        QVector<QPair<int, FieldRole>> roles; // storage fields whose values are normalized
         int Rows() const;
         const QString& Get(int ref, int field) const;
         bool Flagged(int ref, int field) const;
@@ -86,7 +90,8 @@ private:
     void Message(const QString& method, const QString& type, const QString& internal, const QString& external,
                  const char* messageType, const char* number, const QString& text);
     QString NetworkKey(const QString& value) const;
-    QString ObjectKey(const QString& key) const;
+    // Whether a method row's key names this row, by its numbers or by the temporary keys given.
+    bool KeyMatches(const MaintainKind& kind, const StoredRow& row, const QString& objectKey) const;
     QString Field(const TableDef& table, const StoredRow& row, const char* name) const;
     void SetField(const TableDef& table, StoredRow& row, const char* name, const QString& value) const;
 
@@ -101,8 +106,10 @@ private:
     sapgui::TablePtr messages_;
     sapgui::StructurePtr return_;
     QString callProject_; // IProjectDefinition's project
-    QHash<QString, QString> temporaryNetworks_;
+    QHash<QString, QString> temporaryNetworks_; // temporary key -> number
+    QHash<QString, QString> givenNetworks_;     // number -> temporary key
     QHash<QString, QSet<QString>> customizing_;
+    mutable QSet<QString> known_; // "TABLE|key" of objects found to exist
     qint64 lastMilestone_ = -1;
     qint64 lastPosition_ = -1;
 };

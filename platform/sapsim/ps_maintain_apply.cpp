@@ -42,19 +42,13 @@ QString UnitOf(const QString& iso)
 
 void MaintainCall::Normalize(const Source& source, StoredRow& row) const
 {
-    const auto& fields = source.storage->layout->fields();
-    for (int i = 0; i < fields.size(); ++i) {
-        const QString& name = fields[i].name;
-        if (name == QLatin1String("PROJECT_DEFINITION") || name == QLatin1String("WBS_ELEMENT") ||
-            name == QLatin1String("UP") || name == QLatin1String("DOWN") || name == QLatin1String("LEFT") ||
-            name == QLatin1String("RIGHT")) {
+    for (const auto& [i, role] : source.roles) {
+        if (role == FieldRole::Upper) {
             // SAP's conversion exit stores WBS codes and projects in upper case.
             row[i] = row[i].trimmed().toUpper();
-        } else if (name == QLatin1String("NETWORK") || name == QLatin1String("NETWORK_PREDECESSOR") ||
-                   name == QLatin1String("NETWORK_SUCCESSOR")) {
+        } else if (role == FieldRole::Network) {
             row[i] = NetworkKey(row[i]);
-        } else if (name == QLatin1String("ACTIVITY") || name == QLatin1String("ACTIVITY_PREDECESSOR") ||
-                   name == QLatin1String("ACTIVITY_SUCCESSOR")) {
+        } else {
             QString activity = row[i].trimmed();
             bool digits = !activity.isEmpty();
             for (QChar c : activity)
@@ -85,10 +79,8 @@ void MaintainCall::DeriveUnits(const Source& source, StoredRow& row, int flagged
 
 StoredRow MaintainCall::FromData(const Source& source, int ref, bool create) const
 {
-    const auto& storage = *source.storage->layout;
-    StoredRow row(storage.size());
-    for (int i = 0; i < storage.size(); ++i)
-        row[i] = sapgui::InitialValue(storage.field(i));
+    const auto& initial = source.storage->layout->InitialRow();
+    StoredRow row(initial.begin(), initial.end());
     if (!create)
         return row;
     for (int f = 0; f < source.layout->size(); ++f) {
@@ -123,6 +115,22 @@ QStringList MaintainCall::KeyOf(const MaintainKind& kind, const StoredRow& row) 
 QString MaintainCall::KeyText(const MaintainKind& kind, const StoredRow& row) const
 {
     return KeyOf(kind, row).join(QString());
+}
+
+bool MaintainCall::KeyMatches(const MaintainKind& kind, const StoredRow& row, const QString& objectKey) const
+{
+    if (objectKey == KeyText(kind, row))
+        return true;
+    if (temporaryNetworks_.isEmpty())
+        return false;
+    // The caller names objects of a new network by the temporary key it gave.
+    const TableDef& table = store_.Table(kind.storage);
+    QString given;
+    for (const QString& k : kind.keys) {
+        const QString& value = row[table.layout->IndexOf(k)];
+        given += k.startsWith(QLatin1String("NETWORK")) ? givenNetworks_.value(value, value) : value;
+    }
+    return objectKey == given;
 }
 
 QString MaintainCall::ResolveProject(const Source& source, const StoredRow& row) const
@@ -176,8 +184,10 @@ QString MaintainCall::AssignNetwork(const Source& source, StoredRow& row, QStrin
     SetField(nriv, *interval, "NRLEVEL", QStringLiteral("%1").arg(next, 12, 10, QLatin1Char('0')));
     store_.Write(nriv, *interval);
     const QString number = QStringLiteral("%1").arg(next, 12, 10, QLatin1Char('0'));
-    if (!given.isEmpty())
+    if (!given.isEmpty()) {
         temporaryNetworks_.insert(given, number);
+        givenNetworks_.insert(number, given);
+    }
     Message(QStringLiteral("Create"), QStringLiteral("Network"), number, given, "S", "197",
             QStringLiteral("Network %1 has been given the number %2").arg(given, number));
     return number;
@@ -195,6 +205,7 @@ void MaintainCall::Apply(const MethodRow& m)
     const bool create = m.method == QLatin1String("CREATE");
     const QString method = create ? QStringLiteral("Create") : QStringLiteral("Update");
     const QString type = QString::fromLatin1(kind.objectType);
+    const QString objectKey = m.objectKey.trimmed().toUpper();
     auto fail = [&](const char* number, const QString& text) {
         Message(method, type, {}, m.objectKey.trimmed(), "E", number, text);
     };
@@ -227,18 +238,15 @@ void MaintainCall::Apply(const MethodRow& m)
         if (IsKind(kind, "WBS-Element"))
             SetField(table, row, "POSITION", NextPosition());
         DeriveUnits(source, row, -1, -1);
-        // After the network's number is known, so that its temporary key reads as the number.
-        const QString objectKey = ObjectKey(m.objectKey);
-        if (!objectKey.isEmpty() && !milestone && objectKey != KeyText(kind, row)) {
+        if (!objectKey.isEmpty() && !milestone && !KeyMatches(kind, row, objectKey)) {
             fail("014", QStringLiteral("Object key %1 does not match the data row %2").arg(m.objectKey.trimmed(), KeyText(kind, row)));
             return;
         }
-        if (errors.isEmpty() && store_.Find(table, KeyOf(kind, row))) {
+        if (errors.isEmpty() && store_.Exists(table, KeyOf(kind, row))) {
             fail("010", QStringLiteral("%1 %2 already exists").arg(type, KeyText(kind, row)));
             return;
         }
     } else {
-        const QString objectKey = ObjectKey(m.objectKey);
         if (milestone && IsInitialValue(Field(table, data, "MILESTONE_NUMBER")))
             SetField(table, data, "MILESTONE_NUMBER", objectKey.rightJustified(12, QLatin1Char('0')));
         auto existing = store_.Find(table, KeyOf(kind, data));
@@ -248,7 +256,8 @@ void MaintainCall::Apply(const MethodRow& m)
         }
         row = *existing;
         const QString stored = KeyText(kind, row);
-        if (!objectKey.isEmpty() && objectKey != stored && !(milestone && objectKey.rightJustified(12, QLatin1Char('0')) == stored)) {
+        if (!objectKey.isEmpty() && !KeyMatches(kind, row, objectKey) &&
+            !(milestone && objectKey.rightJustified(12, QLatin1Char('0')) == stored)) {
             fail("014", QStringLiteral("Object key %1 does not match the data row %2").arg(m.objectKey.trimmed(), stored));
             return;
         }

@@ -44,7 +44,14 @@ bool MaintainCall::InCustomizing(const char* table, const char* field, const QSt
 
 bool MaintainCall::Exists(const char* table, const QStringList& key) const
 {
-    return store_.Find(store_.Table(table), key).has_value();
+    // Nothing is deleted during a call, so an object once found stays found.
+    const QString known = QLatin1String(table) + QLatin1Char('|') + key.join(QLatin1Char('|'));
+    if (known_.contains(known))
+        return true;
+    if (!store_.Exists(store_.Table(table), key))
+        return false;
+    known_.insert(known);
+    return true;
 }
 
 QStringList MaintainCall::Check(const MaintainKind& kind, const StoredRow& row, bool)

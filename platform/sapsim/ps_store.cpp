@@ -26,38 +26,94 @@ const TableDef& PsStore::Table(const char* name) const
     return *def;
 }
 
-QVector<StoredRow> PsStore::Select(const TableDef& table, const QString& where, const QStringList& values,
-                                   const QString& orderBy) const
+Statement& PsStore::Query(const TableDef& table, const QString& where, const QStringList& values,
+                          const QString& orderBy) const
 {
-    QStringList order;
-    for (int k : table.keys)
-        order << QuoteName(table.layout->field(k).name);
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE MANDT = ?%2 ORDER BY %3")
                             .arg(QuoteName(table.name), where.isEmpty() ? QString() : QStringLiteral(" AND (") + where + QLatin1Char(')'),
-                                 orderBy.isEmpty() ? order.join(QLatin1Char(',')) : orderBy);
+                                 orderBy.isEmpty() ? KeyOrder(table) : orderBy);
     Statement& s = Prepared(sql);
     s.Bind(1, client_);
     for (int i = 0; i < values.size(); ++i)
         s.Bind(i + 2, values[i]);
+    return s;
+}
+
+QVector<StoredRow> PsStore::Select(const TableDef& table, const QString& where, const QStringList& values,
+                                   const QString& orderBy) const
+{
+    Statement& s = Query(table, where, values, orderBy);
     QVector<StoredRow> rows;
     const auto& fields = table.layout->fields();
+    const auto& initial = table.layout->InitialRow();
     while (s.Step()) {
         StoredRow row(fields.size());
         for (int c = 0; c < fields.size(); ++c)
-            row[c] = ColumnInternal(s, c, fields[c]);
+            row[c] = ColumnInternal(s, c, fields[c], initial[size_t(c)]);
         rows.append(std::move(row));
     }
     s.Reset();
     return rows;
 }
 
+int PsStore::SelectInto(const TableDef& table, const QString& where, const QStringList& values,
+                        const QVector<int>& toStorage, sapgui::Table& out, const QString& orderBy) const
+{
+    Statement& s = Query(table, where, values, orderBy);
+    const auto& fields = table.layout->fields();
+    const auto& initial = table.layout->InitialRow();
+    int count = 0;
+    while (s.Step()) {
+        const int r = out.AppendRow();
+        for (int f = 0; f < toStorage.size(); ++f)
+            if (const int c = toStorage[f]; c >= 0)
+                out.SetCell(r, f, ColumnInternal(s, c, fields[c], initial[size_t(c)]));
+        ++count;
+    }
+    s.Reset();
+    return count;
+}
+
+const QString& PsStore::KeyCondition(const TableDef& table) const
+{
+    QString& where = keyConditions_[table.name];
+    if (where.isEmpty()) {
+        QStringList conditions;
+        for (int k : table.keys)
+            if (k != 0)
+                conditions << QuoteName(table.layout->field(k).name) + QStringLiteral(" = ?");
+        where = conditions.join(QStringLiteral(" AND "));
+    }
+    return where;
+}
+
+const QString& PsStore::KeyOrder(const TableDef& table) const
+{
+    QString& order = keyOrders_[table.name];
+    if (order.isEmpty()) {
+        QStringList columns;
+        for (int k : table.keys)
+            columns << QuoteName(table.layout->field(k).name);
+        order = columns.join(QLatin1Char(','));
+    }
+    return order;
+}
+
+bool PsStore::Exists(const TableDef& table, const QStringList& keyValues) const
+{
+    Statement& s = Prepared(QStringLiteral("SELECT 1 FROM %1 WHERE MANDT = ? AND %2")
+                                .arg(QuoteName(table.name), KeyCondition(table)));
+    s.Bind(1, client_);
+    for (int i = 0; i < keyValues.size(); ++i)
+        s.Bind(i + 2, keyValues[i]);
+    const bool found = s.Step();
+    s.Reset();
+    return found;
+}
+
 std::optional<StoredRow> PsStore::Find(const TableDef& table, const QStringList& keyValues) const
 {
-    QStringList where;
-    for (int k : table.keys)
-        if (k != 0)
-            where << QuoteName(table.layout->field(k).name) + QStringLiteral(" = ?");
-    const auto rows = Select(table, where.join(QStringLiteral(" AND ")), keyValues);
+    const auto rows = Select(table, KeyCondition(table), keyValues);
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();

@@ -32,7 +32,12 @@ public:
     // the given order (key order when empty).
     QVector<StoredRow> Select(const TableDef& table, const QString& where, const QStringList& values,
                               const QString& orderBy = {}) const;
+    // As Select, but straight into a parameter table: only the mapped fields are read.
+    int SelectInto(const TableDef& table, const QString& where, const QStringList& values, const QVector<int>& toStorage,
+                   sapgui::Table& out, const QString& orderBy = {}) const;
     std::optional<StoredRow> Find(const TableDef& table, const QStringList& keyValues) const;
+    // Whether a row with this key exists, without reading it.
+    bool Exists(const TableDef& table, const QStringList& keyValues) const;
     void Write(const TableDef& table, const StoredRow& row);
     // Appends the row to a parameter table, field by field.
     static void Append(const StoredRow& row, const QVector<int>& toStorage, sapgui::Table& out);
@@ -43,12 +48,18 @@ public:
 
 private:
     Statement& Prepared(const QString& sql) const;
+    Statement& Query(const TableDef& table, const QString& where, const QStringList& values, const QString& orderBy) const;
 
     System& system_;
     QString client_;
     // Statements are prepared once per store: a call may look up and write thousands of rows.
     mutable QHash<QString, std::shared_ptr<Statement>> statements_;
     QHash<QString, std::shared_ptr<RowWriter>> writers_;
+    const QString& KeyCondition(const TableDef& table) const;
+    const QString& KeyOrder(const TableDef& table) const;
+
+    mutable QHash<QString, QString> keyConditions_;
+    mutable QHash<QString, QString> keyOrders_;
 };
 
 } // namespace sapsim

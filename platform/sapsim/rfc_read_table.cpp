@@ -130,7 +130,7 @@ void RfcReadTable(System& system, const Caller& caller, sapgui::CallFrame& frame
         for (int c = 0; c < defs.size(); ++c) {
             if (c > 0 && separated)
                 wa += delimiter;
-            wa += sapgui::ToOutput(*defs[c], ColumnInternal(statement, c, *defs[c]));
+            sapgui::AppendOutput(wa, *defs[c], ColumnInternal(statement, c, *defs[c]));
         }
         while (!wa.isEmpty() && wa.back() == QLatin1Char(' '))
             wa.chop(1);

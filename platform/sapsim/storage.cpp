@@ -28,6 +28,19 @@ QString ColumnInternal(const Statement& statement, int column, const sapgui::Fie
     return statement.Text(column);
 }
 
+QString ColumnInternal(const Statement& statement, int column, const sapgui::FieldDef& field, const QString& initial)
+{
+    if (sapgui::IsNumeric(field.type))
+        return statement.Double(column) == 0.0 ? initial : ColumnInternal(statement, column, field);
+    int bytes = 0;
+    const auto* raw = reinterpret_cast<const char*>(statement.RawText(column, &bytes));
+    if (bytes == 0)
+        return QString();
+    if (bytes == initial.size() && QLatin1StringView(raw, bytes) == initial)
+        return initial;
+    return QString::fromUtf8(raw, bytes);
+}
+
 namespace {
 QString InsertSql(const TableDef& table, bool replace)
 {

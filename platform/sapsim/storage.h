@@ -13,6 +13,9 @@ namespace sapsim {
 
 void BindInternal(Statement& statement, int index, const sapgui::FieldDef& field, const QString& internal);
 QString ColumnInternal(const Statement& statement, int column, const sapgui::FieldDef& field);
+// The same, answering the shared initial value (no new string) for a column that holds it: most cells of
+// a wide row are initial.
+QString ColumnInternal(const Statement& statement, int column, const sapgui::FieldDef& field, const QString& initial);
 
 // An INSERT OR REPLACE of whole rows of one table, prepared once.
 class RowWriter {

@@ -194,6 +194,8 @@ std::optional<Fault> System::TakeFault(const QString& name)
 
 void System::Record(const sapgui::CallFrame& frame, const QString& client, const QString& user)
 {
+    if (!recording_)
+        return;
     RecordedCall call{frame.name, client, user, frame.scalars, {}, {}};
     for (auto it = frame.tables.constBegin(); it != frame.tables.constEnd(); ++it)
         call.tables.insert(it.key(), it.value()->Clone());

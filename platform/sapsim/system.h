@@ -62,6 +62,8 @@ public:
     void CutConnections() { ++generation_; }
     quint64 generation() const { return generation_; }
 
+    // The recorder is off until a test switches it on (it keeps deep copies of every call).
+    void SetRecording(bool on) { recording_ = on; }
     void Record(const sapgui::CallFrame& frame, const QString& client, const QString& user);
     const QList<RecordedCall>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
@@ -78,6 +80,7 @@ private:
     QHash<QString, Fault> faults_;
     QList<RecordedCall> calls_;
     quint64 generation_ = 0;
+    bool recording_ = false;
     HashStrength strength_ = HashStrength::Interactive;
 };
 

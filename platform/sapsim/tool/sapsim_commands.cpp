@@ -3,6 +3,7 @@
 
 #include "platform/sapgui/cell.h"
 #include "platform/sapsim/host.h"
+#include "platform/sapsim/ps_generator.h"
 #include "platform/sapsim/seed.h"
 #include "platform/sapsim/storage.h"
 #include "platform/sapsim/system.h"
@@ -20,6 +21,8 @@ const char* kUsage =
     "  add-user <database> <client> <user>    add or reset a user\n"
     "  load-seed <database> <client>          load the customizing and demo rows into a client\n"
     "  show <database> <client> <table> [n]   print a table's rows (at most n)\n"
+    "  generate <database> <client> <project> <activities> <relations>\n"
+    "                                         create a project of that size (networks of 100 activities)\n"
     "The password of create and add-user is read from the first line of standard input.\n";
 
 QString ReadPassword(QTextStream& in, QTextStream& err)
@@ -102,6 +105,16 @@ int Run(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream&
     if (command == QLatin1String("load-seed") && args.size() == 3) {
         auto system = System::Open(args[1]);
         out << LoadSeed(*system, args[2]) << " rows loaded" << Qt::endl;
+        return 0;
+    }
+    if (command == QLatin1String("generate") && args.size() == 6) {
+        auto system = System::Open(args[1]);
+        const QString error = GenerateProject(*system, args[2], args[3], args[4].toInt(), args[5].toInt());
+        if (!error.isEmpty()) {
+            err << "sapsim: " << error << Qt::endl;
+            return 1;
+        }
+        out << "project " << args[3].toUpper() << " generated" << Qt::endl;
         return 0;
     }
     if (command == QLatin1String("show") && args.size() >= 4) {

@@ -11,6 +11,7 @@ SapFixture::SapFixture()
 {
     const auto list = host.Systems();
     system = host.SystemAt(host.DatabasePath(*list.Find(demo.systemId)));
+    system->SetRecording(true);
 }
 
 sapgui::LogonData SapFixture::DemoLogon() const

@@ -72,11 +72,22 @@ TEST(SapSystems, ToolCreatesAndShows)
     EXPECT_TRUE(out.contains(QStringLiteral("Vek Brasil Ltda"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("2 rows")));
     EXPECT_NE(run({QStringLiteral("show"), db, QStringLiteral("200"), QStringLiteral("NOPE")}, {}, &out), 0);
+    EXPECT_EQ(run({QStringLiteral("generate"), db, QStringLiteral("200"), QStringLiteral("gen-1"), QStringLiteral("250"),
+                   QStringLiteral("300")},
+                  {}, &out),
+              0)
+        << out.toStdString();
+
     EXPECT_EQ(run({QStringLiteral("bogus")}, {}, &out), 2);
 
     auto system = sapsim::System::Open(db);
     EXPECT_TRUE(system->CheckLogon(QStringLiteral("200"), QStringLiteral("BOB"), QStringLiteral("Bob-pass-2")).isEmpty());
     EXPECT_TRUE(system->CheckLogon(QStringLiteral("100"), QStringLiteral("ADMIN"), QStringLiteral("Tool-pass-1")).isEmpty());
+    sapsim::Statement relations(system->db().handle(),
+                                QStringLiteral("SELECT COUNT(*) FROM AFAB WHERE MANDT = '200' AND NETWORK_PREDECESSOR IN "
+                                               "(SELECT NETWORK FROM AFKO WHERE MANDT = '200' AND PROJECT_DEFINITION = 'GEN-1')"));
+    ASSERT_TRUE(relations.Step());
+    EXPECT_EQ(relations.Int(0), 300);
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Large projects for benchmarks: the Maintain parameter tables of a project with a given number of
+// activities and relations (networks of 100 activities under their own WBS elements, networks of internal
+// numbering under temporary keys), and their creation in a system.
+
+#include "platform/sapgui/data_object.h"
+
+#include <QHash>
+
+namespace sapsim {
+
+class System;
+
+struct GeneratedProject {
+    QHash<QString, sapgui::TablePtr> tables; // by parameter name, IMethodProject included
+    sapgui::StructurePtr definition;         // IProjectDefinition
+    int objects = 0;                         // method rows other than Save
+};
+
+// The parameter tables of one WorkBreakdownStruct.Maintain that creates the project, ending in "Save".
+GeneratedProject BuildProject(System& system, const QString& project, int activities, int relations,
+                              sapgui::LocalePtr locale = nullptr);
+
+// Creates the project in a client; answers an empty text, or the first error of the call.
+QString GenerateProject(System& system, const QString& client, const QString& project, int activities, int relations);
+
+} // namespace sapsim
