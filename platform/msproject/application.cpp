@@ -290,12 +290,12 @@ void Application::BaseCalendarEditDays(const QString& name, int weekDay, const Q
     Project& project = ActiveProject();
     BaseCalendar& cal = project.BaseCalendars().Get(name);
     if (!WorkingFlag(working)) {
-        cal.SetWeekDay(weekDay, DaySpec::NonWorking());
+        cal.SetWeekDay(weekDay, WorkingDay::NonWorking());
     } else if (from1.isEmpty() && to1.isEmpty()) {
-        DaySpec spec = cal.WeekDay(weekDay);
-        if (!spec.working)
-            spec = BaseCalendar(QString()).WeekDay(2);
-        cal.SetWeekDay(weekDay, spec);
+        WorkingDay day = cal.WeekDay(weekDay);
+        if (!day.working)
+            day = BaseCalendar(QString()).WeekDay(2);
+        cal.SetWeekDay(weekDay, day);
     } else {
         const int from = ParseTimeOfDay(from1);
         int to = ParseTimeOfDay(to1);
@@ -303,7 +303,7 @@ void Application::BaseCalendarEditDays(const QString& name, int weekDay, const Q
             RaiseInvalid(QStringLiteral("The working time \"%1\" to \"%2\" is not valid.").arg(from1, to1));
         if (to <= from)
             to += 1440; // "0:00" as the end of a day of 24 hours
-        cal.SetWeekDay(weekDay, DaySpec::Working({{from, std::min(to, 1440)}}));
+        cal.SetWeekDay(weekDay, WorkingDay::Working({{from, std::min(to, 1440)}}));
     }
     project.MarkChanged(true, false);
 }
@@ -316,12 +316,12 @@ void Application::BaseCalendarEditDays(const QString& name, const QVariant& date
     if (d.IsNA())
         RaiseInvalid(QStringLiteral("The date \"%1\" is not valid.").arg(date.toString()));
     if (WorkingFlag(working)) {
-        DaySpec spec = cal.Day(d.Date());
-        if (!spec.working)
-            spec = BaseCalendar(QString()).WeekDay(2);
-        cal.SetException(d.Date(), spec);
+        WorkingDay day = cal.Day(d.Date());
+        if (!day.working)
+            day = BaseCalendar(QString()).WeekDay(2);
+        cal.SetException(d.Date(), day);
     } else {
-        cal.SetException(d.Date(), DaySpec::NonWorking());
+        cal.SetException(d.Date(), WorkingDay::NonWorking());
     }
     project.MarkChanged(true, false);
 }

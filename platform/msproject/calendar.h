@@ -21,14 +21,14 @@ struct WorkingPeriod {
     bool operator==(const WorkingPeriod&) const = default;
 };
 
-struct DaySpec {
+struct WorkingDay {
     bool working = false;
     std::vector<WorkingPeriod> periods;
 
     int WorkingMinutes() const;
-    bool operator==(const DaySpec&) const = default;
-    static DaySpec NonWorking() { return {}; }
-    static DaySpec Working(std::vector<WorkingPeriod> periods) { return {true, std::move(periods)}; }
+    bool operator==(const WorkingDay&) const = default;
+    static WorkingDay NonWorking() { return {}; }
+    static WorkingDay Working(std::vector<WorkingPeriod> periods) { return {true, std::move(periods)}; }
 };
 
 class BaseCalendar {
@@ -40,15 +40,15 @@ public:
     void SetName(QString name) { name_ = std::move(name); }
 
     // weekday 1 = Sunday ... 7 = Saturday.
-    const DaySpec& WeekDay(int weekday) const;
-    void SetWeekDay(int weekday, DaySpec spec);
-    void SetException(const QDate& date, DaySpec spec);
+    const WorkingDay& WeekDay(int weekday) const;
+    void SetWeekDay(int weekday, WorkingDay day);
+    void SetException(const QDate& date, WorkingDay day);
     void ClearException(const QDate& date);
     // Exception days by day index (days from 1899-12-30), in date order.
-    const std::map<int64_t, DaySpec>& Exceptions() const { return exceptions_; }
+    const std::map<int64_t, WorkingDay>& Exceptions() const { return exceptions_; }
 
-    const DaySpec& DayAt(int64_t dayIndex) const;
-    const DaySpec& Day(const QDate& date) const;
+    const WorkingDay& DayAt(int64_t dayIndex) const;
+    const WorkingDay& Day(const QDate& date) const;
     static int WeekDayOf(int64_t dayIndex);
 
     // The first working moment at or after d (d itself when it lies inside working time).
@@ -64,8 +64,8 @@ public:
 
 private:
     QString name_;
-    std::array<DaySpec, 7> week_;
-    std::map<int64_t, DaySpec> exceptions_;
+    std::array<WorkingDay, 7> week_;
+    std::map<int64_t, WorkingDay> exceptions_;
 };
 
 // The plan's base calendars; names match without regard to case.

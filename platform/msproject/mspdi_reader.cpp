@@ -99,8 +99,8 @@ struct CalendarRec {
     QString name;
     bool base = true;
     int baseUid = -1;
-    std::map<int, DaySpec> week;
-    std::vector<std::pair<QDate, DaySpec>> exceptions;
+    std::map<int, WorkingDay> week;
+    std::vector<std::pair<QDate, WorkingDay>> exceptions;
 };
 
 struct ResourceRec {
@@ -199,9 +199,9 @@ private:
         }
     }
 
-    DaySpec ReadWorkingTimes()
+    WorkingDay ReadWorkingTimes()
     {
-        DaySpec spec{true, {}};
+        WorkingDay day{true, {}};
         Each(QStringLiteral("WorkingTime"), [&] {
             int from = -1, to = -1;
             while (xml_.readNextStartElement()) {
@@ -213,9 +213,9 @@ private:
                     xml_.skipCurrentElement();
             }
             if (from >= 0 && to >= 0)
-                spec.periods.push_back({from, to <= from ? to + 1440 : to});
+                day.periods.push_back({from, to <= from ? to + 1440 : to});
         });
-        return spec;
+        return day;
     }
 
     void CalendarElement()
@@ -243,7 +243,7 @@ private:
     {
         int type = -1;
         bool working = false;
-        DaySpec times;
+        WorkingDay times;
         QDate from, to;
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
@@ -265,13 +265,13 @@ private:
             } else
                 xml_.skipCurrentElement();
         }
-        DaySpec spec = working ? times : DaySpec::NonWorking();
-        spec.working = working;
+        WorkingDay day = working ? times : WorkingDay::NonWorking();
+        day.working = working;
         if (type >= 1 && type <= 7)
-            c.week[type] = spec;
+            c.week[type] = day;
         else if (type == 0 && from.isValid())
             for (QDate d = from; d <= (to.isValid() ? to : from); d = d.addDays(1))
-                c.exceptions.emplace_back(d, spec);
+                c.exceptions.emplace_back(d, day);
     }
 
     void TaskElement()
@@ -462,10 +462,10 @@ private:
             BaseCalendar* cal = p.BaseCalendars().Find(c.name);
             if (!cal)
                 cal = &p.BaseCalendars().Add(c.name.isEmpty() ? QStringLiteral("Calendar %1").arg(c.uid) : c.name);
-            for (const auto& [wd, spec] : c.week)
-                cal->SetWeekDay(wd, spec);
-            for (const auto& [date, spec] : c.exceptions)
-                cal->SetException(date, spec);
+            for (const auto& [wd, day] : c.week)
+                cal->SetWeekDay(wd, day);
+            for (const auto& [date, day] : c.exceptions)
+                cal->SetException(date, day);
             calendarByUid[c.uid] = cal;
         }
         for (const CalendarRec& c : calendars_) {

@@ -116,20 +116,20 @@ private:
         xml_.writeEndElement();
     }
 
-    void WriteDay(int dayType, const DaySpec& spec, PlanDate exceptionDay = {})
+    void WriteDay(int dayType, const WorkingDay& day, PlanDate exceptionDay = {})
     {
         xml_.writeStartElement(kNs, QStringLiteral("WeekDay"));
         Always("DayType", QString::number(dayType));
-        Always("DayWorking", spec.working ? QStringLiteral("1") : QStringLiteral("0"));
+        Always("DayWorking", day.working ? QStringLiteral("1") : QStringLiteral("0"));
         if (!exceptionDay.IsNA()) {
             xml_.writeStartElement(kNs, QStringLiteral("TimePeriod"));
             Always("FromDate", exceptionDay.ToIso());
             Always("ToDate", PlanDate::FromMinutes(exceptionDay.minutes() + 1439).ToIso());
             xml_.writeEndElement();
         }
-        if (spec.working && !spec.periods.empty()) {
+        if (day.working && !day.periods.empty()) {
             xml_.writeStartElement(kNs, QStringLiteral("WorkingTimes"));
-            for (const auto& period : spec.periods) {
+            for (const auto& period : day.periods) {
                 xml_.writeStartElement(kNs, QStringLiteral("WorkingTime"));
                 Always("FromTime", Clock(period.from));
                 Always("ToTime", Clock(period.to % 1440));
@@ -152,8 +152,8 @@ private:
             xml_.writeStartElement(kNs, QStringLiteral("WeekDays"));
             for (int wd = 1; wd <= 7; ++wd)
                 WriteDay(wd, c->WeekDay(wd));
-            for (const auto& [day, spec] : c->Exceptions())
-                WriteDay(0, spec, PlanDate::FromMinutes(day * 1440));
+            for (const auto& [day, hours] : c->Exceptions())
+                WriteDay(0, hours, PlanDate::FromMinutes(day * 1440));
             xml_.writeEndElement();
             xml_.writeEndElement();
         }

@@ -30,8 +30,8 @@ QStringList Describe(msp::Project& p)
             for (const auto& period : d.periods)
                 line += QStringLiteral("[%1-%2]").arg(period.from).arg(period.to);
         }
-        for (const auto& [day, spec] : c->Exceptions())
-            line += QStringLiteral(" ex%1=%2/%3").arg(day).arg(spec.working).arg(spec.WorkingMinutes());
+        for (const auto& [day, hours] : c->Exceptions())
+            line += QStringLiteral(" ex%1=%2/%3").arg(day).arg(hours.working).arg(hours.WorkingMinutes());
         out << line;
     }
     for (const auto& t : p.Tasks()) {

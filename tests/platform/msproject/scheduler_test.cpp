@@ -26,9 +26,9 @@ void AddCalendar(msp::Application& app, msp::Project& p, const QStringList& word
         const QDate date = QDate::fromString(w.section(QLatin1Char('='), 0, 0), Qt::ISODate);
         const QString hours = w.section(QLatin1Char('='), 1);
         if (hours == QLatin1String("off")) {
-            cal.SetException(date, msp::DaySpec::NonWorking());
+            cal.SetException(date, msp::WorkingDay::NonWorking());
         } else {
-            cal.SetException(date, msp::DaySpec::Working({{msp::ParseTimeOfDay(hours.section(QLatin1Char('-'), 0, 0)),
+            cal.SetException(date, msp::WorkingDay::Working({{msp::ParseTimeOfDay(hours.section(QLatin1Char('-'), 0, 0)),
                                                            msp::ParseTimeOfDay(hours.section(QLatin1Char('-'), 1))}}));
         }
     }
