@@ -108,9 +108,15 @@ Project& Application::FileNew(bool)
 
 Project& Application::FileOpen(const QString& name, bool readOnly, const QString& map)
 {
-    if (Project* open = FindProject(name)) {
-        Activate(*open);
-        return *open;
+    const QString path = QFileInfo(name).absoluteFilePath();
+    // A plan file already open is activated; an import through a map always makes a new plan.
+    if (map.isEmpty()) {
+        for (auto& p : projects_) {
+            if (!p->Path().isEmpty() && QDir::cleanPath(p->Path()).compare(QDir::cleanPath(path), Qt::CaseInsensitive) == 0) {
+                Activate(*p);
+                return *p;
+            }
+        }
     }
     if (!QFileInfo::exists(name))
         RaiseFailed(QStringLiteral("The file \"%1\" does not exist.").arg(name));
@@ -135,11 +141,15 @@ Project& Application::FileOpen(const QString& name, bool readOnly, const QString
         const PlanItem* item = template_->Find(kItemMap, map);
         if (!item)
             RaiseFailed(QStringLiteral("The import map \"%1\" is not in the global template.").arg(map));
+        // The imported plan is new: saving it must not write over the file it came from.
         project = ImportCsv(*this, name, *item);
-        break;
+        project->SetName(QFileInfo(name).fileName());
+        project->SetReadOnly(readOnly);
+        project->SetSaved(false);
+        return AddProject(std::move(project));
     }
     }
-    project->SetPath(QFileInfo(name).absoluteFilePath());
+    project->SetPath(path);
     project->SetReadOnly(readOnly);
     project->SetSaved(true);
     return AddProject(std::move(project));

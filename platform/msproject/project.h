@@ -40,7 +40,10 @@ public:
     // The full path, or the name when the plan has no file.
     QString FullName() const { return path_.isEmpty() ? name_ : path_; }
     const QString& Path() const { return path_; }
+    // The plan's file; its name follows.
     void SetPath(const QString& path);
+    // The name of a plan without a file of its own (an import).
+    void SetName(const QString& name) { name_ = name; }
 
     msp::Tasks& Tasks() { return tasks_; }
     const msp::Tasks& Tasks() const { return tasks_; }

@@ -90,6 +90,13 @@ TEST(MspImportMap, ProjectCsvNeedsTheMapAndGivesTheTasksItDescribes)
     EXPECT_DOUBLE_EQ(design.Assignments()[0]->Units(), 2.0);
     EXPECT_EQ(build.Assignments()[0]->ResourceName(), "WELD");
 
+    // The plan is new: it has no file of its own, and a second import makes another plan.
+    EXPECT_EQ(p.Name(), "Project.csv");
+    EXPECT_EQ(ErrorOf([&] { f.app->FileSave(); }), msp::kMethodFailed);
+    msp::Project& again = f.app->FileOpen(csv, false, "ImportMap");
+    EXPECT_NE(&again, &p);
+    EXPECT_EQ(f.app->ProjectsCount(), 2);
+
     // The import then writes the relations task by task, by the line numbers.
     design.SetSuccessors("5FS2D");
     EXPECT_EQ(design.Successors(), "5FS+2 days");
