@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace msp {
+namespace msp
+{
 
 Application::Application(ApplicationSettings settings)
     : settings_(std::move(settings)),
@@ -80,7 +81,10 @@ int Application::AddListener(std::function<void()> listener)
     return nextListener_++;
 }
 
-void Application::RemoveListener(int id) { listeners_.erase(id); }
+void Application::RemoveListener(int id)
+{
+    listeners_.erase(id);
+}
 
 void Application::Notify()
 {
@@ -90,9 +94,15 @@ void Application::Notify()
         listener();
 }
 
-void Application::SetSelection(std::vector<Task*> tasks) { selection_.tasks = std::move(tasks); }
+void Application::SetSelection(std::vector<Task*> tasks)
+{
+    selection_.tasks = std::move(tasks);
+}
 
-QString Application::NewPlanName() { return QStringLiteral("Project%1").arg(++newPlans_); }
+QString Application::NewPlanName()
+{
+    return QStringLiteral("Project%1").arg(++newPlans_);
+}
 
 Project& Application::AddProject(std::unique_ptr<Project> project)
 {
@@ -112,7 +122,8 @@ Project& Application::FileOpen(const QString& name, bool readOnly, const QString
     // A plan file already open is activated; an import through a map always makes a new plan.
     if (map.isEmpty()) {
         for (auto& p : projects_) {
-            if (!p->Path().isEmpty() && QDir::cleanPath(p->Path()).compare(QDir::cleanPath(path), Qt::CaseInsensitive) == 0) {
+            if (!p->Path().isEmpty() &&
+                QDir::cleanPath(p->Path()).compare(QDir::cleanPath(path), Qt::CaseInsensitive) == 0) {
                 Activate(*p);
                 return *p;
             }
@@ -237,8 +248,8 @@ void Application::Macro(const QString& name)
 
 void Application::ViewApply(const QString& name)
 {
-    static const char* const kBuiltIn[] = {"Gantt Chart", "Tracking Gantt", "Task Sheet", "Task Usage",
-                                           "Network Diagram", "Calendar", "Resource Sheet", "Resource Usage"};
+    static const char* const kBuiltIn[] = {"Gantt Chart",     "Tracking Gantt", "Task Sheet",     "Task Usage",
+                                           "Network Diagram", "Calendar",       "Resource Sheet", "Resource Usage"};
     ActiveProject();
     bool known = template_->Find(kItemView, name) || template_->Find(kItemTable, name);
     for (const char* v : kBuiltIn)
@@ -280,7 +291,8 @@ void Application::BaseCalendarCreate(const QString& name, const QString& fromNam
     project.BaseCalendars().Add(name, from);
 }
 
-namespace {
+namespace
+{
 
 bool WorkingFlag(const QVariant& working)
 {
@@ -294,8 +306,8 @@ bool WorkingFlag(const QVariant& working)
 
 } // namespace
 
-void Application::BaseCalendarEditDays(const QString& name, int weekDay, const QVariant& working,
-                                       const QString& from1, const QString& to1)
+void Application::BaseCalendarEditDays(const QString& name, int weekDay, const QVariant& working, const QString& from1,
+                                       const QString& to1)
 {
     Project& project = ActiveProject();
     BaseCalendar& cal = project.BaseCalendars().Get(name);
@@ -377,7 +389,10 @@ void Application::ProjectSummaryInfo(const SummaryInfoArgs& args)
     project.MarkChanged(false, false);
 }
 
-void Application::SetCalculation(bool automatic) { calculation_ = automatic; }
+void Application::SetCalculation(bool automatic)
+{
+    calculation_ = automatic;
+}
 
 void Application::CalculateProject()
 {
@@ -385,7 +400,10 @@ void Application::CalculateProject()
         p->Recalculate();
 }
 
-void Application::OutlineShowAllTasks() { ActiveProject(); }
+void Application::OutlineShowAllTasks()
+{
+    ActiveProject();
+}
 
 void Application::SelectAll()
 {

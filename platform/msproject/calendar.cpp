@@ -5,9 +5,11 @@
 
 #include <QRegularExpression>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 constexpr int64_t kDay = 1440;
 // A calendar without any working time would send the searches below round forever.
@@ -15,7 +17,10 @@ constexpr int64_t kSearchDays = 366 * 50;
 
 const QDate kEpoch(1899, 12, 30);
 
-int64_t DayIndexOf(const QDate& d) { return kEpoch.daysTo(d); }
+int64_t DayIndexOf(const QDate& d)
+{
+    return kEpoch.daysTo(d);
+}
 
 [[noreturn]] void RaiseNoWorkingTime(const QString& calendar)
 {
@@ -55,9 +60,15 @@ void BaseCalendar::SetWeekDay(int weekday, WorkingDay day)
     week_[weekday - 1] = std::move(day);
 }
 
-void BaseCalendar::SetException(const QDate& date, WorkingDay day) { exceptions_[DayIndexOf(date)] = std::move(day); }
+void BaseCalendar::SetException(const QDate& date, WorkingDay day)
+{
+    exceptions_[DayIndexOf(date)] = std::move(day);
+}
 
-void BaseCalendar::ClearException(const QDate& date) { exceptions_.erase(DayIndexOf(date)); }
+void BaseCalendar::ClearException(const QDate& date)
+{
+    exceptions_.erase(DayIndexOf(date));
+}
 
 int BaseCalendar::WeekDayOf(int64_t dayIndex)
 {
@@ -75,7 +86,10 @@ const WorkingDay& BaseCalendar::DayAt(int64_t dayIndex) const
     return week_[WeekDayOf(dayIndex) - 1];
 }
 
-const WorkingDay& BaseCalendar::Day(const QDate& date) const { return DayAt(DayIndexOf(date)); }
+const WorkingDay& BaseCalendar::Day(const QDate& date) const
+{
+    return DayAt(DayIndexOf(date));
+}
 
 PlanDate BaseCalendar::NextWorkingStart(PlanDate d) const
 {
@@ -196,7 +210,10 @@ int64_t BaseCalendar::WorkingBetween(PlanDate a, PlanDate b) const
     return sum;
 }
 
-BaseCalendars::BaseCalendars() { items_.push_back(std::make_unique<BaseCalendar>(QStringLiteral("Standard"))); }
+BaseCalendars::BaseCalendars()
+{
+    items_.push_back(std::make_unique<BaseCalendar>(QStringLiteral("Standard")));
+}
 
 BaseCalendar& BaseCalendars::Item(int index)
 {
@@ -205,7 +222,10 @@ BaseCalendar& BaseCalendars::Item(int index)
     return *items_[size_t(index - 1)];
 }
 
-const BaseCalendar& BaseCalendars::Item(int index) const { return const_cast<BaseCalendars*>(this)->Item(index); }
+const BaseCalendar& BaseCalendars::Item(int index) const
+{
+    return const_cast<BaseCalendars*>(this)->Item(index);
+}
 
 BaseCalendar* BaseCalendars::Find(const QString& name)
 {
@@ -240,7 +260,8 @@ BaseCalendar& BaseCalendars::Add(const QString& name, const BaseCalendar* from)
 
 int ParseTimeOfDay(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*(\d{1,2})(?::(\d{1,2}))?(?::\d{1,2})?\s*([AaPp][Mm])?\s*$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(\d{1,2})(?::(\d{1,2}))?(?::\d{1,2})?\s*([AaPp][Mm])?\s*$)"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return -1;

@@ -7,13 +7,13 @@
 #include "platform/msproject/plan_date.h"
 
 #include <QString>
-
 #include <array>
 #include <map>
 #include <memory>
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 struct WorkingPeriod {
     int from = 0; // minute of the day
@@ -31,8 +31,9 @@ struct WorkingDay {
     static WorkingDay Working(std::vector<WorkingPeriod> periods) { return {true, std::move(periods)}; }
 };
 
-class BaseCalendar {
-public:
+class BaseCalendar
+{
+  public:
     // A new calendar has the standard week: Monday to Friday 8:00-12:00 and 13:00-17:00.
     explicit BaseCalendar(QString name);
 
@@ -62,15 +63,16 @@ public:
     // Working minutes between a and b (negative when b is before a).
     int64_t WorkingBetween(PlanDate a, PlanDate b) const;
 
-private:
+  private:
     QString name_;
     std::array<WorkingDay, 7> week_;
     std::map<int64_t, WorkingDay> exceptions_;
 };
 
 // The plan's base calendars; names match without regard to case.
-class BaseCalendars {
-public:
+class BaseCalendars
+{
+  public:
     BaseCalendars();
     int Count() const { return int(items_.size()); }
     BaseCalendar& Item(int index); // from 1
@@ -86,7 +88,7 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     std::vector<std::unique_ptr<BaseCalendar>> items_;
 };
 

@@ -9,16 +9,17 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-
 #include <map>
 #include <unordered_map>
 
-namespace msp {
+namespace msp
+{
 
 // Restores the stored fields of a task as the file has them, without the side effects of the
 // setters (a start typed in holds the task with a constraint; a file's start does not).
-class PlanFileAccess {
-public:
+class PlanFileAccess
+{
+  public:
     struct Record {
         int uid = 0;
         int id = 0;
@@ -71,28 +72,38 @@ public:
     }
 
     // Links of a file are taken as they are; a loop among them is refused when the plan is scheduled.
-    static void Link(Task& from, Task& to, LinkType type, double lag, TimeUnit unit) { from.AddLink(to, type, lag, unit); }
+    static void Link(Task& from, Task& to, LinkType type, double lag, TimeUnit unit)
+    {
+        from.AddLink(to, type, lag, unit);
+    }
 };
 
-namespace {
+namespace
+{
 
 using Record = PlanFileAccess::Record;
 
-PlanDate IsoDate(const QString& text) { return PlanDate::FromIso(QStringView(text).trimmed()); }
+PlanDate IsoDate(const QString& text)
+{
+    return PlanDate::FromIso(QStringView(text).trimmed());
+}
 
 int64_t IsoMinutes(const QString& text)
 {
-    static const QRegularExpression re(
-        QStringLiteral(R"(^-?P(?:(\d+(?:\.\d+)?)D)?(?:T(?:(\d+(?:\.\d+)?)H)?(?:(\d+(?:\.\d+)?)M)?(?:(\d+(?:\.\d+)?)S)?)?$)"));
+    static const QRegularExpression re(QStringLiteral(
+        R"(^-?P(?:(\d+(?:\.\d+)?)D)?(?:T(?:(\d+(?:\.\d+)?)H)?(?:(\d+(?:\.\d+)?)M)?(?:(\d+(?:\.\d+)?)S)?)?$)"));
     const auto m = re.match(text.trimmed());
     if (!m.hasMatch())
         return 0;
-    const double minutes = m.captured(1).toDouble() * 1440 + m.captured(2).toDouble() * 60 +
-                           m.captured(3).toDouble() + m.captured(4).toDouble() / 60;
+    const double minutes = m.captured(1).toDouble() * 1440 + m.captured(2).toDouble() * 60 + m.captured(3).toDouble() +
+                           m.captured(4).toDouble() / 60;
     return int64_t(std::llround(minutes));
 }
 
-int ClockMinutes(const QString& text) { return ParseTimeOfDay(text); }
+int ClockMinutes(const QString& text)
+{
+    return ParseTimeOfDay(text);
+}
 
 struct CalendarRec {
     int uid = 0;
@@ -116,8 +127,9 @@ struct AssignmentRec {
     double units = 1.0;
 };
 
-class Reader {
-public:
+class Reader
+{
+  public:
     Reader(Application& app, const QString& path) : app_(app), path_(path) {}
 
     std::unique_ptr<Project> Read()
@@ -135,7 +147,7 @@ public:
         return Build();
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const QString& why)
     {
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path_, why));
@@ -188,8 +200,7 @@ private:
             xml_.skipCurrentElement();
     }
 
-    template <typename F>
-    void Each(const QString& child, F f)
+    template <typename F> void Each(const QString& child, F f)
     {
         while (xml_.readNextStartElement()) {
             if (xml_.name() == child)
@@ -494,7 +505,8 @@ private:
                 if (field.isEmpty() || value.isEmpty())
                     continue;
                 if (field.startsWith(QLatin1String("Flag")))
-                    t.SetField(field, value == QLatin1String("1") || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+                    t.SetField(field, value == QLatin1String("1") ||
+                                          value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
                 else if (field.startsWith(QLatin1String("Number")) || field.startsWith(QLatin1String("Cost")))
                     t.SetField(field, value.toDouble());
                 else
@@ -558,6 +570,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Project> ReadMspdi(Application& app, const QString& path) { return Reader(app, path).Read(); }
+std::unique_ptr<Project> ReadMspdi(Application& app, const QString& path)
+{
+    return Reader(app, path).Read();
+}
 
 } // namespace msp

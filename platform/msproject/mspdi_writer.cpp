@@ -8,20 +8,22 @@
 #include <QBuffer>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
-
 #include <map>
 #include <set>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 const QString kNs = QStringLiteral("http://schemas.microsoft.com/project");
 
 QString Clock(int minuteOfDay)
 {
-    return QStringLiteral("%1:%2:00").arg(minuteOfDay / 60, 2, 10, QLatin1Char('0')).arg(minuteOfDay % 60, 2, 10,
-                                                                                        QLatin1Char('0'));
+    return QStringLiteral("%1:%2:00")
+        .arg(minuteOfDay / 60, 2, 10, QLatin1Char('0'))
+        .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString IsoDuration(int64_t minutes)
@@ -29,10 +31,14 @@ QString IsoDuration(int64_t minutes)
     return QStringLiteral("PT%1H%2M0S").arg(minutes / 60).arg(minutes % 60);
 }
 
-QString Number(double v) { return QString::number(v, 'g', 15); }
+QString Number(double v)
+{
+    return QString::number(v, 'g', 15);
+}
 
-class Writer {
-public:
+class Writer
+{
+  public:
     Writer(Project& project, QIODevice& device) : p_(project), xml_(&device)
     {
         // One element a line keeps files readable; without indentation they stay small.
@@ -76,7 +82,7 @@ public:
         xml_.writeEndDocument();
     }
 
-private:
+  private:
     void Text(const char* name, const QString& value)
     {
         if (!value.isEmpty())

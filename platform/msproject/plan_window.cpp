@@ -12,10 +12,10 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeView>
-
 #include <set>
 
-namespace msp {
+namespace msp
+{
 
 PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent), app_(app)
 {
@@ -121,13 +121,15 @@ void PlanWindow::SelectionChanged()
     for (const QModelIndex& index : rows)
         tasks.push_back(model_->TaskAt(index));
     // The selection lists tasks in plan order, as the sheet shows them.
-    std::sort(tasks.begin(), tasks.end(), [](const Task* a, const Task* b) {
-        return (a ? a->ID() : 0) < (b ? b->ID() : 0);
-    });
+    std::sort(tasks.begin(), tasks.end(),
+              [](const Task* a, const Task* b) { return (a ? a->ID() : 0) < (b ? b->ID() : 0); });
     app_.SetSelection(std::move(tasks));
 }
 
-void PlanWindow::Report(const QString& text) { statusBar()->showMessage(text); }
+void PlanWindow::Report(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
 
 void PlanWindow::Open()
 {
@@ -188,6 +190,9 @@ PlanWindowHost::PlanWindowHost(Application& app) : app_(app)
     });
 }
 
-PlanWindowHost::~PlanWindowHost() { app_.SetVisibleHook({}); }
+PlanWindowHost::~PlanWindowHost()
+{
+    app_.SetVisibleHook({});
+}
 
 } // namespace msp

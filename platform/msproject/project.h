@@ -12,15 +12,16 @@
 #include "platform/msproject/tasks.h"
 
 #include <QString>
-
 #include <functional>
 #include <map>
 
-namespace rt {
+namespace rt
+{
 struct LocaleProfile;
 }
 
-namespace msp {
+namespace msp
+{
 
 class Application;
 
@@ -28,8 +29,9 @@ struct SummaryInfo {
     QString title, subject, author, company, manager, keywords, comments;
 };
 
-class Project {
-public:
+class Project
+{
+  public:
     Project(Application& app, QString name);
     Project(const Project&) = delete;
     Project& operator=(const Project&) = delete;
@@ -107,7 +109,7 @@ public:
     int NextAssignmentUniqueID() { return nextAssignmentId_++; }
     void NoteAssignmentUniqueID(int id) { nextAssignmentId_ = std::max(nextAssignmentId_, id + 1); }
 
-private:
+  private:
     void RebuildOutline();
     void Update(bool schedule);
 

@@ -8,12 +8,15 @@
 #include <QBrush>
 #include <QFont>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
-const QStringList kFixed = {QStringLiteral("ID"),         QStringLiteral("WBS"),      QStringLiteral("Name"),
-                            QStringLiteral("Duration"),   QStringLiteral("Start"),    QStringLiteral("Finish"),
+const QStringList kFixed = {QStringLiteral("ID"),         QStringLiteral("WBS"),
+                            QStringLiteral("Name"),       QStringLiteral("Duration"),
+                            QStringLiteral("Start"),      QStringLiteral("Finish"),
                             QStringLiteral("Successors"), QStringLiteral("Resource Names"),
                             QStringLiteral("% Complete")};
 
@@ -98,7 +101,10 @@ int TaskSheetModel::rowCount(const QModelIndex& parent) const
     return int(parent.isValid() ? nodes_[size_t(parent.internalId())].children.size() : top_.size());
 }
 
-int TaskSheetModel::columnCount(const QModelIndex&) const { return int(columns_.size()); }
+int TaskSheetModel::columnCount(const QModelIndex&) const
+{
+    return int(columns_.size());
+}
 
 QString TaskSheetModel::Text(const Task& t, int column) const
 {

@@ -7,17 +7,18 @@
 
 #include <QAbstractItemModel>
 #include <QStringList>
-
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 class Project;
 class Task;
 
-class TaskSheetModel : public QAbstractItemModel {
+class TaskSheetModel : public QAbstractItemModel
+{
     Q_OBJECT
-public:
+  public:
     explicit TaskSheetModel(QObject* parent = nullptr);
 
     // Takes the plan's tasks anew (null: an empty sheet).
@@ -34,7 +35,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     struct Node {
         Task* task = nullptr;
         int parent = -1; // node index, -1 for the top level

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-
 #include "platform/msproject/errors.h"
 #include "platform/runtime/ansi_file.h"
 
 using namespace msptest;
 
-namespace {
+namespace
+{
 
 const char* const kHeader =
     "WBS;Name;Calendar;Duration;Start;OulineLevel;BaselineStart;BaselineFinish;Text30;Work;Text22;Text1;Text2;"
@@ -27,13 +27,37 @@ QStringList ProjectCsv()
 {
     return {
         QString::fromLatin1(kHeader),
-        Line({{1, "P-100"}, {2, "Plant - main"}, {4, " 10 "}, {5, "1/5/2026"}, {6, " 1 "}, {7, "1/5/2026"},
-              {8, "1/16/2026"}, {20, "Não"}, {27, "Sim"}, {44, " 125 "}}),
+        Line({{1, "P-100"},
+              {2, "Plant - main"},
+              {4, " 10 "},
+              {5, "1/5/2026"},
+              {6, " 1 "},
+              {7, "1/5/2026"},
+              {8, "1/16/2026"},
+              {20, "Não"},
+              {27, "Sim"},
+              {44, " 125 "}}),
         Line({{1, "M-1"}, {2, "Kick-off"}, {4, "0"}, {5, "1/5/2026"}, {6, " 2 "}, {7, "1/5/2026"}, {8, "1/5/2026"}}),
-        Line({{1, "0010"}, {2, "Design"}, {4, "3"}, {5, "1/6/2026"}, {6, " 2 "}, {7, "NA"}, {9, "N1"}, {10, " 24 "},
-              {16, "NA"}, {18, " 2,5 "}, {50, "NA"}, {51, "\"CRANE[2],WELD[1]\""}}),
+        Line({{1, "0010"},
+              {2, "Design"},
+              {4, "3"},
+              {5, "1/6/2026"},
+              {6, " 2 "},
+              {7, "NA"},
+              {9, "N1"},
+              {10, " 24 "},
+              {16, "NA"},
+              {18, " 2,5 "},
+              {50, "NA"},
+              {51, "\"CRANE[2],WELD[1]\""}}),
         QString(),
-        Line({{1, "0020"}, {2, "Build"}, {4, "16H"}, {5, "1/9/2026"}, {6, " 2 "}, {9, "N1"}, {50, "1/12/2026"},
+        Line({{1, "0020"},
+              {2, "Build"},
+              {4, "16H"},
+              {5, "1/9/2026"},
+              {6, " 2 "},
+              {9, "N1"},
+              {50, "1/12/2026"},
               {51, "\"WELD[1]\""}}),
     };
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-
 #include "platform/msproject/errors.h"
 
 using namespace msptest;
