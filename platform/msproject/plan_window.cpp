@@ -105,11 +105,27 @@ void PlanWindow::Refresh()
     }
     for (int c = 0; c < model_->columnCount(); ++c)
         sheet_->resizeColumnToContents(c);
+    // Neighbouring rows under one summary go in as one range: selecting all tasks of a large plan row
+    // by row would take seconds.
+    QItemSelection selected;
+    QModelIndex first, last;
+    const auto flush = [&] {
+        if (first.isValid())
+            selected.select(first, last);
+    };
     for (Task* t : app_.ActiveSelection().tasks) {
-        if (t)
-            sheet_->selectionModel()->select(model_->IndexOf(t),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QModelIndex i = model_->IndexOf(t);
+        if (!i.isValid())
+            continue;
+        if (last.isValid() && i.parent() == last.parent() && i.row() == last.row() + 1) {
+            last = i;
+            continue;
+        }
+        flush();
+        first = last = i;
     }
+    flush();
+    sheet_->selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     chart_->SetProject(project);
     setWindowTitle(project ? project->Name() : QStringLiteral("Plan"));
 }

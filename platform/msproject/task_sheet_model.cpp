@@ -29,6 +29,7 @@ void TaskSheetModel::Reload(Project* project)
     beginResetModel();
     nodes_.clear();
     top_.clear();
+    nodeOf_.clear();
     columns_ = kFixed;
     if (project) {
         std::vector<bool> used(CustomFieldIds().size(), false);
@@ -46,6 +47,7 @@ void TaskSheetModel::Reload(Project* project)
             siblings.push_back(index);
             nodes_.push_back(std::move(node));
             if (t) {
+                nodeOf_[t] = index;
                 open.push_back(index);
                 lastLevel = level;
                 if (t->HasCustomFields()) {
@@ -71,11 +73,10 @@ Task* TaskSheetModel::TaskAt(const QModelIndex& index) const
 
 QModelIndex TaskSheetModel::IndexOf(const Task* task) const
 {
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        if (nodes_[i].task == task)
-            return createIndex(nodes_[i].row, 0, quintptr(i));
-    }
-    return {};
+    const auto it = nodeOf_.find(task);
+    if (it == nodeOf_.end())
+        return {};
+    return createIndex(nodes_[size_t(it->second)].row, 0, quintptr(it->second));
 }
 
 QModelIndex TaskSheetModel::index(int row, int column, const QModelIndex& parent) const

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QStringList>
+#include <unordered_map>
 #include <vector>
 
 namespace msp
@@ -46,6 +47,7 @@ class TaskSheetModel : public QAbstractItemModel
 
     std::vector<Node> nodes_;
     std::vector<int> top_;
+    std::unordered_map<const Task*, int> nodeOf_;
     QStringList columns_;
 };
 
