@@ -256,7 +256,7 @@ int64_t Task::Work() const
 void Task::SetWork(const QVariant& value)
 {
     work_ = MinutesOf(value, TimeUnit::Hours);
-    Changed(false);
+    Changed(true); // the summaries above sum it
 }
 
 void Task::SetConstraintType(int type)
