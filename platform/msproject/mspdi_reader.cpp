@@ -7,7 +7,7 @@
 #include "platform/msproject/project.h"
 
 #include <QFile>
-#include <QRegularExpression>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <map>
 #include <unordered_map>
@@ -83,21 +83,55 @@ namespace
 
 using Record = PlanFileAccess::Record;
 
-PlanDate IsoDate(const QString& text)
+PlanDate IsoDate(QStringView text)
 {
-    return PlanDate::FromIso(QStringView(text).trimmed());
+    return PlanDate::FromIso(text.trimmed());
 }
 
-int64_t IsoMinutes(const QString& text)
+// "PT16H30M0S", "P2DT4H0M0S": a duration of the interchange format, in minutes.
+int64_t IsoMinutes(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^-?P(?:(\d+(?:\.\d+)?)D)?(?:T(?:(\d+(?:\.\d+)?)H)?(?:(\d+(?:\.\d+)?)M)?(?:(\d+(?:\.\d+)?)S)?)?$)"));
-    const auto m = re.match(text.trimmed());
-    if (!m.hasMatch())
-        return 0;
-    const double minutes = m.captured(1).toDouble() * 1440 + m.captured(2).toDouble() * 60 + m.captured(3).toDouble() +
-                           m.captured(4).toDouble() / 60;
-    return int64_t(std::llround(minutes));
+    double minutes = 0, number = 0, scale = 0;
+    bool time = false, negative = false;
+    for (QChar c : text.trimmed()) {
+        if (c.isDigit()) {
+            if (scale > 0) {
+                number += c.digitValue() * scale;
+                scale /= 10;
+            } else {
+                number = number * 10 + c.digitValue();
+            }
+            continue;
+        }
+        switch (c.unicode()) {
+        case '-':
+            negative = true;
+            break;
+        case '.':
+            scale = 0.1;
+            break;
+        case 'T':
+            time = true;
+            break;
+        case 'D':
+            minutes += number * 1440;
+            break;
+        case 'H':
+            minutes += number * 60;
+            break;
+        case 'M':
+            minutes += time ? number : 0;
+            break;
+        case 'S':
+            minutes += number / 60;
+            break;
+        default:
+            break;
+        }
+        if (c != QLatin1Char('.'))
+            number = 0, scale = 0;
+    }
+    return int64_t(std::llround(negative ? -minutes : minutes));
 }
 
 int ClockMinutes(const QString& text)
@@ -153,7 +187,35 @@ class Reader
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path_, why));
     }
 
-    QString Value() { return xml_.readElementText(QXmlStreamReader::SkipChildElements); }
+    // The text of the current element, without the copies readElementText makes; valid until the
+    // next call.
+    QStringView Text()
+    {
+        text_.clear();
+        for (int depth = 1; depth > 0 && !xml_.atEnd();) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::Characters:
+                if (depth == 1)
+                    text_.append(xml_.text().data(), xml_.text().size());
+                break;
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+            }
+        }
+        return QStringView(text_.data(), text_.size());
+    }
+    QString Value() { return Text().toString(); }
+    int Int() { return Text().trimmed().toInt(); }
+    qint64 Long() { return Text().trimmed().toLongLong(); }
+    double Double() { return Text().trimmed().toDouble(); }
+    PlanDate Date() { return IsoDate(Text()); }
+    int64_t Minutes() { return IsoMinutes(Text()); }
 
     void ProjectElement()
     {
@@ -173,21 +235,21 @@ class Reader
         else if (n == QLatin1String("Comments"))
             info_.comments = Value();
         else if (n == QLatin1String("StartDate"))
-            start_ = IsoDate(Value());
+            start_ = Date();
         else if (n == QLatin1String("CurrencySymbol"))
             currency_ = Value();
         else if (n == QLatin1String("CalendarUID"))
-            calendarUid_ = Value().toInt();
+            calendarUid_ = Int();
         else if (n == QLatin1String("DefaultStartTime"))
             defaultStart_ = ClockMinutes(Value());
         else if (n == QLatin1String("DefaultFinishTime"))
             defaultFinish_ = ClockMinutes(Value());
         else if (n == QLatin1String("MinutesPerDay"))
-            minutesPerDay_ = Value().toLongLong();
+            minutesPerDay_ = Long();
         else if (n == QLatin1String("MinutesPerWeek"))
-            minutesPerWeek_ = Value().toLongLong();
+            minutesPerWeek_ = Long();
         else if (n == QLatin1String("DaysPerMonth"))
-            daysPerMonth_ = Value().toLongLong();
+            daysPerMonth_ = Long();
         else if (n == QLatin1String("Calendars"))
             Each(QStringLiteral("Calendar"), [this] { CalendarElement(); });
         else if (n == QLatin1String("Tasks"))
@@ -235,13 +297,13 @@ class Reader
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                c.uid = Value().toInt();
+                c.uid = Int();
             else if (n == QLatin1String("Name"))
                 c.name = Value();
             else if (n == QLatin1String("IsBaseCalendar"))
-                c.base = Value().toInt() != 0;
+                c.base = Int() != 0;
             else if (n == QLatin1String("BaseCalendarUID"))
-                c.baseUid = Value().toInt();
+                c.baseUid = Int();
             else if (n == QLatin1String("WeekDays"))
                 Each(QStringLiteral("WeekDay"), [&] { WeekDayElement(c); });
             else
@@ -259,17 +321,17 @@ class Reader
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("DayType"))
-                type = Value().toInt();
+                type = Int();
             else if (n == QLatin1String("DayWorking"))
-                working = Value().toInt() != 0;
+                working = Int() != 0;
             else if (n == QLatin1String("WorkingTimes"))
                 times = ReadWorkingTimes();
             else if (n == QLatin1String("TimePeriod")) {
                 while (xml_.readNextStartElement()) {
                     if (xml_.name() == QLatin1String("FromDate"))
-                        from = IsoDate(Value()).Date();
+                        from = Date().Date();
                     else if (xml_.name() == QLatin1String("ToDate"))
-                        to = IsoDate(Value()).Date();
+                        to = Date().Date();
                     else
                         xml_.skipCurrentElement();
                 }
@@ -291,11 +353,11 @@ class Reader
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                r.uid = Value().toInt();
+                r.uid = Int();
             else if (n == QLatin1String("ID"))
-                r.id = Value().toInt();
+                r.id = Int();
             else if (n == QLatin1String("IsNull"))
-                r.isNull = Value().toInt() != 0;
+                r.isNull = Int() != 0;
             else if (n == QLatin1String("Name"))
                 r.name = Value();
             else if (n == QLatin1String("WBS"))
@@ -303,39 +365,39 @@ class Reader
             else if (n == QLatin1String("Notes"))
                 r.notes = Value();
             else if (n == QLatin1String("OutlineLevel"))
-                r.level = Value().toInt();
+                r.level = Int();
             else if (n == QLatin1String("Start"))
-                r.start = IsoDate(Value());
+                r.start = Date();
             else if (n == QLatin1String("Finish"))
-                r.finish = IsoDate(Value());
+                r.finish = Date();
             else if (n == QLatin1String("EarlyStart"))
-                r.earlyStart = IsoDate(Value());
+                r.earlyStart = Date();
             else if (n == QLatin1String("EarlyFinish"))
-                r.earlyFinish = IsoDate(Value());
+                r.earlyFinish = Date();
             else if (n == QLatin1String("LateStart"))
-                r.lateStart = IsoDate(Value());
+                r.lateStart = Date();
             else if (n == QLatin1String("LateFinish"))
-                r.lateFinish = IsoDate(Value());
+                r.lateFinish = Date();
             else if (n == QLatin1String("Duration"))
-                r.duration = IsoMinutes(Value());
+                r.duration = Minutes();
             else if (n == QLatin1String("Work"))
-                r.work = IsoMinutes(Value());
+                r.work = Minutes();
             else if (n == QLatin1String("Milestone"))
-                r.milestone = Value().toInt() != 0;
+                r.milestone = Int() != 0;
             else if (n == QLatin1String("PercentComplete"))
-                r.percent = Value().toInt();
+                r.percent = Int();
             else if (n == QLatin1String("ConstraintType"))
-                r.constraintType = Value().toInt();
+                r.constraintType = Int();
             else if (n == QLatin1String("ConstraintDate"))
-                r.constraintDate = IsoDate(Value());
+                r.constraintDate = Date();
             else if (n == QLatin1String("CalendarUID"))
-                r.calendarUid = Value().toInt();
+                r.calendarUid = Int();
             else if (n == QLatin1String("ActualStart"))
-                r.actualStart = IsoDate(Value());
+                r.actualStart = Date();
             else if (n == QLatin1String("ActualFinish"))
-                r.actualFinish = IsoDate(Value());
+                r.actualFinish = Date();
             else if (n == QLatin1String("ActualCost"))
-                r.actualCost = Value().toDouble() / 100;
+                r.actualCost = Double() / 100;
             else if (n == QLatin1String("PredecessorLink"))
                 r.preds.push_back(ReadPredecessor());
             else if (n == QLatin1String("ExtendedAttribute"))
@@ -354,13 +416,13 @@ class Reader
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("PredecessorUID"))
-                p.uid = Value().toInt();
+                p.uid = Int();
             else if (n == QLatin1String("Type"))
-                p.type = Value().toInt();
+                p.type = Int();
             else if (n == QLatin1String("LinkLag"))
-                p.lag = Value().toDouble() / 10;
+                p.lag = Double() / 10;
             else if (n == QLatin1String("LagFormat"))
-                p.format = Value().toInt();
+                p.format = Int();
             else
                 xml_.skipCurrentElement();
         }
@@ -372,7 +434,7 @@ class Reader
         std::pair<int, QString> out;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == QLatin1String("FieldID"))
-                out.first = Value().toInt();
+                out.first = Int();
             else if (xml_.name() == QLatin1String("Value"))
                 out.second = Value();
             else
@@ -389,13 +451,13 @@ class Reader
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("Number"))
-                number = Value().toInt();
+                number = Int();
             else if (n == QLatin1String("Start"))
-                start = IsoDate(Value());
+                start = Date();
             else if (n == QLatin1String("Finish"))
-                finish = IsoDate(Value());
+                finish = Date();
             else if (n == QLatin1String("Cost"))
-                cost = Value().toDouble() / 100;
+                cost = Double() / 100;
             else
                 xml_.skipCurrentElement();
         }
@@ -412,9 +474,9 @@ class Reader
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                r.uid = Value().toInt();
+                r.uid = Int();
             else if (n == QLatin1String("IsNull"))
-                r.isNull = Value().toInt() != 0;
+                r.isNull = Int() != 0;
             else if (n == QLatin1String("Name"))
                 r.name = Value();
             else if (n == QLatin1String("Group"))
@@ -422,9 +484,9 @@ class Reader
             else if (n == QLatin1String("Initials"))
                 r.initials = Value();
             else if (n == QLatin1String("MaxUnits"))
-                r.maxUnits = Value().toDouble();
+                r.maxUnits = Double();
             else if (n == QLatin1String("CalendarUID"))
-                r.calendarUid = Value().toInt();
+                r.calendarUid = Int();
             else
                 xml_.skipCurrentElement();
         }
@@ -437,13 +499,13 @@ class Reader
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                a.uid = Value().toInt();
+                a.uid = Int();
             else if (n == QLatin1String("TaskUID"))
-                a.taskUid = Value().toInt();
+                a.taskUid = Int();
             else if (n == QLatin1String("ResourceUID"))
-                a.resourceUid = Value().toInt();
+                a.resourceUid = Int();
             else if (n == QLatin1String("Units"))
-                a.units = Value().toDouble();
+                a.units = Double();
             else
                 xml_.skipCurrentElement();
         }
@@ -556,6 +618,7 @@ class Reader
     Application& app_;
     QString path_;
     QXmlStreamReader xml_;
+    QVarLengthArray<QChar, 256> text_;
     SummaryInfo info_;
     PlanDate start_;
     QString currency_;
