@@ -86,9 +86,9 @@ class Writer
     void Text(const char* name, const QString& value)
     {
         if (!value.isEmpty())
-            xml_.writeTextElement(kNs, QLatin1String(name), value);
+            xml_.writeTextElement(QLatin1String(name), value);
     }
-    void Always(const char* name, const QString& value) { xml_.writeTextElement(kNs, QLatin1String(name), value); }
+    void Always(const char* name, const QString& value) { xml_.writeTextElement(QLatin1String(name), value); }
 
     void NumberCalendars()
     {
@@ -110,11 +110,11 @@ class Writer
         }
         if (used_.empty())
             return;
-        xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttributes"));
+        xml_.writeStartElement(QStringLiteral("ExtendedAttributes"));
         for (const auto& f : CustomFieldIds()) {
             if (!used_.count(f.fieldId))
                 continue;
-            xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttribute"));
+            xml_.writeStartElement(QStringLiteral("ExtendedAttribute"));
             Always("FieldID", QString::number(f.fieldId));
             Always("FieldName", f.name);
             xml_.writeEndElement();
@@ -124,19 +124,19 @@ class Writer
 
     void WriteDay(int dayType, const WorkingDay& day, PlanDate exceptionDay = {})
     {
-        xml_.writeStartElement(kNs, QStringLiteral("WeekDay"));
+        xml_.writeStartElement(QStringLiteral("WeekDay"));
         Always("DayType", QString::number(dayType));
         Always("DayWorking", day.working ? QStringLiteral("1") : QStringLiteral("0"));
         if (!exceptionDay.IsNA()) {
-            xml_.writeStartElement(kNs, QStringLiteral("TimePeriod"));
+            xml_.writeStartElement(QStringLiteral("TimePeriod"));
             Always("FromDate", exceptionDay.ToIso());
             Always("ToDate", PlanDate::FromMinutes(exceptionDay.minutes() + 1439).ToIso());
             xml_.writeEndElement();
         }
         if (day.working && !day.periods.empty()) {
-            xml_.writeStartElement(kNs, QStringLiteral("WorkingTimes"));
+            xml_.writeStartElement(QStringLiteral("WorkingTimes"));
             for (const auto& period : day.periods) {
-                xml_.writeStartElement(kNs, QStringLiteral("WorkingTime"));
+                xml_.writeStartElement(QStringLiteral("WorkingTime"));
                 Always("FromTime", Clock(period.from));
                 Always("ToTime", Clock(period.to % 1440));
                 xml_.writeEndElement();
@@ -148,14 +148,14 @@ class Writer
 
     void WriteCalendars()
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Calendars"));
+        xml_.writeStartElement(QStringLiteral("Calendars"));
         for (const auto& c : p_.BaseCalendars()) {
-            xml_.writeStartElement(kNs, QStringLiteral("Calendar"));
+            xml_.writeStartElement(QStringLiteral("Calendar"));
             Always("UID", QString::number(calendarUid_.at(c.get())));
             Always("Name", c->Name());
             Always("IsBaseCalendar", QStringLiteral("1"));
             Always("BaseCalendarUID", QStringLiteral("-1"));
-            xml_.writeStartElement(kNs, QStringLiteral("WeekDays"));
+            xml_.writeStartElement(QStringLiteral("WeekDays"));
             for (int wd = 1; wd <= 7; ++wd)
                 WriteDay(wd, c->WeekDay(wd));
             for (const auto& [day, hours] : c->Exceptions())
@@ -169,7 +169,7 @@ class Writer
                 continue;
             const int uid = nextCalendarUid_++;
             resourceCalendarUid_[r.get()] = uid;
-            xml_.writeStartElement(kNs, QStringLiteral("Calendar"));
+            xml_.writeStartElement(QStringLiteral("Calendar"));
             Always("UID", QString::number(uid));
             Always("Name", r->Name());
             Always("IsBaseCalendar", QStringLiteral("0"));
@@ -200,7 +200,7 @@ class Writer
 
     void WriteTask(Task& t, int id)
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Task"));
+        xml_.writeStartElement(QStringLiteral("Task"));
         Always("UID", QString::number(t.UniqueID()));
         Always("ID", QString::number(id));
         Always("Name", t.Name());
@@ -231,7 +231,7 @@ class Writer
             for (const Link& link : pred->SuccessorLinks()) {
                 if (link.task != &t)
                     continue;
-                xml_.writeStartElement(kNs, QStringLiteral("PredecessorLink"));
+                xml_.writeStartElement(QStringLiteral("PredecessorLink"));
                 Always("PredecessorUID", QString::number(pred->UniqueID()));
                 Always("Type", QString::number(int(link.type)));
                 Always("CrossProject", QStringLiteral("0"));
@@ -246,14 +246,14 @@ class Writer
                 const QString v = CustomFieldValue(t, f);
                 if (v.isEmpty())
                     continue;
-                xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttribute"));
+                xml_.writeStartElement(QStringLiteral("ExtendedAttribute"));
                 Always("FieldID", QString::number(f.fieldId));
                 Always("Value", v);
                 xml_.writeEndElement();
             }
         }
         if (!t.BaselineStart().IsNA() || !t.BaselineFinish().IsNA() || t.BaselineCost() != 0) {
-            xml_.writeStartElement(kNs, QStringLiteral("Baseline"));
+            xml_.writeStartElement(QStringLiteral("Baseline"));
             Always("Number", QStringLiteral("0"));
             WriteDate("Start", t.BaselineStart());
             WriteDate("Finish", t.BaselineFinish());
@@ -266,9 +266,9 @@ class Writer
 
     void WriteTasks()
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Tasks"));
+        xml_.writeStartElement(QStringLiteral("Tasks"));
         Task& summary = p_.ProjectSummaryTask();
-        xml_.writeStartElement(kNs, QStringLiteral("Task"));
+        xml_.writeStartElement(QStringLiteral("Task"));
         Always("UID", QStringLiteral("0"));
         Always("ID", QStringLiteral("0"));
         Always("Name", summary.Name());
@@ -288,7 +288,7 @@ class Writer
                 WriteTask(*t, id);
                 continue;
             }
-            xml_.writeStartElement(kNs, QStringLiteral("Task"));
+            xml_.writeStartElement(QStringLiteral("Task"));
             Always("UID", QString::number(++maxUid));
             Always("ID", QString::number(id));
             Always("IsNull", QStringLiteral("1"));
@@ -299,14 +299,14 @@ class Writer
 
     void WriteResources()
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Resources"));
+        xml_.writeStartElement(QStringLiteral("Resources"));
         int maxUid = 0;
         for (const auto& r : p_.Resources())
             maxUid = r ? std::max(maxUid, r->UniqueID()) : maxUid;
         int id = 0;
         for (const auto& r : p_.Resources()) {
             ++id;
-            xml_.writeStartElement(kNs, QStringLiteral("Resource"));
+            xml_.writeStartElement(QStringLiteral("Resource"));
             if (!r) {
                 Always("UID", QString::number(++maxUid));
                 Always("ID", QString::number(id));
@@ -330,12 +330,12 @@ class Writer
 
     void WriteAssignments()
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Assignments"));
+        xml_.writeStartElement(QStringLiteral("Assignments"));
         for (const auto& t : p_.Tasks()) {
             if (!t)
                 continue;
             for (const auto& a : t->Assignments()) {
-                xml_.writeStartElement(kNs, QStringLiteral("Assignment"));
+                xml_.writeStartElement(QStringLiteral("Assignment"));
                 Always("UID", QString::number(a->UniqueID()));
                 Always("TaskUID", QString::number(t->UniqueID()));
                 Always("ResourceUID", QString::number(a->Resource().UniqueID()));
