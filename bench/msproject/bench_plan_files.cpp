@@ -6,13 +6,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <string>
 
-namespace {
+namespace
+{
 
 // Peak resident memory of the process in MB (the high-water mark the kernel keeps).
 double PeakMegabytes()

@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace msp {
+namespace msp
+{
 
 Application::Application(ApplicationSettings settings)
     : settings_(std::move(settings)),
@@ -80,7 +81,10 @@ int Application::AddListener(std::function<void()> listener)
     return nextListener_++;
 }
 
-void Application::RemoveListener(int id) { listeners_.erase(id); }
+void Application::RemoveListener(int id)
+{
+    listeners_.erase(id);
+}
 
 void Application::Notify()
 {
@@ -90,9 +94,15 @@ void Application::Notify()
         listener();
 }
 
-void Application::SetSelection(std::vector<Task*> tasks) { selection_.tasks = std::move(tasks); }
+void Application::SetSelection(std::vector<Task*> tasks)
+{
+    selection_.tasks = std::move(tasks);
+}
 
-QString Application::NewPlanName() { return QStringLiteral("Project%1").arg(++newPlans_); }
+QString Application::NewPlanName()
+{
+    return QStringLiteral("Project%1").arg(++newPlans_);
+}
 
 Project& Application::AddProject(std::unique_ptr<Project> project)
 {
@@ -108,9 +118,16 @@ Project& Application::FileNew(bool)
 
 Project& Application::FileOpen(const QString& name, bool readOnly, const QString& map)
 {
-    if (Project* open = FindProject(name)) {
-        Activate(*open);
-        return *open;
+    const QString path = QFileInfo(name).absoluteFilePath();
+    // A plan file already open is activated; an import through a map always makes a new plan.
+    if (map.isEmpty()) {
+        for (auto& p : projects_) {
+            if (!p->Path().isEmpty() &&
+                QDir::cleanPath(p->Path()).compare(QDir::cleanPath(path), Qt::CaseInsensitive) == 0) {
+                Activate(*p);
+                return *p;
+            }
+        }
     }
     if (!QFileInfo::exists(name))
         RaiseFailed(QStringLiteral("The file \"%1\" does not exist.").arg(name));
@@ -135,11 +152,15 @@ Project& Application::FileOpen(const QString& name, bool readOnly, const QString
         const PlanItem* item = template_->Find(kItemMap, map);
         if (!item)
             RaiseFailed(QStringLiteral("The import map \"%1\" is not in the global template.").arg(map));
+        // The imported plan is new: saving it must not write over the file it came from.
         project = ImportCsv(*this, name, *item);
-        break;
+        project->SetName(QFileInfo(name).fileName());
+        project->SetReadOnly(readOnly);
+        project->SetSaved(false);
+        return AddProject(std::move(project));
     }
     }
-    project->SetPath(QFileInfo(name).absoluteFilePath());
+    project->SetPath(path);
     project->SetReadOnly(readOnly);
     project->SetSaved(true);
     return AddProject(std::move(project));
@@ -227,8 +248,8 @@ void Application::Macro(const QString& name)
 
 void Application::ViewApply(const QString& name)
 {
-    static const char* const kBuiltIn[] = {"Gantt Chart", "Tracking Gantt", "Task Sheet", "Task Usage",
-                                           "Network Diagram", "Calendar", "Resource Sheet", "Resource Usage"};
+    static const char* const kBuiltIn[] = {"Gantt Chart",     "Tracking Gantt", "Task Sheet",     "Task Usage",
+                                           "Network Diagram", "Calendar",       "Resource Sheet", "Resource Usage"};
     ActiveProject();
     bool known = template_->Find(kItemView, name) || template_->Find(kItemTable, name);
     for (const char* v : kBuiltIn)
@@ -270,7 +291,8 @@ void Application::BaseCalendarCreate(const QString& name, const QString& fromNam
     project.BaseCalendars().Add(name, from);
 }
 
-namespace {
+namespace
+{
 
 bool WorkingFlag(const QVariant& working)
 {
@@ -284,18 +306,18 @@ bool WorkingFlag(const QVariant& working)
 
 } // namespace
 
-void Application::BaseCalendarEditDays(const QString& name, int weekDay, const QVariant& working,
-                                       const QString& from1, const QString& to1)
+void Application::BaseCalendarEditDays(const QString& name, int weekDay, const QVariant& working, const QString& from1,
+                                       const QString& to1)
 {
     Project& project = ActiveProject();
     BaseCalendar& cal = project.BaseCalendars().Get(name);
     if (!WorkingFlag(working)) {
-        cal.SetWeekDay(weekDay, DaySpec::NonWorking());
+        cal.SetWeekDay(weekDay, WorkingDay::NonWorking());
     } else if (from1.isEmpty() && to1.isEmpty()) {
-        DaySpec spec = cal.WeekDay(weekDay);
-        if (!spec.working)
-            spec = BaseCalendar(QString()).WeekDay(2);
-        cal.SetWeekDay(weekDay, spec);
+        WorkingDay day = cal.WeekDay(weekDay);
+        if (!day.working)
+            day = BaseCalendar(QString()).WeekDay(2);
+        cal.SetWeekDay(weekDay, day);
     } else {
         const int from = ParseTimeOfDay(from1);
         int to = ParseTimeOfDay(to1);
@@ -303,7 +325,7 @@ void Application::BaseCalendarEditDays(const QString& name, int weekDay, const Q
             RaiseInvalid(QStringLiteral("The working time \"%1\" to \"%2\" is not valid.").arg(from1, to1));
         if (to <= from)
             to += 1440; // "0:00" as the end of a day of 24 hours
-        cal.SetWeekDay(weekDay, DaySpec::Working({{from, std::min(to, 1440)}}));
+        cal.SetWeekDay(weekDay, WorkingDay::Working({{from, std::min(to, 1440)}}));
     }
     project.MarkChanged(true, false);
 }
@@ -316,12 +338,12 @@ void Application::BaseCalendarEditDays(const QString& name, const QVariant& date
     if (d.IsNA())
         RaiseInvalid(QStringLiteral("The date \"%1\" is not valid.").arg(date.toString()));
     if (WorkingFlag(working)) {
-        DaySpec spec = cal.Day(d.Date());
-        if (!spec.working)
-            spec = BaseCalendar(QString()).WeekDay(2);
-        cal.SetException(d.Date(), spec);
+        WorkingDay day = cal.Day(d.Date());
+        if (!day.working)
+            day = BaseCalendar(QString()).WeekDay(2);
+        cal.SetException(d.Date(), day);
     } else {
-        cal.SetException(d.Date(), DaySpec::NonWorking());
+        cal.SetException(d.Date(), WorkingDay::NonWorking());
     }
     project.MarkChanged(true, false);
 }
@@ -367,7 +389,10 @@ void Application::ProjectSummaryInfo(const SummaryInfoArgs& args)
     project.MarkChanged(false, false);
 }
 
-void Application::SetCalculation(bool automatic) { calculation_ = automatic; }
+void Application::SetCalculation(bool automatic)
+{
+    calculation_ = automatic;
+}
 
 void Application::CalculateProject()
 {
@@ -375,7 +400,10 @@ void Application::CalculateProject()
         p->Recalculate();
 }
 
-void Application::OutlineShowAllTasks() { ActiveProject(); }
+void Application::OutlineShowAllTasks()
+{
+    ActiveProject();
+}
 
 void Application::SelectAll()
 {

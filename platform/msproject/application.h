@@ -16,17 +16,18 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace rt {
+namespace rt
+{
 class Clock;
 }
 
-namespace msp {
+namespace msp
+{
 
 struct ApplicationSettings {
     // Where Vek.ini and Vek.mpp live (the macros read their inputs there).
@@ -53,8 +54,9 @@ struct Selection {
     std::vector<Task*> tasks;
 };
 
-class Application {
-public:
+class Application
+{
+  public:
     explicit Application(ApplicationSettings settings);
     ~Application();
     Application(const Application&) = delete;
@@ -62,7 +64,7 @@ public:
 
     const ApplicationSettings& Settings() const { return settings_; }
 
-    QString Version() const { return settings_.version; }             // 5020
+    QString Version() const { return settings_.version; } // 5020
     void SetVersion(const QString& version) { settings_.version = version; }
     QString ListSeparator() const { return settings_.locale.listSeparator; } // 5107
     // 0 day-month-year, 1 month-day-year, 2 year-month-day.
@@ -117,8 +119,8 @@ public:
     // A new base calendar (a copy of the standard calendar, or of `fromName`).
     void BaseCalendarCreate(const QString& name, const QString& fromName = {});
     // Working flag ("1"/"0", or a Boolean) and one working period of a weekday 1 (Sunday) to 7.
-    void BaseCalendarEditDays(const QString& name, int weekDay, const QVariant& working,
-                              const QString& from1 = {}, const QString& to1 = {});
+    void BaseCalendarEditDays(const QString& name, int weekDay, const QVariant& working, const QString& from1 = {},
+                              const QString& to1 = {});
     // Working flag of one date (a date text as DateOrder and DateSeparator write it, or a date).
     void BaseCalendarEditDays(const QString& name, const QVariant& date, const QVariant& working);
     // 621: the resource's calendar takes the base calendar `baseCalendar`.
@@ -155,7 +157,7 @@ public:
     int AddListener(std::function<void()> listener);
     void RemoveListener(int id);
 
-private:
+  private:
     Project& AddProject(std::unique_ptr<Project> project);
     QString NewPlanName();
 
@@ -183,8 +185,9 @@ private:
 };
 
 // The running planning application of this process: hands out handles to its one state.
-class Server {
-public:
+class Server
+{
+  public:
     explicit Server(ApplicationSettings settings);
 
     // A new handle; raises 429 while creation is switched off.
@@ -196,7 +199,7 @@ public:
     // Handles held outside the server.
     long HandleCount() const { return state_.use_count() - 1; }
 
-private:
+  private:
     std::shared_ptr<Application> state_;
     bool creatable_ = true;
 };

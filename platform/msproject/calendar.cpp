@@ -5,9 +5,11 @@
 
 #include <QRegularExpression>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 constexpr int64_t kDay = 1440;
 // A calendar without any working time would send the searches below round forever.
@@ -15,7 +17,10 @@ constexpr int64_t kSearchDays = 366 * 50;
 
 const QDate kEpoch(1899, 12, 30);
 
-int64_t DayIndexOf(const QDate& d) { return kEpoch.daysTo(d); }
+int64_t DayIndexOf(const QDate& d)
+{
+    return kEpoch.daysTo(d);
+}
 
 [[noreturn]] void RaiseNoWorkingTime(const QString& calendar)
 {
@@ -24,7 +29,7 @@ int64_t DayIndexOf(const QDate& d) { return kEpoch.daysTo(d); }
 
 } // namespace
 
-int DaySpec::WorkingMinutes() const
+int WorkingDay::WorkingMinutes() const
 {
     if (!working)
         return 0;
@@ -36,28 +41,34 @@ int DaySpec::WorkingMinutes() const
 
 BaseCalendar::BaseCalendar(QString name) : name_(std::move(name))
 {
-    const DaySpec standard = DaySpec::Working({{8 * 60, 12 * 60}, {13 * 60, 17 * 60}});
+    const WorkingDay standard = WorkingDay::Working({{8 * 60, 12 * 60}, {13 * 60, 17 * 60}});
     for (int wd = 2; wd <= 6; ++wd)
         week_[wd - 1] = standard;
 }
 
-const DaySpec& BaseCalendar::WeekDay(int weekday) const
+const WorkingDay& BaseCalendar::WeekDay(int weekday) const
 {
     if (weekday < 1 || weekday > 7)
         RaiseInvalid(QStringLiteral("The weekday %1 is not valid.").arg(weekday));
     return week_[weekday - 1];
 }
 
-void BaseCalendar::SetWeekDay(int weekday, DaySpec spec)
+void BaseCalendar::SetWeekDay(int weekday, WorkingDay day)
 {
     if (weekday < 1 || weekday > 7)
         RaiseInvalid(QStringLiteral("The weekday %1 is not valid.").arg(weekday));
-    week_[weekday - 1] = std::move(spec);
+    week_[weekday - 1] = std::move(day);
 }
 
-void BaseCalendar::SetException(const QDate& date, DaySpec spec) { exceptions_[DayIndexOf(date)] = std::move(spec); }
+void BaseCalendar::SetException(const QDate& date, WorkingDay day)
+{
+    exceptions_[DayIndexOf(date)] = std::move(day);
+}
 
-void BaseCalendar::ClearException(const QDate& date) { exceptions_.erase(DayIndexOf(date)); }
+void BaseCalendar::ClearException(const QDate& date)
+{
+    exceptions_.erase(DayIndexOf(date));
+}
 
 int BaseCalendar::WeekDayOf(int64_t dayIndex)
 {
@@ -65,7 +76,7 @@ int BaseCalendar::WeekDayOf(int64_t dayIndex)
     return int(((dayIndex % 7) + 7 + 6) % 7) + 1;
 }
 
-const DaySpec& BaseCalendar::DayAt(int64_t dayIndex) const
+const WorkingDay& BaseCalendar::DayAt(int64_t dayIndex) const
 {
     if (!exceptions_.empty()) {
         const auto it = exceptions_.find(dayIndex);
@@ -75,7 +86,10 @@ const DaySpec& BaseCalendar::DayAt(int64_t dayIndex) const
     return week_[WeekDayOf(dayIndex) - 1];
 }
 
-const DaySpec& BaseCalendar::Day(const QDate& date) const { return DayAt(DayIndexOf(date)); }
+const WorkingDay& BaseCalendar::Day(const QDate& date) const
+{
+    return DayAt(DayIndexOf(date));
+}
 
 PlanDate BaseCalendar::NextWorkingStart(PlanDate d) const
 {
@@ -84,10 +98,10 @@ PlanDate BaseCalendar::NextWorkingStart(PlanDate d) const
     int64_t day = d.DayIndex();
     int minute = d.MinuteOfDay();
     for (int64_t n = 0; n < kSearchDays; ++n, ++day, minute = 0) {
-        const DaySpec& spec = DayAt(day);
-        if (!spec.working)
+        const WorkingDay& hours = DayAt(day);
+        if (!hours.working)
             continue;
-        for (const auto& p : spec.periods) {
+        for (const auto& p : hours.periods) {
             if (minute < p.to)
                 return PlanDate::FromMinutes(day * kDay + std::max(minute, p.from));
         }
@@ -102,10 +116,10 @@ PlanDate BaseCalendar::PreviousWorkingEnd(PlanDate d) const
     int64_t day = d.DayIndex();
     int minute = d.MinuteOfDay();
     for (int64_t n = 0; n < kSearchDays; ++n, --day, minute = int(kDay)) {
-        const DaySpec& spec = DayAt(day);
-        if (!spec.working)
+        const WorkingDay& hours = DayAt(day);
+        if (!hours.working)
             continue;
-        for (auto p = spec.periods.rbegin(); p != spec.periods.rend(); ++p) {
+        for (auto p = hours.periods.rbegin(); p != hours.periods.rend(); ++p) {
             if (minute > p->from)
                 return PlanDate::FromMinutes(day * kDay + std::min(minute, p->to));
         }
@@ -124,14 +138,14 @@ PlanDate BaseCalendar::AddWorking(PlanDate from, int64_t minutes) const
     int64_t left = minutes;
     int64_t idle = 0;
     for (;; ++day, minute = 0) {
-        const DaySpec& spec = DayAt(day);
-        if (!spec.working) {
+        const WorkingDay& hours = DayAt(day);
+        if (!hours.working) {
             if (++idle > kSearchDays)
                 RaiseNoWorkingTime(name_);
             continue;
         }
         idle = 0;
-        for (const auto& p : spec.periods) {
+        for (const auto& p : hours.periods) {
             if (minute >= p.to)
                 continue;
             const int start = std::max(minute, p.from);
@@ -154,14 +168,14 @@ PlanDate BaseCalendar::SubtractWorking(PlanDate to, int64_t minutes) const
     int64_t left = minutes;
     int64_t idle = 0;
     for (;; --day, minute = int(kDay)) {
-        const DaySpec& spec = DayAt(day);
-        if (!spec.working) {
+        const WorkingDay& hours = DayAt(day);
+        if (!hours.working) {
             if (++idle > kSearchDays)
                 RaiseNoWorkingTime(name_);
             continue;
         }
         idle = 0;
-        for (auto p = spec.periods.rbegin(); p != spec.periods.rend(); ++p) {
+        for (auto p = hours.periods.rbegin(); p != hours.periods.rend(); ++p) {
             if (minute <= p->from)
                 continue;
             const int end = std::min(minute, p->to);
@@ -182,12 +196,12 @@ int64_t BaseCalendar::WorkingBetween(PlanDate a, PlanDate b) const
     int64_t sum = 0;
     const int64_t lastDay = b.DayIndex();
     for (int64_t day = a.DayIndex(); day <= lastDay; ++day) {
-        const DaySpec& spec = DayAt(day);
-        if (!spec.working)
+        const WorkingDay& hours = DayAt(day);
+        if (!hours.working)
             continue;
         const int lo = day == a.DayIndex() ? a.MinuteOfDay() : 0;
         const int hi = day == lastDay ? b.MinuteOfDay() : int(kDay);
-        for (const auto& p : spec.periods) {
+        for (const auto& p : hours.periods) {
             const int s = std::max(lo, p.from), e = std::min(hi, p.to);
             if (e > s)
                 sum += e - s;
@@ -196,7 +210,10 @@ int64_t BaseCalendar::WorkingBetween(PlanDate a, PlanDate b) const
     return sum;
 }
 
-BaseCalendars::BaseCalendars() { items_.push_back(std::make_unique<BaseCalendar>(QStringLiteral("Standard"))); }
+BaseCalendars::BaseCalendars()
+{
+    items_.push_back(std::make_unique<BaseCalendar>(QStringLiteral("Standard")));
+}
 
 BaseCalendar& BaseCalendars::Item(int index)
 {
@@ -205,7 +222,10 @@ BaseCalendar& BaseCalendars::Item(int index)
     return *items_[size_t(index - 1)];
 }
 
-const BaseCalendar& BaseCalendars::Item(int index) const { return const_cast<BaseCalendars*>(this)->Item(index); }
+const BaseCalendar& BaseCalendars::Item(int index) const
+{
+    return const_cast<BaseCalendars*>(this)->Item(index);
+}
 
 BaseCalendar* BaseCalendars::Find(const QString& name)
 {
@@ -240,7 +260,8 @@ BaseCalendar& BaseCalendars::Add(const QString& name, const BaseCalendar* from)
 
 int ParseTimeOfDay(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*(\d{1,2})(?::(\d{1,2}))?(?::\d{1,2})?\s*([AaPp][Mm])?\s*$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(\d{1,2})(?::(\d{1,2}))?(?::\d{1,2})?\s*([AaPp][Mm])?\s*$)"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return -1;

@@ -7,13 +7,13 @@
 #include "platform/msproject/plan_date.h"
 
 #include <QString>
-
 #include <array>
 #include <map>
 #include <memory>
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 struct WorkingPeriod {
     int from = 0; // minute of the day
@@ -21,18 +21,19 @@ struct WorkingPeriod {
     bool operator==(const WorkingPeriod&) const = default;
 };
 
-struct DaySpec {
+struct WorkingDay {
     bool working = false;
     std::vector<WorkingPeriod> periods;
 
     int WorkingMinutes() const;
-    bool operator==(const DaySpec&) const = default;
-    static DaySpec NonWorking() { return {}; }
-    static DaySpec Working(std::vector<WorkingPeriod> periods) { return {true, std::move(periods)}; }
+    bool operator==(const WorkingDay&) const = default;
+    static WorkingDay NonWorking() { return {}; }
+    static WorkingDay Working(std::vector<WorkingPeriod> periods) { return {true, std::move(periods)}; }
 };
 
-class BaseCalendar {
-public:
+class BaseCalendar
+{
+  public:
     // A new calendar has the standard week: Monday to Friday 8:00-12:00 and 13:00-17:00.
     explicit BaseCalendar(QString name);
 
@@ -40,15 +41,15 @@ public:
     void SetName(QString name) { name_ = std::move(name); }
 
     // weekday 1 = Sunday ... 7 = Saturday.
-    const DaySpec& WeekDay(int weekday) const;
-    void SetWeekDay(int weekday, DaySpec spec);
-    void SetException(const QDate& date, DaySpec spec);
+    const WorkingDay& WeekDay(int weekday) const;
+    void SetWeekDay(int weekday, WorkingDay day);
+    void SetException(const QDate& date, WorkingDay day);
     void ClearException(const QDate& date);
     // Exception days by day index (days from 1899-12-30), in date order.
-    const std::map<int64_t, DaySpec>& Exceptions() const { return exceptions_; }
+    const std::map<int64_t, WorkingDay>& Exceptions() const { return exceptions_; }
 
-    const DaySpec& DayAt(int64_t dayIndex) const;
-    const DaySpec& Day(const QDate& date) const;
+    const WorkingDay& DayAt(int64_t dayIndex) const;
+    const WorkingDay& Day(const QDate& date) const;
     static int WeekDayOf(int64_t dayIndex);
 
     // The first working moment at or after d (d itself when it lies inside working time).
@@ -62,15 +63,16 @@ public:
     // Working minutes between a and b (negative when b is before a).
     int64_t WorkingBetween(PlanDate a, PlanDate b) const;
 
-private:
+  private:
     QString name_;
-    std::array<DaySpec, 7> week_;
-    std::map<int64_t, DaySpec> exceptions_;
+    std::array<WorkingDay, 7> week_;
+    std::map<int64_t, WorkingDay> exceptions_;
 };
 
 // The plan's base calendars; names match without regard to case.
-class BaseCalendars {
-public:
+class BaseCalendars
+{
+  public:
     BaseCalendars();
     int Count() const { return int(items_.size()); }
     BaseCalendar& Item(int index); // from 1
@@ -86,7 +88,7 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     std::vector<std::unique_ptr<BaseCalendar>> items_;
 };
 

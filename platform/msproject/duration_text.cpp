@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-namespace msp {
+namespace msp
+{
 
 int64_t TimeUnits::MinutesPer(TimeUnit unit) const
 {
@@ -26,7 +27,8 @@ int64_t TimeUnits::MinutesPer(TimeUnit unit) const
     return 0;
 }
 
-namespace {
+namespace
+{
 
 std::optional<TimeUnit> UnitOfWord(const QString& word)
 {

@@ -5,11 +5,11 @@
 // plan's minutes per day, week and month turn day-based units into minutes.
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 
-namespace msp {
+namespace msp
+{
 
 enum class TimeUnit { Minutes, Hours, Days, Weeks, Months, Percent };
 

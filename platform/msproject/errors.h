@@ -5,7 +5,8 @@
 
 #include "platform/runtime/runtime_error.h"
 
-namespace msp {
+namespace msp
+{
 
 enum ErrorNumber : int {
     kMethodFailed = 1004,       // a method could not do its work (file refused, item missing ...)

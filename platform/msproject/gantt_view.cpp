@@ -9,10 +9,10 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTreeView>
-
 #include <map>
 
-namespace msp {
+namespace msp
+{
 
 GanttView::GanttView(QTreeView& sheet, TaskSheetModel& model, QWidget* parent)
     : QAbstractScrollArea(parent), sheet_(sheet), model_(model)

@@ -11,24 +11,26 @@
 
 class QTreeView;
 
-namespace msp {
+namespace msp
+{
 
 class Project;
 class TaskSheetModel;
 
-class GanttView : public QAbstractScrollArea {
+class GanttView : public QAbstractScrollArea
+{
     Q_OBJECT
-public:
+  public:
     GanttView(QTreeView& sheet, TaskSheetModel& model, QWidget* parent = nullptr);
 
     void SetProject(Project* project);
     int DayWidth() const { return dayWidth_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void UpdateRange();
     double XOf(PlanDate d) const;
 

@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace msp {
+namespace msp
+{
 
 GlobalTemplate::GlobalTemplate(QString path) : path_(std::move(path)) {}
 
@@ -56,9 +57,8 @@ bool GlobalTemplate::Remove(int type, const QString& name)
 {
     Load();
     const auto before = items_.size();
-    std::erase_if(items_, [&](const PlanItem& i) {
-        return i.type == type && i.name.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    std::erase_if(items_,
+                  [&](const PlanItem& i) { return i.type == type && i.name.compare(name, Qt::CaseInsensitive) == 0; });
     if (items_.size() == before)
         return false;
     Save();

@@ -6,13 +6,14 @@
 #include "platform/msproject/items_file.h"
 
 #include <QString>
-
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
-class GlobalTemplate {
-public:
+class GlobalTemplate
+{
+  public:
     explicit GlobalTemplate(QString path);
 
     const QString& Path() const { return path_; }
@@ -22,7 +23,7 @@ public:
     void Put(const PlanItem& item);
     bool Remove(int type, const QString& name);
 
-private:
+  private:
     void Load();
     void Save();
 

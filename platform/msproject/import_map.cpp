@@ -8,9 +8,11 @@
 
 #include <QFileInfo>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 struct MapSettings {
     QChar delimiter = QLatin1Char(';');

@@ -8,9 +8,11 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 const QString kNamespace = QStringLiteral("urn:vek:plan-items");
 const QString kRoot = QStringLiteral("PlanItems");
 } // namespace

@@ -6,10 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 // Organizer item types, numbered as the real application numbers them.
 enum ItemType : int { kItemView = 0, kItemTable = 1, kItemModule = 3, kItemMap = 7 };

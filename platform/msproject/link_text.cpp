@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-namespace msp {
+namespace msp
+{
 
 RelationWords RelationWords::English()
 {
@@ -17,7 +18,8 @@ RelationWords RelationWords::Portuguese()
     return {QStringLiteral("TI"), QStringLiteral("II"), QStringLiteral("TT"), QStringLiteral("IT")};
 }
 
-namespace {
+namespace
+{
 
 bool TypeOfWord(const QString& word, const LinkTextRules& rules, LinkType& type)
 {

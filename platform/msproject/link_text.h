@@ -10,10 +10,10 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 class Task;
 
@@ -21,9 +21,9 @@ class Task;
 enum class LinkType { FF = 0, FS = 1, SF = 2, SS = 3 };
 
 struct Link {
-    Task* task = nullptr;      // the other end (the successor in a successor list)
+    Task* task = nullptr; // the other end (the successor in a successor list)
     LinkType type = LinkType::FS;
-    double lag = 0;            // working minutes, or percent of the predecessor's duration
+    double lag = 0;                    // working minutes, or percent of the predecessor's duration
     TimeUnit lagUnit = TimeUnit::Days; // the unit the lag is shown in; Percent for percent lags
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/msproject/macro_host.h"
 
-namespace msp {
+namespace msp
+{
 
 void MacroHost::Register(const QString& module, const QString& macro, MacroFunction function)
 {

@@ -6,23 +6,24 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <map>
 
-namespace msp {
+namespace msp
+{
 
 class Application;
 
 using MacroFunction = std::function<void(Application&)>;
 
-class MacroHost {
-public:
+class MacroHost
+{
+  public:
     void Register(const QString& module, const QString& macro, MacroFunction function);
     // The macro of that module, or null; names match without regard to case.
     const MacroFunction* Find(const QString& module, const QString& macro) const;
 
-private:
+  private:
     std::map<QString, std::map<QString, MacroFunction>> modules_; // keys upper-cased
 };
 

@@ -5,7 +5,8 @@
 
 #include <unordered_map>
 
-namespace msp {
+namespace msp
+{
 
 const std::vector<CustomFieldId>& CustomFieldIds()
 {

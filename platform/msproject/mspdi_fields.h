@@ -6,10 +6,10 @@
 #include "platform/msproject/duration_text.h"
 
 #include <QString>
-
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 class Task;
 

@@ -7,18 +7,19 @@
 #include "platform/msproject/project.h"
 
 #include <QFile>
-#include <QRegularExpression>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
-
 #include <map>
 #include <unordered_map>
 
-namespace msp {
+namespace msp
+{
 
 // Restores the stored fields of a task as the file has them, without the side effects of the
 // setters (a start typed in holds the task with a constraint; a file's start does not).
-class PlanFileAccess {
-public:
+class PlanFileAccess
+{
+  public:
     struct Record {
         int uid = 0;
         int id = 0;
@@ -71,36 +72,80 @@ public:
     }
 
     // Links of a file are taken as they are; a loop among them is refused when the plan is scheduled.
-    static void Link(Task& from, Task& to, LinkType type, double lag, TimeUnit unit) { from.AddLink(to, type, lag, unit); }
+    static void Link(Task& from, Task& to, LinkType type, double lag, TimeUnit unit)
+    {
+        from.AddLink(to, type, lag, unit);
+    }
 };
 
-namespace {
+namespace
+{
 
 using Record = PlanFileAccess::Record;
 
-PlanDate IsoDate(const QString& text) { return PlanDate::FromIso(QStringView(text).trimmed()); }
-
-int64_t IsoMinutes(const QString& text)
+PlanDate IsoDate(QStringView text)
 {
-    static const QRegularExpression re(
-        QStringLiteral(R"(^-?P(?:(\d+(?:\.\d+)?)D)?(?:T(?:(\d+(?:\.\d+)?)H)?(?:(\d+(?:\.\d+)?)M)?(?:(\d+(?:\.\d+)?)S)?)?$)"));
-    const auto m = re.match(text.trimmed());
-    if (!m.hasMatch())
-        return 0;
-    const double minutes = m.captured(1).toDouble() * 1440 + m.captured(2).toDouble() * 60 +
-                           m.captured(3).toDouble() + m.captured(4).toDouble() / 60;
-    return int64_t(std::llround(minutes));
+    return PlanDate::FromIso(text.trimmed());
 }
 
-int ClockMinutes(const QString& text) { return ParseTimeOfDay(text); }
+// "PT16H30M0S", "P2DT4H0M0S": a duration of the interchange format, in minutes.
+int64_t IsoMinutes(QStringView text)
+{
+    double minutes = 0, number = 0, scale = 0;
+    bool time = false, negative = false;
+    for (QChar c : text.trimmed()) {
+        if (c.isDigit()) {
+            if (scale > 0) {
+                number += c.digitValue() * scale;
+                scale /= 10;
+            } else {
+                number = number * 10 + c.digitValue();
+            }
+            continue;
+        }
+        switch (c.unicode()) {
+        case '-':
+            negative = true;
+            break;
+        case '.':
+            scale = 0.1;
+            break;
+        case 'T':
+            time = true;
+            break;
+        case 'D':
+            minutes += number * 1440;
+            break;
+        case 'H':
+            minutes += number * 60;
+            break;
+        case 'M':
+            minutes += time ? number : 0;
+            break;
+        case 'S':
+            minutes += number / 60;
+            break;
+        default:
+            break;
+        }
+        if (c != QLatin1Char('.'))
+            number = 0, scale = 0;
+    }
+    return int64_t(std::llround(negative ? -minutes : minutes));
+}
+
+int ClockMinutes(const QString& text)
+{
+    return ParseTimeOfDay(text);
+}
 
 struct CalendarRec {
     int uid = 0;
     QString name;
     bool base = true;
     int baseUid = -1;
-    std::map<int, DaySpec> week;
-    std::vector<std::pair<QDate, DaySpec>> exceptions;
+    std::map<int, WorkingDay> week;
+    std::vector<std::pair<QDate, WorkingDay>> exceptions;
 };
 
 struct ResourceRec {
@@ -116,8 +161,9 @@ struct AssignmentRec {
     double units = 1.0;
 };
 
-class Reader {
-public:
+class Reader
+{
+  public:
     Reader(Application& app, const QString& path) : app_(app), path_(path) {}
 
     std::unique_ptr<Project> Read()
@@ -135,13 +181,41 @@ public:
         return Build();
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const QString& why)
     {
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path_, why));
     }
 
-    QString Value() { return xml_.readElementText(QXmlStreamReader::SkipChildElements); }
+    // The text of the current element, without the copies readElementText makes; valid until the
+    // next call.
+    QStringView Text()
+    {
+        text_.clear();
+        for (int depth = 1; depth > 0 && !xml_.atEnd();) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::Characters:
+                if (depth == 1)
+                    text_.append(xml_.text().data(), xml_.text().size());
+                break;
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+            }
+        }
+        return QStringView(text_.data(), text_.size());
+    }
+    QString Value() { return Text().toString(); }
+    int Int() { return Text().trimmed().toInt(); }
+    qint64 Long() { return Text().trimmed().toLongLong(); }
+    double Double() { return Text().trimmed().toDouble(); }
+    PlanDate Date() { return IsoDate(Text()); }
+    int64_t Minutes() { return IsoMinutes(Text()); }
 
     void ProjectElement()
     {
@@ -161,21 +235,21 @@ private:
         else if (n == QLatin1String("Comments"))
             info_.comments = Value();
         else if (n == QLatin1String("StartDate"))
-            start_ = IsoDate(Value());
+            start_ = Date();
         else if (n == QLatin1String("CurrencySymbol"))
             currency_ = Value();
         else if (n == QLatin1String("CalendarUID"))
-            calendarUid_ = Value().toInt();
+            calendarUid_ = Int();
         else if (n == QLatin1String("DefaultStartTime"))
             defaultStart_ = ClockMinutes(Value());
         else if (n == QLatin1String("DefaultFinishTime"))
             defaultFinish_ = ClockMinutes(Value());
         else if (n == QLatin1String("MinutesPerDay"))
-            minutesPerDay_ = Value().toLongLong();
+            minutesPerDay_ = Long();
         else if (n == QLatin1String("MinutesPerWeek"))
-            minutesPerWeek_ = Value().toLongLong();
+            minutesPerWeek_ = Long();
         else if (n == QLatin1String("DaysPerMonth"))
-            daysPerMonth_ = Value().toLongLong();
+            daysPerMonth_ = Long();
         else if (n == QLatin1String("Calendars"))
             Each(QStringLiteral("Calendar"), [this] { CalendarElement(); });
         else if (n == QLatin1String("Tasks"))
@@ -188,8 +262,7 @@ private:
             xml_.skipCurrentElement();
     }
 
-    template <typename F>
-    void Each(const QString& child, F f)
+    template <typename F> void Each(const QString& child, F f)
     {
         while (xml_.readNextStartElement()) {
             if (xml_.name() == child)
@@ -199,9 +272,9 @@ private:
         }
     }
 
-    DaySpec ReadWorkingTimes()
+    WorkingDay ReadWorkingTimes()
     {
-        DaySpec spec{true, {}};
+        WorkingDay day{true, {}};
         Each(QStringLiteral("WorkingTime"), [&] {
             int from = -1, to = -1;
             while (xml_.readNextStartElement()) {
@@ -213,9 +286,9 @@ private:
                     xml_.skipCurrentElement();
             }
             if (from >= 0 && to >= 0)
-                spec.periods.push_back({from, to <= from ? to + 1440 : to});
+                day.periods.push_back({from, to <= from ? to + 1440 : to});
         });
-        return spec;
+        return day;
     }
 
     void CalendarElement()
@@ -224,13 +297,13 @@ private:
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                c.uid = Value().toInt();
+                c.uid = Int();
             else if (n == QLatin1String("Name"))
                 c.name = Value();
             else if (n == QLatin1String("IsBaseCalendar"))
-                c.base = Value().toInt() != 0;
+                c.base = Int() != 0;
             else if (n == QLatin1String("BaseCalendarUID"))
-                c.baseUid = Value().toInt();
+                c.baseUid = Int();
             else if (n == QLatin1String("WeekDays"))
                 Each(QStringLiteral("WeekDay"), [&] { WeekDayElement(c); });
             else
@@ -243,35 +316,35 @@ private:
     {
         int type = -1;
         bool working = false;
-        DaySpec times;
+        WorkingDay times;
         QDate from, to;
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("DayType"))
-                type = Value().toInt();
+                type = Int();
             else if (n == QLatin1String("DayWorking"))
-                working = Value().toInt() != 0;
+                working = Int() != 0;
             else if (n == QLatin1String("WorkingTimes"))
                 times = ReadWorkingTimes();
             else if (n == QLatin1String("TimePeriod")) {
                 while (xml_.readNextStartElement()) {
                     if (xml_.name() == QLatin1String("FromDate"))
-                        from = IsoDate(Value()).Date();
+                        from = Date().Date();
                     else if (xml_.name() == QLatin1String("ToDate"))
-                        to = IsoDate(Value()).Date();
+                        to = Date().Date();
                     else
                         xml_.skipCurrentElement();
                 }
             } else
                 xml_.skipCurrentElement();
         }
-        DaySpec spec = working ? times : DaySpec::NonWorking();
-        spec.working = working;
+        WorkingDay day = working ? times : WorkingDay::NonWorking();
+        day.working = working;
         if (type >= 1 && type <= 7)
-            c.week[type] = spec;
+            c.week[type] = day;
         else if (type == 0 && from.isValid())
             for (QDate d = from; d <= (to.isValid() ? to : from); d = d.addDays(1))
-                c.exceptions.emplace_back(d, spec);
+                c.exceptions.emplace_back(d, day);
     }
 
     void TaskElement()
@@ -280,11 +353,11 @@ private:
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                r.uid = Value().toInt();
+                r.uid = Int();
             else if (n == QLatin1String("ID"))
-                r.id = Value().toInt();
+                r.id = Int();
             else if (n == QLatin1String("IsNull"))
-                r.isNull = Value().toInt() != 0;
+                r.isNull = Int() != 0;
             else if (n == QLatin1String("Name"))
                 r.name = Value();
             else if (n == QLatin1String("WBS"))
@@ -292,39 +365,39 @@ private:
             else if (n == QLatin1String("Notes"))
                 r.notes = Value();
             else if (n == QLatin1String("OutlineLevel"))
-                r.level = Value().toInt();
+                r.level = Int();
             else if (n == QLatin1String("Start"))
-                r.start = IsoDate(Value());
+                r.start = Date();
             else if (n == QLatin1String("Finish"))
-                r.finish = IsoDate(Value());
+                r.finish = Date();
             else if (n == QLatin1String("EarlyStart"))
-                r.earlyStart = IsoDate(Value());
+                r.earlyStart = Date();
             else if (n == QLatin1String("EarlyFinish"))
-                r.earlyFinish = IsoDate(Value());
+                r.earlyFinish = Date();
             else if (n == QLatin1String("LateStart"))
-                r.lateStart = IsoDate(Value());
+                r.lateStart = Date();
             else if (n == QLatin1String("LateFinish"))
-                r.lateFinish = IsoDate(Value());
+                r.lateFinish = Date();
             else if (n == QLatin1String("Duration"))
-                r.duration = IsoMinutes(Value());
+                r.duration = Minutes();
             else if (n == QLatin1String("Work"))
-                r.work = IsoMinutes(Value());
+                r.work = Minutes();
             else if (n == QLatin1String("Milestone"))
-                r.milestone = Value().toInt() != 0;
+                r.milestone = Int() != 0;
             else if (n == QLatin1String("PercentComplete"))
-                r.percent = Value().toInt();
+                r.percent = Int();
             else if (n == QLatin1String("ConstraintType"))
-                r.constraintType = Value().toInt();
+                r.constraintType = Int();
             else if (n == QLatin1String("ConstraintDate"))
-                r.constraintDate = IsoDate(Value());
+                r.constraintDate = Date();
             else if (n == QLatin1String("CalendarUID"))
-                r.calendarUid = Value().toInt();
+                r.calendarUid = Int();
             else if (n == QLatin1String("ActualStart"))
-                r.actualStart = IsoDate(Value());
+                r.actualStart = Date();
             else if (n == QLatin1String("ActualFinish"))
-                r.actualFinish = IsoDate(Value());
+                r.actualFinish = Date();
             else if (n == QLatin1String("ActualCost"))
-                r.actualCost = Value().toDouble() / 100;
+                r.actualCost = Double() / 100;
             else if (n == QLatin1String("PredecessorLink"))
                 r.preds.push_back(ReadPredecessor());
             else if (n == QLatin1String("ExtendedAttribute"))
@@ -343,13 +416,13 @@ private:
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("PredecessorUID"))
-                p.uid = Value().toInt();
+                p.uid = Int();
             else if (n == QLatin1String("Type"))
-                p.type = Value().toInt();
+                p.type = Int();
             else if (n == QLatin1String("LinkLag"))
-                p.lag = Value().toDouble() / 10;
+                p.lag = Double() / 10;
             else if (n == QLatin1String("LagFormat"))
-                p.format = Value().toInt();
+                p.format = Int();
             else
                 xml_.skipCurrentElement();
         }
@@ -361,7 +434,7 @@ private:
         std::pair<int, QString> out;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == QLatin1String("FieldID"))
-                out.first = Value().toInt();
+                out.first = Int();
             else if (xml_.name() == QLatin1String("Value"))
                 out.second = Value();
             else
@@ -378,13 +451,13 @@ private:
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("Number"))
-                number = Value().toInt();
+                number = Int();
             else if (n == QLatin1String("Start"))
-                start = IsoDate(Value());
+                start = Date();
             else if (n == QLatin1String("Finish"))
-                finish = IsoDate(Value());
+                finish = Date();
             else if (n == QLatin1String("Cost"))
-                cost = Value().toDouble() / 100;
+                cost = Double() / 100;
             else
                 xml_.skipCurrentElement();
         }
@@ -401,9 +474,9 @@ private:
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                r.uid = Value().toInt();
+                r.uid = Int();
             else if (n == QLatin1String("IsNull"))
-                r.isNull = Value().toInt() != 0;
+                r.isNull = Int() != 0;
             else if (n == QLatin1String("Name"))
                 r.name = Value();
             else if (n == QLatin1String("Group"))
@@ -411,9 +484,9 @@ private:
             else if (n == QLatin1String("Initials"))
                 r.initials = Value();
             else if (n == QLatin1String("MaxUnits"))
-                r.maxUnits = Value().toDouble();
+                r.maxUnits = Double();
             else if (n == QLatin1String("CalendarUID"))
-                r.calendarUid = Value().toInt();
+                r.calendarUid = Int();
             else
                 xml_.skipCurrentElement();
         }
@@ -426,13 +499,13 @@ private:
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                a.uid = Value().toInt();
+                a.uid = Int();
             else if (n == QLatin1String("TaskUID"))
-                a.taskUid = Value().toInt();
+                a.taskUid = Int();
             else if (n == QLatin1String("ResourceUID"))
-                a.resourceUid = Value().toInt();
+                a.resourceUid = Int();
             else if (n == QLatin1String("Units"))
-                a.units = Value().toDouble();
+                a.units = Double();
             else
                 xml_.skipCurrentElement();
         }
@@ -462,10 +535,10 @@ private:
             BaseCalendar* cal = p.BaseCalendars().Find(c.name);
             if (!cal)
                 cal = &p.BaseCalendars().Add(c.name.isEmpty() ? QStringLiteral("Calendar %1").arg(c.uid) : c.name);
-            for (const auto& [wd, spec] : c.week)
-                cal->SetWeekDay(wd, spec);
-            for (const auto& [date, spec] : c.exceptions)
-                cal->SetException(date, spec);
+            for (const auto& [wd, day] : c.week)
+                cal->SetWeekDay(wd, day);
+            for (const auto& [date, day] : c.exceptions)
+                cal->SetException(date, day);
             calendarByUid[c.uid] = cal;
         }
         for (const CalendarRec& c : calendars_) {
@@ -494,7 +567,8 @@ private:
                 if (field.isEmpty() || value.isEmpty())
                     continue;
                 if (field.startsWith(QLatin1String("Flag")))
-                    t.SetField(field, value == QLatin1String("1") || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+                    t.SetField(field, value == QLatin1String("1") ||
+                                          value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
                 else if (field.startsWith(QLatin1String("Number")) || field.startsWith(QLatin1String("Cost")))
                     t.SetField(field, value.toDouble());
                 else
@@ -544,6 +618,7 @@ private:
     Application& app_;
     QString path_;
     QXmlStreamReader xml_;
+    QVarLengthArray<QChar, 256> text_;
     SummaryInfo info_;
     PlanDate start_;
     QString currency_;
@@ -558,6 +633,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Project> ReadMspdi(Application& app, const QString& path) { return Reader(app, path).Read(); }
+std::unique_ptr<Project> ReadMspdi(Application& app, const QString& path)
+{
+    return Reader(app, path).Read();
+}
 
 } // namespace msp

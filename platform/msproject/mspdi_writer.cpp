@@ -8,20 +8,22 @@
 #include <QBuffer>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
-
 #include <map>
 #include <set>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 const QString kNs = QStringLiteral("http://schemas.microsoft.com/project");
 
 QString Clock(int minuteOfDay)
 {
-    return QStringLiteral("%1:%2:00").arg(minuteOfDay / 60, 2, 10, QLatin1Char('0')).arg(minuteOfDay % 60, 2, 10,
-                                                                                        QLatin1Char('0'));
+    return QStringLiteral("%1:%2:00")
+        .arg(minuteOfDay / 60, 2, 10, QLatin1Char('0'))
+        .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString IsoDuration(int64_t minutes)
@@ -29,10 +31,14 @@ QString IsoDuration(int64_t minutes)
     return QStringLiteral("PT%1H%2M0S").arg(minutes / 60).arg(minutes % 60);
 }
 
-QString Number(double v) { return QString::number(v, 'g', 15); }
+QString Number(double v)
+{
+    return QString::number(v, 'g', 15);
+}
 
-class Writer {
-public:
+class Writer
+{
+  public:
     Writer(Project& project, QIODevice& device) : p_(project), xml_(&device)
     {
         // One element a line keeps files readable; without indentation they stay small.
@@ -76,13 +82,13 @@ public:
         xml_.writeEndDocument();
     }
 
-private:
+  private:
     void Text(const char* name, const QString& value)
     {
         if (!value.isEmpty())
-            xml_.writeTextElement(kNs, QLatin1String(name), value);
+            xml_.writeTextElement(QLatin1String(name), value);
     }
-    void Always(const char* name, const QString& value) { xml_.writeTextElement(kNs, QLatin1String(name), value); }
+    void Always(const char* name, const QString& value) { xml_.writeTextElement(QLatin1String(name), value); }
 
     void NumberCalendars()
     {
@@ -104,11 +110,11 @@ private:
         }
         if (used_.empty())
             return;
-        xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttributes"));
+        xml_.writeStartElement(QStringLiteral("ExtendedAttributes"));
         for (const auto& f : CustomFieldIds()) {
             if (!used_.count(f.fieldId))
                 continue;
-            xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttribute"));
+            xml_.writeStartElement(QStringLiteral("ExtendedAttribute"));
             Always("FieldID", QString::number(f.fieldId));
             Always("FieldName", f.name);
             xml_.writeEndElement();
@@ -116,21 +122,21 @@ private:
         xml_.writeEndElement();
     }
 
-    void WriteDay(int dayType, const DaySpec& spec, PlanDate exceptionDay = {})
+    void WriteDay(int dayType, const WorkingDay& day, PlanDate exceptionDay = {})
     {
-        xml_.writeStartElement(kNs, QStringLiteral("WeekDay"));
+        xml_.writeStartElement(QStringLiteral("WeekDay"));
         Always("DayType", QString::number(dayType));
-        Always("DayWorking", spec.working ? QStringLiteral("1") : QStringLiteral("0"));
+        Always("DayWorking", day.working ? QStringLiteral("1") : QStringLiteral("0"));
         if (!exceptionDay.IsNA()) {
-            xml_.writeStartElement(kNs, QStringLiteral("TimePeriod"));
+            xml_.writeStartElement(QStringLiteral("TimePeriod"));
             Always("FromDate", exceptionDay.ToIso());
             Always("ToDate", PlanDate::FromMinutes(exceptionDay.minutes() + 1439).ToIso());
             xml_.writeEndElement();
         }
-        if (spec.working && !spec.periods.empty()) {
-            xml_.writeStartElement(kNs, QStringLiteral("WorkingTimes"));
-            for (const auto& period : spec.periods) {
-                xml_.writeStartElement(kNs, QStringLiteral("WorkingTime"));
+        if (day.working && !day.periods.empty()) {
+            xml_.writeStartElement(QStringLiteral("WorkingTimes"));
+            for (const auto& period : day.periods) {
+                xml_.writeStartElement(QStringLiteral("WorkingTime"));
                 Always("FromTime", Clock(period.from));
                 Always("ToTime", Clock(period.to % 1440));
                 xml_.writeEndElement();
@@ -142,18 +148,18 @@ private:
 
     void WriteCalendars()
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Calendars"));
+        xml_.writeStartElement(QStringLiteral("Calendars"));
         for (const auto& c : p_.BaseCalendars()) {
-            xml_.writeStartElement(kNs, QStringLiteral("Calendar"));
+            xml_.writeStartElement(QStringLiteral("Calendar"));
             Always("UID", QString::number(calendarUid_.at(c.get())));
             Always("Name", c->Name());
             Always("IsBaseCalendar", QStringLiteral("1"));
             Always("BaseCalendarUID", QStringLiteral("-1"));
-            xml_.writeStartElement(kNs, QStringLiteral("WeekDays"));
+            xml_.writeStartElement(QStringLiteral("WeekDays"));
             for (int wd = 1; wd <= 7; ++wd)
                 WriteDay(wd, c->WeekDay(wd));
-            for (const auto& [day, spec] : c->Exceptions())
-                WriteDay(0, spec, PlanDate::FromMinutes(day * 1440));
+            for (const auto& [day, hours] : c->Exceptions())
+                WriteDay(0, hours, PlanDate::FromMinutes(day * 1440));
             xml_.writeEndElement();
             xml_.writeEndElement();
         }
@@ -163,7 +169,7 @@ private:
                 continue;
             const int uid = nextCalendarUid_++;
             resourceCalendarUid_[r.get()] = uid;
-            xml_.writeStartElement(kNs, QStringLiteral("Calendar"));
+            xml_.writeStartElement(QStringLiteral("Calendar"));
             Always("UID", QString::number(uid));
             Always("Name", r->Name());
             Always("IsBaseCalendar", QStringLiteral("0"));
@@ -194,7 +200,7 @@ private:
 
     void WriteTask(Task& t, int id)
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Task"));
+        xml_.writeStartElement(QStringLiteral("Task"));
         Always("UID", QString::number(t.UniqueID()));
         Always("ID", QString::number(id));
         Always("Name", t.Name());
@@ -225,7 +231,7 @@ private:
             for (const Link& link : pred->SuccessorLinks()) {
                 if (link.task != &t)
                     continue;
-                xml_.writeStartElement(kNs, QStringLiteral("PredecessorLink"));
+                xml_.writeStartElement(QStringLiteral("PredecessorLink"));
                 Always("PredecessorUID", QString::number(pred->UniqueID()));
                 Always("Type", QString::number(int(link.type)));
                 Always("CrossProject", QStringLiteral("0"));
@@ -240,14 +246,14 @@ private:
                 const QString v = CustomFieldValue(t, f);
                 if (v.isEmpty())
                     continue;
-                xml_.writeStartElement(kNs, QStringLiteral("ExtendedAttribute"));
+                xml_.writeStartElement(QStringLiteral("ExtendedAttribute"));
                 Always("FieldID", QString::number(f.fieldId));
                 Always("Value", v);
                 xml_.writeEndElement();
             }
         }
         if (!t.BaselineStart().IsNA() || !t.BaselineFinish().IsNA() || t.BaselineCost() != 0) {
-            xml_.writeStartElement(kNs, QStringLiteral("Baseline"));
+            xml_.writeStartElement(QStringLiteral("Baseline"));
             Always("Number", QStringLiteral("0"));
             WriteDate("Start", t.BaselineStart());
             WriteDate("Finish", t.BaselineFinish());
@@ -260,9 +266,9 @@ private:
 
     void WriteTasks()
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Tasks"));
+        xml_.writeStartElement(QStringLiteral("Tasks"));
         Task& summary = p_.ProjectSummaryTask();
-        xml_.writeStartElement(kNs, QStringLiteral("Task"));
+        xml_.writeStartElement(QStringLiteral("Task"));
         Always("UID", QStringLiteral("0"));
         Always("ID", QStringLiteral("0"));
         Always("Name", summary.Name());
@@ -282,7 +288,7 @@ private:
                 WriteTask(*t, id);
                 continue;
             }
-            xml_.writeStartElement(kNs, QStringLiteral("Task"));
+            xml_.writeStartElement(QStringLiteral("Task"));
             Always("UID", QString::number(++maxUid));
             Always("ID", QString::number(id));
             Always("IsNull", QStringLiteral("1"));
@@ -293,14 +299,14 @@ private:
 
     void WriteResources()
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Resources"));
+        xml_.writeStartElement(QStringLiteral("Resources"));
         int maxUid = 0;
         for (const auto& r : p_.Resources())
             maxUid = r ? std::max(maxUid, r->UniqueID()) : maxUid;
         int id = 0;
         for (const auto& r : p_.Resources()) {
             ++id;
-            xml_.writeStartElement(kNs, QStringLiteral("Resource"));
+            xml_.writeStartElement(QStringLiteral("Resource"));
             if (!r) {
                 Always("UID", QString::number(++maxUid));
                 Always("ID", QString::number(id));
@@ -324,12 +330,12 @@ private:
 
     void WriteAssignments()
     {
-        xml_.writeStartElement(kNs, QStringLiteral("Assignments"));
+        xml_.writeStartElement(QStringLiteral("Assignments"));
         for (const auto& t : p_.Tasks()) {
             if (!t)
                 continue;
             for (const auto& a : t->Assignments()) {
-                xml_.writeStartElement(kNs, QStringLiteral("Assignment"));
+                xml_.writeStartElement(QStringLiteral("Assignment"));
                 Always("UID", QString::number(a->UniqueID()));
                 Always("TaskUID", QString::number(t->UniqueID()));
                 Always("ResourceUID", QString::number(a->Resource().UniqueID()));

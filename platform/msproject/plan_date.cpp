@@ -5,13 +5,14 @@
 #include "platform/runtime/locale_profile.h"
 
 #include <QRegularExpression>
-
 #include <cmath>
 #include <cstdio>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 const QDate kEpoch(1899, 12, 30);
 constexpr int64_t kDay = 1440;
@@ -48,11 +49,20 @@ PlanDate PlanDate::FromDayNumber(double day)
     return PlanDate(int64_t(std::llround(day * double(kDay))));
 }
 
-int64_t PlanDate::DayIndex() const { return FloorDiv(m_, kDay); }
+int64_t PlanDate::DayIndex() const
+{
+    return FloorDiv(m_, kDay);
+}
 
-int PlanDate::MinuteOfDay() const { return int(m_ - DayIndex() * kDay); }
+int PlanDate::MinuteOfDay() const
+{
+    return int(m_ - DayIndex() * kDay);
+}
 
-QDate PlanDate::Date() const { return IsNA() ? QDate() : kEpoch.addDays(DayIndex()); }
+QDate PlanDate::Date() const
+{
+    return IsNA() ? QDate() : kEpoch.addDays(DayIndex());
+}
 
 QDateTime PlanDate::ToDateTime() const
 {
@@ -61,7 +71,10 @@ QDateTime PlanDate::ToDateTime() const
     return QDateTime(Date(), QTime(0, 0).addSecs(MinuteOfDay() * 60));
 }
 
-double PlanDate::DayNumber() const { return double(m_) / double(kDay); }
+double PlanDate::DayNumber() const
+{
+    return double(m_) / double(kDay);
+}
 
 QVariant PlanDate::ToVariant() const
 {
@@ -117,7 +130,8 @@ bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int def
         out = PlanDate();
         return true;
     }
-    static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
     static const QRegularExpression local(
         QStringLiteral(R"(^(\d{1,4})\D(\d{1,2})\D(\d{1,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?$)"));
     int y = 0, m = 0, d = 0, hour = -1, minute = 0;

@@ -5,19 +5,21 @@
 
 #include <QDateTime>
 #include <QVariant>
-
 #include <compare>
 #include <cstdint>
 #include <limits>
 
-namespace rt {
+namespace rt
+{
 struct LocaleProfile;
 }
 
-namespace msp {
+namespace msp
+{
 
-class PlanDate {
-public:
+class PlanDate
+{
+  public:
     static constexpr int64_t kNA = std::numeric_limits<int64_t>::min();
 
     constexpr PlanDate() = default; // NA
@@ -42,7 +44,7 @@ public:
 
     constexpr auto operator<=>(const PlanDate&) const = default;
 
-private:
+  private:
     constexpr explicit PlanDate(int64_t m) : m_(m) {}
     int64_t m_ = kNA;
 };

@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace msp {
+namespace msp
+{
 
 PlanFileKind DetectPlanFile(const QString& path)
 {

@@ -5,10 +5,10 @@
 // with a clear message.
 
 #include <QString>
-
 #include <memory>
 
-namespace msp {
+namespace msp
+{
 
 class Application;
 class Project;

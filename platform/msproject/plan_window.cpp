@@ -12,10 +12,10 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeView>
-
 #include <set>
 
-namespace msp {
+namespace msp
+{
 
 PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent), app_(app)
 {
@@ -105,11 +105,27 @@ void PlanWindow::Refresh()
     }
     for (int c = 0; c < model_->columnCount(); ++c)
         sheet_->resizeColumnToContents(c);
+    // Neighbouring rows under one summary go in as one range: selecting all tasks of a large plan row
+    // by row would take seconds.
+    QItemSelection selected;
+    QModelIndex first, last;
+    const auto flush = [&] {
+        if (first.isValid())
+            selected.select(first, last);
+    };
     for (Task* t : app_.ActiveSelection().tasks) {
-        if (t)
-            sheet_->selectionModel()->select(model_->IndexOf(t),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QModelIndex i = model_->IndexOf(t);
+        if (!i.isValid())
+            continue;
+        if (last.isValid() && i.parent() == last.parent() && i.row() == last.row() + 1) {
+            last = i;
+            continue;
+        }
+        flush();
+        first = last = i;
     }
+    flush();
+    sheet_->selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     chart_->SetProject(project);
     setWindowTitle(project ? project->Name() : QStringLiteral("Plan"));
 }
@@ -121,13 +137,15 @@ void PlanWindow::SelectionChanged()
     for (const QModelIndex& index : rows)
         tasks.push_back(model_->TaskAt(index));
     // The selection lists tasks in plan order, as the sheet shows them.
-    std::sort(tasks.begin(), tasks.end(), [](const Task* a, const Task* b) {
-        return (a ? a->ID() : 0) < (b ? b->ID() : 0);
-    });
+    std::sort(tasks.begin(), tasks.end(),
+              [](const Task* a, const Task* b) { return (a ? a->ID() : 0) < (b ? b->ID() : 0); });
     app_.SetSelection(std::move(tasks));
 }
 
-void PlanWindow::Report(const QString& text) { statusBar()->showMessage(text); }
+void PlanWindow::Report(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
 
 void PlanWindow::Open()
 {
@@ -188,6 +206,9 @@ PlanWindowHost::PlanWindowHost(Application& app) : app_(app)
     });
 }
 
-PlanWindowHost::~PlanWindowHost() { app_.SetVisibleHook({}); }
+PlanWindowHost::~PlanWindowHost()
+{
+    app_.SetVisibleHook({});
+}
 
 } // namespace msp

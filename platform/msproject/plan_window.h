@@ -7,23 +7,24 @@
 
 #include <QMainWindow>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 
 class QLabel;
 class QTreeView;
 
-namespace msp {
+namespace msp
+{
 
 class Application;
 class GanttView;
 class Project;
 class TaskSheetModel;
 
-class PlanWindow : public QMainWindow {
+class PlanWindow : public QMainWindow
+{
     Q_OBJECT
-public:
+  public:
     explicit PlanWindow(Application& app, QWidget* parent = nullptr);
     ~PlanWindow() override;
 
@@ -41,7 +42,7 @@ public:
     void SaveAs();
     void Close();
 
-private:
+  private:
     void Follow(Project* project);
     void SelectionChanged();
     void Report(const QString& text);
@@ -57,13 +58,14 @@ private:
     FileAsker askFile_;
 };
 
-class PlanWindowHost {
-public:
+class PlanWindowHost
+{
+  public:
     explicit PlanWindowHost(Application& app);
     ~PlanWindowHost();
     PlanWindow* Window() const { return window_.get(); }
 
-private:
+  private:
     Application& app_;
     std::unique_ptr<PlanWindow> window_;
 };

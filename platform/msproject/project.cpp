@@ -9,7 +9,8 @@
 
 #include <QFileInfo>
 
-namespace msp {
+namespace msp
+{
 
 Project::Project(Application& app, QString name)
     : app_(&app), name_(std::move(name)), tasks_(*this), calendar_(&calendars_.Standard())
@@ -76,7 +77,10 @@ void Project::SetDefaultTimes(int startMinute, int finishMinute)
     defaultFinish_ = finishMinute;
 }
 
-const rt::LocaleProfile& Project::Locale() const { return app_->Locale(); }
+const rt::LocaleProfile& Project::Locale() const
+{
+    return app_->Locale();
+}
 
 QChar Project::Decimal() const
 {
@@ -150,7 +154,10 @@ void Project::Update(bool schedule)
     updating_ = false;
 }
 
-void Project::Recalculate() { Update(true); }
+void Project::Recalculate()
+{
+    Update(true);
+}
 
 void Project::EnsureCurrent()
 {
@@ -178,6 +185,9 @@ int Project::AddChangeListener(std::function<void()> listener)
     return nextListener_++;
 }
 
-void Project::RemoveChangeListener(int id) { listeners_.erase(id); }
+void Project::RemoveChangeListener(int id)
+{
+    listeners_.erase(id);
+}
 
 } // namespace msp

@@ -12,15 +12,16 @@
 #include "platform/msproject/tasks.h"
 
 #include <QString>
-
 #include <functional>
 #include <map>
 
-namespace rt {
+namespace rt
+{
 struct LocaleProfile;
 }
 
-namespace msp {
+namespace msp
+{
 
 class Application;
 
@@ -28,8 +29,9 @@ struct SummaryInfo {
     QString title, subject, author, company, manager, keywords, comments;
 };
 
-class Project {
-public:
+class Project
+{
+  public:
     Project(Application& app, QString name);
     Project(const Project&) = delete;
     Project& operator=(const Project&) = delete;
@@ -40,7 +42,10 @@ public:
     // The full path, or the name when the plan has no file.
     QString FullName() const { return path_.isEmpty() ? name_ : path_; }
     const QString& Path() const { return path_; }
+    // The plan's file; its name follows.
     void SetPath(const QString& path);
+    // The name of a plan without a file of its own (an import).
+    void SetName(const QString& name) { name_ = name; }
 
     msp::Tasks& Tasks() { return tasks_; }
     const msp::Tasks& Tasks() const { return tasks_; }
@@ -104,7 +109,7 @@ public:
     int NextAssignmentUniqueID() { return nextAssignmentId_++; }
     void NoteAssignmentUniqueID(int id) { nextAssignmentId_ = std::max(nextAssignmentId_, id + 1); }
 
-private:
+  private:
     void RebuildOutline();
     void Update(bool schedule);
 

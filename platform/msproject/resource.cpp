@@ -3,7 +3,8 @@
 
 #include "platform/msproject/errors.h"
 
-namespace msp {
+namespace msp
+{
 
 void Resource::SetName(const QString& name)
 {

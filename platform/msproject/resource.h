@@ -4,17 +4,18 @@
 // (blank rows) whose positions still count as IDs; walkers skip them.
 
 #include <QString>
-
 #include <memory>
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 class BaseCalendar;
 class Task;
 
-class Resource {
-public:
+class Resource
+{
+  public:
     Resource(int uniqueId, QString name) : uniqueId_(uniqueId), name_(std::move(name)) {}
 
     int ID() const { return id_; }
@@ -31,7 +32,7 @@ public:
     const msp::BaseCalendar* BaseCalendar() const { return baseCalendar_; }
     void SetBaseCalendar(const msp::BaseCalendar* calendar) { baseCalendar_ = calendar; }
 
-private:
+  private:
     friend class Resources;
     int id_ = 0;
     int uniqueId_;
@@ -42,8 +43,9 @@ private:
     const msp::BaseCalendar* baseCalendar_ = nullptr;
 };
 
-class Resources {
-public:
+class Resources
+{
+  public:
     int Count() const { return int(items_.size()); }
     // The entry at a position from 1; null for an empty entry. Raises 9 outside 1..Count.
     Resource* Item(int index) const;
@@ -59,14 +61,15 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     void Renumber(size_t from);
     std::vector<std::unique_ptr<Resource>> items_;
     int nextUniqueId_ = 1;
 };
 
-class Assignment {
-public:
+class Assignment
+{
+  public:
     Assignment(int uniqueId, msp::Task* task, msp::Resource* resource, double units)
         : uniqueId_(uniqueId), task_(task), resource_(resource), units_(units)
     {
@@ -80,7 +83,7 @@ public:
     double Units() const { return units_; }
     void SetUnits(double units);
 
-private:
+  private:
     int uniqueId_;
     msp::Task* task_;
     msp::Resource* resource_;

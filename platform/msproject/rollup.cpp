@@ -6,9 +6,11 @@
 #include <cmath>
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 struct Aggregate {
     bool any = false;
@@ -80,8 +82,8 @@ void RollUp(Project& project, Task& projectSummary)
     PlanDate finish = all.any && all.finish > start ? all.finish : start;
     projectSummary.WriteSchedule({start, finish, start, finish, start, finish});
     projectSummary.WriteRollup(project.Calendar().WorkingBetween(start, finish), all.work,
-                               all.weight > 0 ? int(std::lround(all.weightedPercent / all.weight)) : 0,
-                               all.actualStart, all.allFinished && all.any ? all.actualFinish : PlanDate());
+                               all.weight > 0 ? int(std::lround(all.weightedPercent / all.weight)) : 0, all.actualStart,
+                               all.allFinished && all.any ? all.actualFinish : PlanDate());
 }
 
 } // namespace msp

@@ -3,7 +3,8 @@
 // Summary roll-up: every summary task spans its subtasks (earliest start, latest finish), sums their
 // work and weighs their percent complete by duration; the project summary task spans the plan.
 
-namespace msp {
+namespace msp
+{
 
 class Project;
 class Task;

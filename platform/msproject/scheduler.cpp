@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 constexpr int64_t kNone = PlanDate::kNA;
 
@@ -19,11 +21,18 @@ struct Edge {
     const Link* link = nullptr; // null for an outline edge
 };
 
-int64_t Max(int64_t a, int64_t b) { return a == kNone ? b : (b == kNone ? a : std::max(a, b)); }
-int64_t Min(int64_t a, int64_t b) { return a == kNone ? b : (b == kNone ? a : std::min(a, b)); }
+int64_t Max(int64_t a, int64_t b)
+{
+    return a == kNone ? b : (b == kNone ? a : std::max(a, b));
+}
+int64_t Min(int64_t a, int64_t b)
+{
+    return a == kNone ? b : (b == kNone ? a : std::min(a, b));
+}
 
-class Scheduler {
-public:
+class Scheduler
+{
+  public:
     explicit Scheduler(Project& project) : p_(project), n_(project.Tasks().Count()) {}
 
     void Run()
@@ -37,7 +46,7 @@ public:
         Write();
     }
 
-private:
+  private:
     // Node of a task: its ID; the exit node of a summary task: n + ID.
     int Exit(int id) const { return summary_[size_t(id)] ? n_ + id : id; }
     Task* TaskOf(int node) const { return tasks_[size_t(node > n_ ? node - n_ : node)]; }
@@ -73,7 +82,7 @@ private:
                 continue;
             Task* parent = t->OutlineParent();
             if (parent && parent->ID() > 0) {
-                edges.push_back({parent->ID(), id, nullptr});        // the summary bounds the start
+                edges.push_back({parent->ID(), id, nullptr});            // the summary bounds the start
                 edges.push_back({Exit(id), n_ + parent->ID(), nullptr}); // and spans the finish
             }
             for (const Link& link : t->SuccessorLinks())
@@ -170,8 +179,8 @@ private:
     {
         if (link.lagUnit != TimeUnit::Percent)
             return int64_t(link.lag);
-        const int64_t predDuration = predecessorNode > n_ ? WorkingSpan(predecessorNode)
-                                                          : duration_[size_t(predecessorNode)];
+        const int64_t predDuration =
+            predecessorNode > n_ ? WorkingSpan(predecessorNode) : duration_[size_t(predecessorNode)];
         return int64_t(std::llround(link.lag / 100.0 * double(predDuration)));
     }
 
@@ -434,6 +443,9 @@ private:
 
 } // namespace
 
-void Schedule(Project& project) { Scheduler(project).Run(); }
+void Schedule(Project& project)
+{
+    Scheduler(project).Run();
+}
 
 } // namespace msp

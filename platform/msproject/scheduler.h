@@ -11,7 +11,8 @@
 // start constraint bound, and which bounds its subtasks' starts; and an exit node, which spans the
 // subtasks and from which the summary's own links leave. So the outline adds no loops of its own.
 
-namespace msp {
+namespace msp
+{
 
 class Project;
 

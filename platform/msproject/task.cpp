@@ -6,15 +6,25 @@
 
 #include <cmath>
 
-namespace msp {
+namespace msp
+{
 
 Task::Task(Project& project, int uniqueId) : project_(&project), uniqueId_(uniqueId) {}
 
-void Task::Changed(bool schedule) const { project_->MarkChanged(schedule, false); }
+void Task::Changed(bool schedule) const
+{
+    project_->MarkChanged(schedule, false);
+}
 
-void Task::Refresh() const { project_->EnsureCurrent(); }
+void Task::Refresh() const
+{
+    project_->EnsureCurrent();
+}
 
-void Task::RefreshOutline() const { project_->EnsureOutline(); }
+void Task::RefreshOutline() const
+{
+    project_->EnsureOutline();
+}
 
 // Only summary tasks take duration, work and progress from their subtasks.
 void Task::RefreshIfSummary() const
@@ -26,10 +36,9 @@ void Task::RefreshIfSummary() const
 int64_t Task::MinutesOf(const QVariant& value, TimeUnit unit) const
 {
     const TimeUnits& units = project_->Units();
-    const int64_t minutes =
-        value.typeId() == QMetaType::QString
-            ? ParseDurationMinutes(value.toString(), units, unit, project_->Decimal())
-            : std::llround(value.toDouble() * double(units.MinutesPer(unit)));
+    const int64_t minutes = value.typeId() == QMetaType::QString
+                                ? ParseDurationMinutes(value.toString(), units, unit, project_->Decimal())
+                                : std::llround(value.toDouble() * double(units.MinutesPer(unit)));
     if (minutes < 0)
         RaiseInvalid(QStringLiteral("The time %1 is not valid.").arg(value.toString()));
     return minutes;
@@ -247,7 +256,7 @@ int64_t Task::Work() const
 void Task::SetWork(const QVariant& value)
 {
     work_ = MinutesOf(value, TimeUnit::Hours);
-    Changed(false);
+    Changed(true); // the summaries above sum it
 }
 
 void Task::SetConstraintType(int type)
@@ -276,7 +285,10 @@ void Task::SetConstraintDate(const QVariant& value)
     Changed(true);
 }
 
-QString Task::CalendarName() const { return calendar_ ? calendar_->Name() : QStringLiteral("None"); }
+QString Task::CalendarName() const
+{
+    return calendar_ ? calendar_->Name() : QStringLiteral("None");
+}
 
 void Task::SetCalendar(const QString& name)
 {
@@ -385,7 +397,8 @@ Task::Custom& Task::EnsureCustom()
     return *custom_;
 }
 
-namespace {
+namespace
+{
 void CheckIndex(const char* field, int n, int last)
 {
     if (n < 1 || n > last)
@@ -470,8 +483,7 @@ void Task::WriteSchedule(const ScheduleDates& d)
     lateFinish_ = d.lateFinish;
 }
 
-void Task::WriteRollup(int64_t duration, int64_t work, int percentComplete, PlanDate actualStart,
-                       PlanDate actualFinish)
+void Task::WriteRollup(int64_t duration, int64_t work, int percentComplete, PlanDate actualStart, PlanDate actualFinish)
 {
     duration_ = duration;
     work_ = work;

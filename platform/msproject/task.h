@@ -12,12 +12,12 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <array>
 #include <memory>
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 class BaseCalendar;
 class Project;
@@ -38,8 +38,9 @@ struct ScheduleDates {
     PlanDate start, finish, earlyStart, earlyFinish, lateStart, lateFinish;
 };
 
-class Task {
-public:
+class Task
+{
+  public:
     Task(Project& project, int uniqueId);
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
@@ -167,7 +168,7 @@ public:
     PlanDate StoredActualStart() const { return actualStart_; }
     PlanDate StoredActualFinish() const { return actualFinish_; }
 
-private:
+  private:
     friend class Tasks;
     friend class Project;
     friend class PlanFileAccess; // plan files restore the stored fields as they are

@@ -6,18 +6,50 @@
 #include "platform/msproject/task.h"
 
 #include <QLocale>
-
 #include <optional>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 enum class F {
-    ID, UniqueID, Name, WBS, Notes, OutlineLevel, OutlineNumber, Summary, Milestone, Start, Finish, EarlyStart,
-    EarlyFinish, LateStart, LateFinish, Duration, Work, ConstraintType, ConstraintDate, Calendar, BaselineStart,
-    BaselineFinish, ActualStart, ActualFinish, PercentComplete, ActualCost, BaselineCost, Successors,
-    Predecessors, ResourceNames, Text, Number, Flag, Date, Cost
+    ID,
+    UniqueID,
+    Name,
+    WBS,
+    Notes,
+    OutlineLevel,
+    OutlineNumber,
+    Summary,
+    Milestone,
+    Start,
+    Finish,
+    EarlyStart,
+    EarlyFinish,
+    LateStart,
+    LateFinish,
+    Duration,
+    Work,
+    ConstraintType,
+    ConstraintDate,
+    Calendar,
+    BaselineStart,
+    BaselineFinish,
+    ActualStart,
+    ActualFinish,
+    PercentComplete,
+    ActualCost,
+    BaselineCost,
+    Successors,
+    Predecessors,
+    ResourceNames,
+    Text,
+    Number,
+    Flag,
+    Date,
+    Cost
 };
 
 struct Key {
@@ -33,25 +65,48 @@ std::optional<Key> FindKey(const QString& name)
             k += c.toLower();
     }
     static const std::pair<const char*, F> kNamed[] = {
-        {"id", F::ID}, {"uniqueid", F::UniqueID}, {"name", F::Name}, {"wbs", F::WBS}, {"notes", F::Notes},
-        {"outlinelevel", F::OutlineLevel}, {"oulinelevel", F::OutlineLevel}, {"outlinenumber", F::OutlineNumber},
-        {"summary", F::Summary}, {"milestone", F::Milestone}, {"start", F::Start}, {"finish", F::Finish},
-        {"earlystart", F::EarlyStart}, {"earlyfinish", F::EarlyFinish}, {"latestart", F::LateStart},
-        {"latefinish", F::LateFinish}, {"duration", F::Duration}, {"work", F::Work},
-        {"constrainttype", F::ConstraintType}, {"constraintdate", F::ConstraintDate}, {"calendar", F::Calendar},
-        {"baselinestart", F::BaselineStart}, {"baselinefinish", F::BaselineFinish},
-        {"actualstart", F::ActualStart}, {"actualfinish", F::ActualFinish},
-        {"percentcomplete", F::PercentComplete}, {"%complete", F::PercentComplete},
-        {"actualcost", F::ActualCost}, {"baselinecost", F::BaselineCost}, {"successors", F::Successors},
-        {"predecessors", F::Predecessors}, {"resourcenames", F::ResourceNames},
+        {"id", F::ID},
+        {"uniqueid", F::UniqueID},
+        {"name", F::Name},
+        {"wbs", F::WBS},
+        {"notes", F::Notes},
+        {"outlinelevel", F::OutlineLevel},
+        {"oulinelevel", F::OutlineLevel},
+        {"outlinenumber", F::OutlineNumber},
+        {"summary", F::Summary},
+        {"milestone", F::Milestone},
+        {"start", F::Start},
+        {"finish", F::Finish},
+        {"earlystart", F::EarlyStart},
+        {"earlyfinish", F::EarlyFinish},
+        {"latestart", F::LateStart},
+        {"latefinish", F::LateFinish},
+        {"duration", F::Duration},
+        {"work", F::Work},
+        {"constrainttype", F::ConstraintType},
+        {"constraintdate", F::ConstraintDate},
+        {"calendar", F::Calendar},
+        {"baselinestart", F::BaselineStart},
+        {"baselinefinish", F::BaselineFinish},
+        {"actualstart", F::ActualStart},
+        {"actualfinish", F::ActualFinish},
+        {"percentcomplete", F::PercentComplete},
+        {"%complete", F::PercentComplete},
+        {"actualcost", F::ActualCost},
+        {"baselinecost", F::BaselineCost},
+        {"successors", F::Successors},
+        {"predecessors", F::Predecessors},
+        {"resourcenames", F::ResourceNames},
     };
     for (const auto& [text, f] : kNamed) {
         if (k == QLatin1String(text))
             return Key{f};
     }
-    static const std::tuple<const char*, F, int> kNumbered[] = {
-        {"text", F::Text, 30}, {"number", F::Number, 20}, {"flag", F::Flag, 20}, {"date", F::Date, 10},
-        {"cost", F::Cost, 10}};
+    static const std::tuple<const char*, F, int> kNumbered[] = {{"text", F::Text, 30},
+                                                                {"number", F::Number, 20},
+                                                                {"flag", F::Flag, 20},
+                                                                {"date", F::Date, 10},
+                                                                {"cost", F::Cost, 10}};
     for (const auto& [prefix, f, last] : kNumbered) {
         const QLatin1String p(prefix);
         if (k.startsWith(p)) {
@@ -109,47 +164,85 @@ QString NumberText(double v, QChar decimal)
 
 } // namespace
 
-bool Task::IsFieldName(const QString& name) { return !name.isEmpty() && FindKey(name).has_value(); }
+bool Task::IsFieldName(const QString& name)
+{
+    return !name.isEmpty() && FindKey(name).has_value();
+}
 
 QVariant Task::Field(const QString& name) const
 {
     const Key key = KeyOf(name);
     switch (key.field) {
-    case F::ID: return id_;
-    case F::UniqueID: return uniqueId_;
-    case F::Name: return name_;
-    case F::WBS: return wbs_;
-    case F::Notes: return notes_;
-    case F::OutlineLevel: return OutlineLevel();
-    case F::OutlineNumber: return OutlineNumber();
-    case F::Summary: return Summary();
-    case F::Milestone: return milestone_;
-    case F::Start: return Start().ToVariant();
-    case F::Finish: return Finish().ToVariant();
-    case F::EarlyStart: return EarlyStart().ToVariant();
-    case F::EarlyFinish: return EarlyFinish().ToVariant();
-    case F::LateStart: return LateStart().ToVariant();
-    case F::LateFinish: return LateFinish().ToVariant();
-    case F::Duration: return double(Duration());
-    case F::Work: return double(Work());
-    case F::ConstraintType: return constraintType_;
-    case F::ConstraintDate: return constraintDate_.ToVariant();
-    case F::Calendar: return CalendarName();
-    case F::BaselineStart: return baselineStart_.ToVariant();
-    case F::BaselineFinish: return baselineFinish_.ToVariant();
-    case F::ActualStart: return ActualStart().ToVariant();
-    case F::ActualFinish: return ActualFinish().ToVariant();
-    case F::PercentComplete: return PercentComplete();
-    case F::ActualCost: return actualCost_;
-    case F::BaselineCost: return baselineCost_;
-    case F::Successors: return Successors();
-    case F::Predecessors: return Predecessors();
-    case F::ResourceNames: return ResourceNames();
-    case F::Text: return Text(key.n);
-    case F::Number: return Number(key.n);
-    case F::Flag: return Flag(key.n);
-    case F::Date: return DateField(key.n).ToVariant();
-    case F::Cost: return Cost(key.n);
+    case F::ID:
+        return id_;
+    case F::UniqueID:
+        return uniqueId_;
+    case F::Name:
+        return name_;
+    case F::WBS:
+        return wbs_;
+    case F::Notes:
+        return notes_;
+    case F::OutlineLevel:
+        return OutlineLevel();
+    case F::OutlineNumber:
+        return OutlineNumber();
+    case F::Summary:
+        return Summary();
+    case F::Milestone:
+        return milestone_;
+    case F::Start:
+        return Start().ToVariant();
+    case F::Finish:
+        return Finish().ToVariant();
+    case F::EarlyStart:
+        return EarlyStart().ToVariant();
+    case F::EarlyFinish:
+        return EarlyFinish().ToVariant();
+    case F::LateStart:
+        return LateStart().ToVariant();
+    case F::LateFinish:
+        return LateFinish().ToVariant();
+    case F::Duration:
+        return double(Duration());
+    case F::Work:
+        return double(Work());
+    case F::ConstraintType:
+        return constraintType_;
+    case F::ConstraintDate:
+        return constraintDate_.ToVariant();
+    case F::Calendar:
+        return CalendarName();
+    case F::BaselineStart:
+        return baselineStart_.ToVariant();
+    case F::BaselineFinish:
+        return baselineFinish_.ToVariant();
+    case F::ActualStart:
+        return ActualStart().ToVariant();
+    case F::ActualFinish:
+        return ActualFinish().ToVariant();
+    case F::PercentComplete:
+        return PercentComplete();
+    case F::ActualCost:
+        return actualCost_;
+    case F::BaselineCost:
+        return baselineCost_;
+    case F::Successors:
+        return Successors();
+    case F::Predecessors:
+        return Predecessors();
+    case F::ResourceNames:
+        return ResourceNames();
+    case F::Text:
+        return Text(key.n);
+    case F::Number:
+        return Number(key.n);
+    case F::Flag:
+        return Flag(key.n);
+    case F::Date:
+        return DateField(key.n).ToVariant();
+    case F::Cost:
+        return Cost(key.n);
     }
     return {};
 }
@@ -168,33 +261,87 @@ void Task::SetField(const QString& name, const QVariant& value)
     case F::LateStart:
     case F::LateFinish:
         RaiseInvalid(QStringLiteral("The field \"%1\" is read-only.").arg(name));
-    case F::Name: SetName(value.toString()); return;
-    case F::WBS: SetWBS(value.toString()); return;
-    case F::Notes: SetNotes(value.toString()); return;
-    case F::OutlineLevel: SetOutlineLevel(int(std::lround(ToNumber(value, dec)))); return;
-    case F::Milestone: SetMilestone(ToFlag(*this, value)); return;
-    case F::Start: SetStart(value); return;
-    case F::Finish: SetFinish(value); return;
-    case F::Duration: SetDuration(value); return;
-    case F::Work: SetWork(value); return;
-    case F::ConstraintType: SetConstraintType(int(std::lround(ToNumber(value, dec)))); return;
-    case F::ConstraintDate: SetConstraintDate(value); return;
-    case F::Calendar: SetCalendar(value.toString()); return;
-    case F::BaselineStart: SetBaselineStart(value); return;
-    case F::BaselineFinish: SetBaselineFinish(value); return;
-    case F::ActualStart: SetActualStart(value); return;
-    case F::ActualFinish: SetActualFinish(value); return;
-    case F::PercentComplete: SetPercentComplete(value); return;
-    case F::ActualCost: SetActualCost(ToNumber(value, dec, project_->CurrencySymbol())); return;
-    case F::BaselineCost: SetBaselineCost(ToNumber(value, dec, project_->CurrencySymbol())); return;
-    case F::Successors: SetSuccessors(value.toString()); return;
-    case F::Predecessors: SetPredecessors(value.toString()); return;
-    case F::ResourceNames: SetResourceNames(value.toString()); return;
-    case F::Text: SetText(key.n, value.toString()); return;
-    case F::Number: SetNumber(key.n, ToNumber(value, dec)); return;
-    case F::Flag: SetFlag(key.n, ToFlag(*this, value)); return;
-    case F::Date: SetDateField(key.n, value); return;
-    case F::Cost: SetCost(key.n, ToNumber(value, dec, project_->CurrencySymbol())); return;
+    case F::Name:
+        SetName(value.toString());
+        return;
+    case F::WBS:
+        SetWBS(value.toString());
+        return;
+    case F::Notes:
+        SetNotes(value.toString());
+        return;
+    case F::OutlineLevel:
+        SetOutlineLevel(int(std::lround(ToNumber(value, dec))));
+        return;
+    case F::Milestone:
+        SetMilestone(ToFlag(*this, value));
+        return;
+    case F::Start:
+        SetStart(value);
+        return;
+    case F::Finish:
+        SetFinish(value);
+        return;
+    case F::Duration:
+        SetDuration(value);
+        return;
+    case F::Work:
+        SetWork(value);
+        return;
+    case F::ConstraintType:
+        SetConstraintType(int(std::lround(ToNumber(value, dec))));
+        return;
+    case F::ConstraintDate:
+        SetConstraintDate(value);
+        return;
+    case F::Calendar:
+        SetCalendar(value.toString());
+        return;
+    case F::BaselineStart:
+        SetBaselineStart(value);
+        return;
+    case F::BaselineFinish:
+        SetBaselineFinish(value);
+        return;
+    case F::ActualStart:
+        SetActualStart(value);
+        return;
+    case F::ActualFinish:
+        SetActualFinish(value);
+        return;
+    case F::PercentComplete:
+        SetPercentComplete(value);
+        return;
+    case F::ActualCost:
+        SetActualCost(ToNumber(value, dec, project_->CurrencySymbol()));
+        return;
+    case F::BaselineCost:
+        SetBaselineCost(ToNumber(value, dec, project_->CurrencySymbol()));
+        return;
+    case F::Successors:
+        SetSuccessors(value.toString());
+        return;
+    case F::Predecessors:
+        SetPredecessors(value.toString());
+        return;
+    case F::ResourceNames:
+        SetResourceNames(value.toString());
+        return;
+    case F::Text:
+        SetText(key.n, value.toString());
+        return;
+    case F::Number:
+        SetNumber(key.n, ToNumber(value, dec));
+        return;
+    case F::Flag:
+        SetFlag(key.n, ToFlag(*this, value));
+        return;
+    case F::Date:
+        SetDateField(key.n, value);
+        return;
+    case F::Cost:
+        SetCost(key.n, ToNumber(value, dec, project_->CurrencySymbol()));
+        return;
     }
 }
 
@@ -209,22 +356,38 @@ QString Task::GetField(const QString& name) const
     case F::Milestone:
     case F::Flag:
         return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
-    case F::Start: return FormatPlanDate(Start(), locale);
-    case F::Finish: return FormatPlanDate(Finish(), locale);
-    case F::EarlyStart: return FormatPlanDate(EarlyStart(), locale);
-    case F::EarlyFinish: return FormatPlanDate(EarlyFinish(), locale);
-    case F::LateStart: return FormatPlanDate(LateStart(), locale);
-    case F::LateFinish: return FormatPlanDate(LateFinish(), locale);
-    case F::ConstraintDate: return FormatPlanDate(constraintDate_, locale);
-    case F::BaselineStart: return FormatPlanDate(baselineStart_, locale);
-    case F::BaselineFinish: return FormatPlanDate(baselineFinish_, locale);
-    case F::ActualStart: return FormatPlanDate(ActualStart(), locale);
-    case F::ActualFinish: return FormatPlanDate(ActualFinish(), locale);
-    case F::Date: return FormatPlanDate(DateField(key.n), locale);
-    case F::Duration: return FormatDuration(Duration(), project_->Units(), dec);
-    case F::Work: return FormatAmount(double(Work()) / 60.0, TimeUnit::Hours, dec);
-    case F::PercentComplete: return QString::number(PercentComplete()) + QLatin1Char('%');
-    case F::Number: return NumberText(v.toDouble(), dec);
+    case F::Start:
+        return FormatPlanDate(Start(), locale);
+    case F::Finish:
+        return FormatPlanDate(Finish(), locale);
+    case F::EarlyStart:
+        return FormatPlanDate(EarlyStart(), locale);
+    case F::EarlyFinish:
+        return FormatPlanDate(EarlyFinish(), locale);
+    case F::LateStart:
+        return FormatPlanDate(LateStart(), locale);
+    case F::LateFinish:
+        return FormatPlanDate(LateFinish(), locale);
+    case F::ConstraintDate:
+        return FormatPlanDate(constraintDate_, locale);
+    case F::BaselineStart:
+        return FormatPlanDate(baselineStart_, locale);
+    case F::BaselineFinish:
+        return FormatPlanDate(baselineFinish_, locale);
+    case F::ActualStart:
+        return FormatPlanDate(ActualStart(), locale);
+    case F::ActualFinish:
+        return FormatPlanDate(ActualFinish(), locale);
+    case F::Date:
+        return FormatPlanDate(DateField(key.n), locale);
+    case F::Duration:
+        return FormatDuration(Duration(), project_->Units(), dec);
+    case F::Work:
+        return FormatAmount(double(Work()) / 60.0, TimeUnit::Hours, dec);
+    case F::PercentComplete:
+        return QString::number(PercentComplete()) + QLatin1Char('%');
+    case F::Number:
+        return NumberText(v.toDouble(), dec);
     case F::Cost:
     case F::ActualCost:
     case F::BaselineCost: {

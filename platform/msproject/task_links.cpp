@@ -6,14 +6,18 @@
 #include "platform/msproject/task.h"
 
 #include <QRegularExpression>
-
 #include <unordered_map>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
-LinkItem ItemOf(const Link& link, int id) { return {id, link.type, link.lag, link.lagUnit}; }
+LinkItem ItemOf(const Link& link, int id)
+{
+    return {id, link.type, link.lag, link.lagUnit};
+}
 
 std::vector<std::pair<Task*, LinkItem>> Resolve(const Task& self, const QString& text)
 {
@@ -70,7 +74,10 @@ std::vector<Task*> Task::SuccessorTasks() const
     return out;
 }
 
-std::vector<Task*> Task::PredecessorTasks() const { return predecessors_; }
+std::vector<Task*> Task::PredecessorTasks() const
+{
+    return predecessors_;
+}
 
 void Task::UnlinkSuccessor(Task* successor)
 {

@@ -8,12 +8,15 @@
 #include <QBrush>
 #include <QFont>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
-const QStringList kFixed = {QStringLiteral("ID"),         QStringLiteral("WBS"),      QStringLiteral("Name"),
-                            QStringLiteral("Duration"),   QStringLiteral("Start"),    QStringLiteral("Finish"),
+const QStringList kFixed = {QStringLiteral("ID"),         QStringLiteral("WBS"),
+                            QStringLiteral("Name"),       QStringLiteral("Duration"),
+                            QStringLiteral("Start"),      QStringLiteral("Finish"),
                             QStringLiteral("Successors"), QStringLiteral("Resource Names"),
                             QStringLiteral("% Complete")};
 
@@ -26,6 +29,7 @@ void TaskSheetModel::Reload(Project* project)
     beginResetModel();
     nodes_.clear();
     top_.clear();
+    nodeOf_.clear();
     columns_ = kFixed;
     if (project) {
         std::vector<bool> used(CustomFieldIds().size(), false);
@@ -43,6 +47,7 @@ void TaskSheetModel::Reload(Project* project)
             siblings.push_back(index);
             nodes_.push_back(std::move(node));
             if (t) {
+                nodeOf_[t] = index;
                 open.push_back(index);
                 lastLevel = level;
                 if (t->HasCustomFields()) {
@@ -68,11 +73,10 @@ Task* TaskSheetModel::TaskAt(const QModelIndex& index) const
 
 QModelIndex TaskSheetModel::IndexOf(const Task* task) const
 {
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        if (nodes_[i].task == task)
-            return createIndex(nodes_[i].row, 0, quintptr(i));
-    }
-    return {};
+    const auto it = nodeOf_.find(task);
+    if (it == nodeOf_.end())
+        return {};
+    return createIndex(nodes_[size_t(it->second)].row, 0, quintptr(it->second));
 }
 
 QModelIndex TaskSheetModel::index(int row, int column, const QModelIndex& parent) const
@@ -98,7 +102,10 @@ int TaskSheetModel::rowCount(const QModelIndex& parent) const
     return int(parent.isValid() ? nodes_[size_t(parent.internalId())].children.size() : top_.size());
 }
 
-int TaskSheetModel::columnCount(const QModelIndex&) const { return int(columns_.size()); }
+int TaskSheetModel::columnCount(const QModelIndex&) const
+{
+    return int(columns_.size());
+}
 
 QString TaskSheetModel::Text(const Task& t, int column) const
 {

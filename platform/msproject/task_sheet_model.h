@@ -7,17 +7,19 @@
 
 #include <QAbstractItemModel>
 #include <QStringList>
-
+#include <unordered_map>
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
 class Project;
 class Task;
 
-class TaskSheetModel : public QAbstractItemModel {
+class TaskSheetModel : public QAbstractItemModel
+{
     Q_OBJECT
-public:
+  public:
     explicit TaskSheetModel(QObject* parent = nullptr);
 
     // Takes the plan's tasks anew (null: an empty sheet).
@@ -34,7 +36,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     struct Node {
         Task* task = nullptr;
         int parent = -1; // node index, -1 for the top level
@@ -45,6 +47,7 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<int> top_;
+    std::unordered_map<const Task*, int> nodeOf_;
     QStringList columns_;
 };
 

@@ -4,7 +4,8 @@
 #include "platform/msproject/project.h"
 #include "platform/runtime/runtime_error.h"
 
-namespace msp {
+namespace msp
+{
 
 Task* Tasks::Item(int index) const
 {

@@ -8,10 +8,12 @@
 #include <memory>
 #include <vector>
 
-namespace msp {
+namespace msp
+{
 
-class Tasks {
-public:
+class Tasks
+{
+  public:
     explicit Tasks(Project& project) : project_(&project) {}
 
     int Count() const { return int(items_.size()); }
@@ -30,7 +32,7 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     friend class Project;
     void Renumber(size_t from);
     size_t Position(int before) const;

@@ -7,13 +7,14 @@
 #include "platform/runtime/ansi_file.h"
 
 #include <QDir>
-
 #include <functional>
 #include <map>
 
-namespace msp {
+namespace msp
+{
 
-namespace {
+namespace
+{
 
 // The few settings the macros read: Vek.ini keeps the key in columns 1 to 13 and the value from
 // column 14. The last line of a key decides, as the program's own reader has it.
@@ -43,7 +44,10 @@ void Apply(const std::vector<Change>& changes)
         c();
 }
 
-QString Digits(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
+QString Digits(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
 
 void NumerarPEP(Application& app)
 {

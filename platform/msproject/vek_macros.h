@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace msp {
+namespace msp
+{
 
 class MacroHost;
 

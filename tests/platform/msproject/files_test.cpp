@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-
 #include "platform/msproject/errors.h"
 #include "platform/msproject/plan_file.h"
+#include "platform/runtime/ansi_file.h"
 
 #include <QFile>
 #include <QProcess>
 
-#include "platform/runtime/ansi_file.h"
-
 using namespace msptest;
 
-namespace {
+namespace
+{
 
 // Everything a plan holds, one line per item, so that two plans compare as two lists.
 QStringList Describe(msp::Project& p)
@@ -30,8 +29,8 @@ QStringList Describe(msp::Project& p)
             for (const auto& period : d.periods)
                 line += QStringLiteral("[%1-%2]").arg(period.from).arg(period.to);
         }
-        for (const auto& [day, spec] : c->Exceptions())
-            line += QStringLiteral(" ex%1=%2/%3").arg(day).arg(spec.working).arg(spec.WorkingMinutes());
+        for (const auto& [day, hours] : c->Exceptions())
+            line += QStringLiteral(" ex%1=%2/%3").arg(day).arg(hours.working).arg(hours.WorkingMinutes());
         out << line;
     }
     for (const auto& t : p.Tasks()) {
@@ -195,6 +194,6 @@ TEST(MspFiles, OpenRefusesWhatItCannotRead)
     rt::WriteAnsiLines(csv, {"Name", "A"});
     EXPECT_EQ(ErrorOf([&] { f.app->FileOpen(csv); }), msp::kMethodFailed); // no map given
     f.app->FileNew();
-    EXPECT_EQ(ErrorOf([&] { f.app->FileSave(); }), msp::kMethodFailed);    // never saved under a name
+    EXPECT_EQ(ErrorOf([&] { f.app->FileSave(); }), msp::kMethodFailed); // never saved under a name
     EXPECT_EQ(f.app->ProjectsCount(), 1);
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-
 #include "platform/msproject/errors.h"
 #include "platform/runtime/ansi_file.h"
 
 using namespace msptest;
 
-namespace {
+namespace
+{
 
 const char* const kHeader =
     "WBS;Name;Calendar;Duration;Start;OulineLevel;BaselineStart;BaselineFinish;Text30;Work;Text22;Text1;Text2;"
@@ -27,13 +27,37 @@ QStringList ProjectCsv()
 {
     return {
         QString::fromLatin1(kHeader),
-        Line({{1, "P-100"}, {2, "Plant - main"}, {4, " 10 "}, {5, "1/5/2026"}, {6, " 1 "}, {7, "1/5/2026"},
-              {8, "1/16/2026"}, {20, "Não"}, {27, "Sim"}, {44, " 125 "}}),
+        Line({{1, "P-100"},
+              {2, "Plant - main"},
+              {4, " 10 "},
+              {5, "1/5/2026"},
+              {6, " 1 "},
+              {7, "1/5/2026"},
+              {8, "1/16/2026"},
+              {20, "Não"},
+              {27, "Sim"},
+              {44, " 125 "}}),
         Line({{1, "M-1"}, {2, "Kick-off"}, {4, "0"}, {5, "1/5/2026"}, {6, " 2 "}, {7, "1/5/2026"}, {8, "1/5/2026"}}),
-        Line({{1, "0010"}, {2, "Design"}, {4, "3"}, {5, "1/6/2026"}, {6, " 2 "}, {7, "NA"}, {9, "N1"}, {10, " 24 "},
-              {16, "NA"}, {18, " 2,5 "}, {50, "NA"}, {51, "\"CRANE[2],WELD[1]\""}}),
+        Line({{1, "0010"},
+              {2, "Design"},
+              {4, "3"},
+              {5, "1/6/2026"},
+              {6, " 2 "},
+              {7, "NA"},
+              {9, "N1"},
+              {10, " 24 "},
+              {16, "NA"},
+              {18, " 2,5 "},
+              {50, "NA"},
+              {51, "\"CRANE[2],WELD[1]\""}}),
         QString(),
-        Line({{1, "0020"}, {2, "Build"}, {4, "16H"}, {5, "1/9/2026"}, {6, " 2 "}, {9, "N1"}, {50, "1/12/2026"},
+        Line({{1, "0020"},
+              {2, "Build"},
+              {4, "16H"},
+              {5, "1/9/2026"},
+              {6, " 2 "},
+              {9, "N1"},
+              {50, "1/12/2026"},
               {51, "\"WELD[1]\""}}),
     };
 }
@@ -89,6 +113,13 @@ TEST(MspImportMap, ProjectCsvNeedsTheMapAndGivesTheTasksItDescribes)
     ASSERT_EQ(design.Assignments().size(), 2u);
     EXPECT_DOUBLE_EQ(design.Assignments()[0]->Units(), 2.0);
     EXPECT_EQ(build.Assignments()[0]->ResourceName(), "WELD");
+
+    // The plan is new: it has no file of its own, and a second import makes another plan.
+    EXPECT_EQ(p.Name(), "Project.csv");
+    EXPECT_EQ(ErrorOf([&] { f.app->FileSave(); }), msp::kMethodFailed);
+    msp::Project& again = f.app->FileOpen(csv, false, "ImportMap");
+    EXPECT_NE(&again, &p);
+    EXPECT_EQ(f.app->ProjectsCount(), 2);
 
     // The import then writes the relations task by task, by the line numbers.
     design.SetSuccessors("5FS2D");

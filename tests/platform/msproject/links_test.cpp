@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-
 #include "platform/msproject/errors.h"
 
 using namespace msptest;
 
-namespace {
+namespace
+{
 
 struct LinkPlan : MspFixture {
     msp::Project& plan = NewPlan();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-
 #include "platform/msproject/errors.h"
 #include "platform/runtime/ansi_file.h"
 
 using namespace msptest;
 
-namespace {
+namespace
+{
 
 struct MacroPlan : MspFixture {
     msp::Project* plan = nullptr;
@@ -77,8 +77,8 @@ TEST(MspMacros, NumerarPepCodesTheSummaryTasksByMask)
 
     f.Ini({{"NumerarWBS", "P-100"}, {"MaskID", "2"}});
     f.app->Macro("NumerarPEP");
-    EXPECT_EQ(f.Codes(), (QStringList{"P-100", "P-100.01", "P-100.01.01", "0010", "P-100.01.02", "0020", "P-100.02",
-                                      "0030"}));
+    EXPECT_EQ(f.Codes(),
+              (QStringList{"P-100", "P-100.01", "P-100.01.01", "0010", "P-100.01.02", "0020", "P-100.02", "0030"}));
 }
 
 TEST(MspMacros, NumerarPepStopsBeforeAnyChangeBelowLevelSix)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-
 #include "platform/msproject/errors.h"
 
 using namespace msptest;
@@ -96,6 +95,8 @@ TEST(MspTasks, SummarySpansChildrenAndDatesReadBackAsWritten)
     EXPECT_EQ(s.Start().ToDateTime(), At(2026, 1, 6, 8));
     EXPECT_EQ(s.Finish().ToDateTime(), At(2026, 1, 14, 17));
     EXPECT_EQ(s.Work(), 40 * 60);
+    b.SetWork(8.0);
+    EXPECT_EQ(s.Work(), 24 * 60);
     EXPECT_EQ(s.Duration(), 7 * 480);
     EXPECT_EQ(p.ProjectFinish().ToDateTime(), At(2026, 1, 14, 17));
 

@@ -10,7 +10,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace msptest {
+namespace msptest
+{
 
 struct MspFixture {
     testsupport::TempFolder program;
@@ -54,11 +55,13 @@ struct MspFixture {
     }
 };
 
-inline QDateTime At(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+inline QDateTime At(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min));
+}
 
 // Runs f and returns the number of the run-time error it raised (0 when none).
-template <typename F>
-int ErrorOf(F&& f)
+template <typename F> int ErrorOf(F&& f)
 {
     try {
         f();

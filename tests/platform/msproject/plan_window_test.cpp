@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-
 #include "platform/msproject/plan_window.h"
 #include "platform/msproject/task_sheet_model.h"
 
@@ -10,7 +9,8 @@
 
 using namespace msptest;
 
-namespace {
+namespace
+{
 
 // A small plan: a summary with three activities, a milestone and a second phase.
 msp::Project& SmallPlan(MspFixture& f)
@@ -40,7 +40,10 @@ msp::Project& SmallPlan(MspFixture& f)
     return p;
 }
 
-void Settle() { QApplication::processEvents(); }
+void Settle()
+{
+    QApplication::processEvents();
+}
 
 } // namespace
 
@@ -74,8 +77,10 @@ TEST(MspPlanWindow, FollowsTheProgramAndSharesTheSelection)
 
     // Rows picked in the sheet are the application's selection, in plan order.
     auto* selection = window.Sheet().selectionModel();
-    selection->select(window.Model().IndexOf(p.Tasks().Item(7)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    selection->select(window.Model().IndexOf(p.Tasks().Item(3)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(window.Model().IndexOf(p.Tasks().Item(7)),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(window.Model().IndexOf(p.Tasks().Item(3)),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(f.app->ActiveSelection().tasks, (std::vector<msp::Task*>{p.Tasks().Item(3), p.Tasks().Item(7)}));
 
     // What the program selects shows in the sheet; folded summaries stay folded.

@@ -3,14 +3,14 @@
 // order; links once all tasks exist), then "=>", its expected start and finish and further fields.
 // A "calendar" line adds a base calendar with exception days ("2026-01-07=off", "...=08:00-12:00").
 #include "msp_fixture.h"
-
 #include "platform/msproject/errors.h"
 
 #include <QFile>
 
 using namespace msptest;
 
-namespace {
+namespace
+{
 
 struct Expectation {
     int id;
@@ -26,15 +26,18 @@ void AddCalendar(msp::Application& app, msp::Project& p, const QStringList& word
         const QDate date = QDate::fromString(w.section(QLatin1Char('='), 0, 0), Qt::ISODate);
         const QString hours = w.section(QLatin1Char('='), 1);
         if (hours == QLatin1String("off")) {
-            cal.SetException(date, msp::DaySpec::NonWorking());
+            cal.SetException(date, msp::WorkingDay::NonWorking());
         } else {
-            cal.SetException(date, msp::DaySpec::Working({{msp::ParseTimeOfDay(hours.section(QLatin1Char('-'), 0, 0)),
-                                                           msp::ParseTimeOfDay(hours.section(QLatin1Char('-'), 1))}}));
+            cal.SetException(date,
+                             msp::WorkingDay::Working({{msp::ParseTimeOfDay(hours.section(QLatin1Char('-'), 0, 0)),
+                                                        msp::ParseTimeOfDay(hours.section(QLatin1Char('-'), 1))}}));
         }
     }
 }
 
-class ScheduleCase : public ::testing::TestWithParam<const char*> {};
+class ScheduleCase : public ::testing::TestWithParam<const char*>
+{
+};
 
 TEST_P(ScheduleCase, DatesMatchTheHandComputedOnes)
 {
@@ -77,7 +80,8 @@ TEST_P(ScheduleCase, DatesMatchTheHandComputedOnes)
         const msp::Task& t = *p.Tasks().Item(e.id);
         const QVariant actual = t.Field(e.field);
         const msp::PlanDate date = msp::PlanDate::FromIso(e.value);
-        const QString shown = date.IsNA() ? actual.toString() : msp::PlanDate::FromDateTime(actual.toDateTime()).ToIso();
+        const QString shown =
+            date.IsNA() ? actual.toString() : msp::PlanDate::FromDateTime(actual.toDateTime()).ToIso();
         const QString want = date.IsNA() ? e.value : date.ToIso();
         EXPECT_EQ(shown, want) << file.toStdString() << ", task " << e.id << " " << t.Name().toStdString() << ", "
                                << e.field.toStdString();
@@ -121,7 +125,8 @@ TEST(MspScheduler, LoopsAreRefusedNamingTheirTasks)
         FAIL() << "a loop was accepted";
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), msp::kArgumentNotValid);
-        EXPECT_TRUE(e.description().contains("3 \"C\" -> 1 \"A\" -> 2 \"B\" -> 3 \"C\"")) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains("3 \"C\" -> 1 \"A\" -> 2 \"B\" -> 3 \"C\""))
+            << e.description().toStdString();
     }
     EXPECT_EQ(p.Tasks().Item(3)->Successors(), "");
 
