@@ -122,7 +122,11 @@ void InstallGlobal(App& app)
     project.FileClose(0);
     st.gMSProject.reset();
     app.settings.SGlobal = st.gAppVersion;
-    app.fvek().StatusBar1.Panels(1).SetText(QStringLiteral("Global.MPT OK."));
+    // At start-up the main window is not loaded yet: touching it here would run its load (and close
+    // the splash) inside the installation, and the welcome line would be lost. The repairs of later
+    // commands find it loaded.
+    if (app.fvek().Loaded())
+        app.fvek().StatusBar1.Panels(1).SetText(QStringLiteral("Global.MPT OK."));
 }
 
 void MainWindowLoad(App& app)
