@@ -1,16 +1,37 @@
 // SPDX-License-Identifier: MIT
-// Vek's entry point. The program's frame takes over from here as it grows.
+// Vek's entry point: builds the App over the Qt ports, the desktop's services and the planning
+// application, and hands over to Main. The program then lives in the main window; closing it ends the
+// event loop.
+
+#include "core/app.h"
+#include "core/fvek.h"
+#include "core/startup.h"
+#include "platform/msproject/plan_window.h"
+#include "platform/ui/qt/qt_ports.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QStandardPaths>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vek"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vek"));
-    window.resize(800, 600);
-    window.show();
+    // The main window's unload decides when the program ends, not the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ui::QtPorts ports;
+    AppParts parts;
+    parts.folder = rt::ProgramFolder::Resolve(QCoreApplication::applicationDirPath());
+    parts.ports = ports.ports();
+    parts.services = winsvc::WinServices::Desktop();
+    parts.msproject.configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    App app(std::move(parts));
+    app.endProcess = [] { QCoreApplication::exit(0); };
+    msp::PlanWindowHost planWindow(app.msproject.State());
+
+    Main(app);
+    // A main window that did not come up leaves nothing to work with.
+    if (!app.fvek().Loaded() || !app.fvek().Visible())
+        return 1;
     return QApplication::exec();
 }

@@ -1,22 +1,51 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The App context: the few records of shared state that the program's forms and operations reach.
-// The program holds one; each test builds a fresh one over a temporary program folder and fakes.
+// The program holds one; each test builds a fresh one over a temporary program folder, scripted ports
+// and recording fakes (core/testing/app_fixture.h).
+//
+// Forms are declared on first request through their accessor (declaring does not load them: the first
+// touch of a form or one of its controls does, see platform/ui/form.h).
 
+#include "core/log_state.h"
+#include "core/progress_state.h"
+#include "core/sap_session.h"
 #include "core/settings.h"
+#include "core/startup_state.h"
+#include "platform/msproject/application.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/locale_profile.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/ui_context.h"
+#include "platform/winsvc/win_services.h"
 
+#include <functional>
 #include <memory>
 
+class fvek;
+class fbitmap;
+class fsobre;
+class fcustom;
+class frelationps;
+class fopcoes;
+
+// What a run is built from.
+struct AppParts {
+    rt::ProgramFolder folder{QString()};
+    ui::Ports ports;
+    winsvc::WinServices services;
+    // The planning application; its program folder and clock default to the App's.
+    msp::ApplicationSettings msproject;
+    std::unique_ptr<rt::Clock> clock = std::make_unique<rt::SystemClock>();
+    rt::LocaleProfile locale = rt::LocaleProfile::System();
+};
+
 struct App {
-    explicit App(rt::ProgramFolder folder, std::unique_ptr<rt::Clock> clockSource = std::make_unique<rt::SystemClock>(),
-                 rt::LocaleProfile localeProfile = rt::LocaleProfile::System())
-        : programFolder(std::move(folder)), clock(std::move(clockSource)), locale(std::move(localeProfile))
-    {
-    }
+    explicit App(AppParts parts);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     rt::ProgramFolder programFolder;
     std::unique_ptr<rt::Clock> clock;
@@ -24,4 +53,31 @@ struct App {
     rt::Err err; // the pending error of steps run with errors trapped
 
     Settings settings;
+    StartupState startup;
+    ProgressState progress;
+    SapSession sap;
+    LogState log;
+
+    winsvc::WinServices services;
+    msp::Server msproject;
+    // Ends the process at the end of shutdown (the program quits its event loop; tests record it).
+    std::function<void()> endProcess;
+
+    ui::UiContext ui;
+
+    // The forms of the frame (declared on first call).
+    ::fvek& fvek();
+    ::fbitmap& fbitmap();
+    ::fsobre& fsobre();
+    ::fcustom& fcustom();
+    ::frelationps& frelationps();
+    ::fopcoes& fopcoes();
+
+  private:
+    ::fvek* fvek_ = nullptr;
+    ::fbitmap* fbitmap_ = nullptr;
+    ::fsobre* fsobre_ = nullptr;
+    ::fcustom* fcustom_ = nullptr;
+    ::frelationps* frelationps_ = nullptr;
+    ::fopcoes* fopcoes_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/app.h"
 #include "core/settings_file.h"
+#include "core/testing/app_fixture.h"
 #include "platform/runtime/ansi_file.h"
 #include "tests/fixtures/golden.h"
 
@@ -69,8 +70,8 @@ Settings FilledSettings()
 
 TEST(SettingsFile, WritesTheGoldenFile)
 {
-    TempFolder tmp;
-    App app(rt::ProgramFolder(tmp.path()));
+    coretest::TestApp t;
+    App& app = t.app;
     app.settings = FilledSettings();
     WriteSettings(app);
     EXPECT_TRUE(MatchesGolden(ReadBytes(SettingsPath(app)), QStringLiteral("core/golden/Vek.ini")));
@@ -78,8 +79,8 @@ TEST(SettingsFile, WritesTheGoldenFile)
 
 TEST(SettingsFile, RoundTripKeepsEveryField)
 {
-    TempFolder tmp;
-    App app(rt::ProgramFolder(tmp.path()));
+    coretest::TestApp t;
+    App& app = t.app;
     Settings s = FilledSettings();
     s.AlterarDe = QStringLiteral("OptEN        True"); // a text that looks like a line of the file
     s.AlterarPara = QStringLiteral(" ");
@@ -95,11 +96,11 @@ TEST(SettingsFile, RoundTripKeepsEveryField)
     app.settings = s;
     WriteSettings(app);
 
-    App reread(rt::ProgramFolder(tmp.path()));
-    EXPECT_TRUE(ReadSettings(reread).isEmpty());
-    EXPECT_TRUE(reread.settings == s);
-    EXPECT_EQ(reread.settings.AlterarDe, s.AlterarDe);
-    EXPECT_FALSE(reread.settings.OptEN);
+    Settings reread;
+    EXPECT_TRUE(ReadSettings(reread, SettingsPath(app)).isEmpty());
+    EXPECT_TRUE(reread == s);
+    EXPECT_EQ(reread.AlterarDe, s.AlterarDe);
+    EXPECT_FALSE(reread.OptEN);
 }
 
 TEST(SettingsFile, LineBreaksInsideAValueAreRemovedBeforeWriting)
@@ -214,8 +215,8 @@ TEST(SettingsFile, BadLineIsReportedWithItsPlace)
 
 TEST(SettingsFile, MissingFileRaisesFileNotFound)
 {
-    TempFolder tmp;
-    App app(rt::ProgramFolder(tmp.path()));
+    coretest::TestApp t;
+    App& app = t.app;
     try {
         ReadSettings(app);
         FAIL();
