@@ -8,6 +8,7 @@
 // touch of a form or one of its controls does, see platform/ui/form.h).
 
 #include "core/log_state.h"
+#include "core/maintain_parameters.h"
 #include "core/progress_state.h"
 #include "core/sap_session.h"
 #include "core/settings.h"
@@ -56,6 +57,7 @@ struct App {
     StartupState startup;
     ProgressState progress;
     SapSession sap;
+    MaintainParameters maintain;
     LogState log;
 
     winsvc::WinServices services;
