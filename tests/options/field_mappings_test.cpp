@@ -3,22 +3,14 @@
 // how Load and Apply carry the rows to and from the settings.
 
 #include "core/testing/app_fixture.h"
+#include "tests/options/options_fixture.h"
 #include "options/field_mappings.h"
 #include "options/fopcoes.h"
 
 #include <gtest/gtest.h>
 
 using coretest::TestApp;
-
-namespace
-{
-fopcoes& Loaded(TestApp& t)
-{
-    fopcoes& f = t->fopcoes();
-    ui::Load(f);
-    return f;
-}
-} // namespace
+using optionstest::Loaded;
 
 TEST(FieldMappings, TypingIntoTheConstants)
 {

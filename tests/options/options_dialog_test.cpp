@@ -3,6 +3,7 @@
 // and the close button.
 
 #include "core/testing/app_fixture.h"
+#include "tests/options/options_fixture.h"
 #include "core/fcustom.h"
 #include "core/frelationps.h"
 #include "core/fvek.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using coretest::TestApp;
+using optionstest::Loaded;
 
 TEST(OptionsDeclared, EveryNamedControlExistsWithoutLoading)
 {
@@ -31,19 +33,6 @@ TEST(OptionsDeclared, EveryNamedControlExistsWithoutLoading)
     EXPECT_EQ(f.Combo3.Count(), 17);
     EXPECT_FALSE(f.Loaded());
 }
-
-namespace
-{
-
-// The settings as a user's Vek.ini leaves them, and the dialog loaded from them.
-fopcoes& Loaded(TestApp& t)
-{
-    fopcoes& f = t->fopcoes();
-    ui::Load(f);
-    return f;
-}
-
-} // namespace
 
 TEST(OptionsDialog, LoadChoosesTheFirstLanguageFlagSet)
 {
