@@ -13,25 +13,24 @@ fcustom::fcustom(ui::FormInit init, App& app) : Form(init, QStringLiteral("fcust
     Image1.SetPicture(ui::MakePicture(QStringLiteral("R"), ui::RGB(0, 120, 215), 32));
     Label1.Move(840, 240, 3660, 420);
     Label1.SetWordWrap(true);
-    Frame2.Move(180, 840, 4320, 1800);
+    Frame2.Move(180, 840, 3060, 1800);
     Frame2.SetCaption(QStringLiteral("RelationType"));
-    Frame3.Move(180, 2760, 4320, 1020);
+    Frame3.Move(180, 2760, 3060, 1020);
     Frame3.SetCaption(QStringLiteral("Flag"));
     const char* captions[] = {"Finish to Start", "Start to Start", "Finish to Finish", "Start to Finish", "Yes", "No"};
     for (int i = 0; i <= 5; ++i) {
         ui::Frame& frame = i < 4 ? Frame2 : Frame3;
         const int row = i < 4 ? i : i - 4;
         LabelCustom(i).SetContainer(frame);
-        LabelCustom(i).Move(180, 300 + row * 360, 1800, 285);
+        LabelCustom(i).Move(180, 300 + row * 360, 1560, 285);
+        LabelCustom(i).SetBackStyle(0);
         LabelCustom(i).SetCaption(QString::fromLatin1(captions[i]));
         TextCustom(i).SetContainer(frame);
-        TextCustom(i).Move(2040, 270 + row * 360, 1200, 315);
+        TextCustom(i).Move(1800, 270 + row * 360, 1080, 315);
     }
-    cok.Move(3420, 2940, 1080, 375);
+    cok.Move(3420, 960, 1080, 375);
     cok.SetCaption(QStringLiteral("OK"));
     cok.SetDefault(true);
-    // The OK button sits beside the Flag frame, which is narrower.
-    Frame3.SetWidth(3060);
 
     Load = [this] { Form_Load(); };
     TextCustom.Wire([this](ui::TextBox& box, int index) {

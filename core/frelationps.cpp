@@ -12,23 +12,24 @@ const char* const kDefaults[] = {"FS", "SS", "FF", "SF"}; // elements 7 to 10
 frelationps::frelationps(ui::FormInit init, App& app) : Form(init, QStringLiteral("frelationps")), app_(app)
 {
     SetCaption(QStringLiteral("Relation Type"));
-    SetDesignClientSize(4680, 3240);
+    SetDesignClientSize(4680, 2820);
     Image1.Move(180, 180, 480, 480);
     Image1.SetStretch(true);
     Image1.SetPicture(ui::MakePicture(QStringLiteral("R"), ui::RGB(16, 124, 16), 32));
     Label1.Move(840, 240, 3660, 420);
     Label1.SetWordWrap(true);
-    Frame2.Move(180, 840, 4320, 1800);
+    Frame2.Move(180, 840, 3060, 1800);
     Frame2.SetCaption(QStringLiteral("RelationType"));
     const char* captions[] = {"Finish to Start:", "Start to Start:", "Finish to Finish:", "Start to Finish:"};
     for (int i = 7; i <= 10; ++i) {
         LabelProj(i).SetContainer(Frame2);
-        LabelProj(i).Move(180, 300 + (i - 7) * 360, 1800, 285);
+        LabelProj(i).Move(180, 300 + (i - 7) * 360, 1560, 285);
+        LabelProj(i).SetBackStyle(0);
         LabelProj(i).SetCaption(QString::fromLatin1(captions[i - 7]));
         TextProj(i).SetContainer(Frame2);
-        TextProj(i).Move(2040, 270 + (i - 7) * 360, 1200, 315);
+        TextProj(i).Move(1800, 270 + (i - 7) * 360, 1080, 315);
     }
-    cok.Move(3420, 2760, 1080, 375);
+    cok.Move(3420, 960, 1080, 375);
     cok.SetCaption(QStringLiteral("OK"));
     cok.SetDefault(true);
 

@@ -50,6 +50,8 @@ fsobre::fsobre(ui::FormInit init, App& app) : Form(init, QStringLiteral("fsobre"
     Label5.SetContainer(Frame1);
     Label5.Move(240, 420, 5430, 285);
     Label5.SetForeColor(ui::vbBlack);
+    Label5.SetBackStyle(0);
+    Label2.SetBackStyle(0);
     Label2.SetContainer(Frame1);
     Label2.Move(240, 840, 5430, 285);
     Image3.Move(240, 1440, 480, 480);

@@ -20,6 +20,8 @@ constexpr int kLabelWidth = 2100;
 constexpr int kMapLeft = 2280;
 constexpr int kMapWidth = 1860;
 constexpr int kGap = 120;
+// Controls on a tab page are placed from the tab strip's corner: below the row of tabs.
+constexpr int kTabTop = 480;
 
 int FrameHeight(int rows)
 {
@@ -27,7 +29,7 @@ int FrameHeight(int rows)
 }
 
 // The three frames of a mapping tab, side by side.
-void PlaceFrames(ui::Frame& exp, ui::Frame& constant, ui::Frame& import, int rows, int top = 120)
+void PlaceFrames(ui::Frame& exp, ui::Frame& constant, ui::Frame& import, int rows, int top = kTabTop)
 {
     exp.Move(kGap, top, kExportWidth, FrameHeight(rows));
     constant.Move(2 * kGap + kExportWidth, top, kConstantWidth, FrameHeight(rows));
@@ -39,7 +41,8 @@ void PlaceRow(int row, ui::Frame& exp, ui::Label& label, ui::ComboBox& map, ui::
 {
     const int y = kRowTop + row * kRowStep;
     label.SetContainer(exp);
-    label.Move(120, y + 45, kLabelWidth, 255);
+    label.Move(120, y + 60, kLabelWidth, 255);
+    label.SetBackStyle(0);
     map.SetContainer(exp);
     map.Move(kMapLeft, y, kMapWidth, kBoxHeight);
     constant.SetContainer(constantFrame);
@@ -75,17 +78,18 @@ void fopcoes::DeclareProjectTab()
     const char* captions[] = {"Profile:", "Calendar:", "Controlling Area:", "Company:", "Bussiness Area:",
                               "Profile:", "Type:", "Plant:", "MRP:", "Sched:"};
     Frame1.SetContainer(SSTab1, 0);
-    Frame1.Move(120, 120, 4740, 2520);
+    Frame1.Move(120, kTabTop, 4740, 2520);
     Frame1.SetCaption(QStringLiteral("      Project"));
     Frame2.SetContainer(SSTab1, 0);
-    Frame2.Move(4980, 120, 4740, 3060);
+    Frame2.Move(4980, kTabTop, 4740, 3060);
     Frame2.SetCaption(QStringLiteral("      Network"));
     for (int k = 0; k < 10; ++k) {
         ui::Frame& frame = k < 5 ? Frame1 : Frame2;
         const int y = 330 + (k % 5) * 420;
         ui::Label& label = LabelProj(labels[k]);
         label.SetContainer(frame);
-        label.Move(180, y + 45, 1860, 255);
+        label.Move(180, y + 60, 1860, 255);
+        label.SetBackStyle(0);
         label.SetCaption(QString::fromUtf8(captions[k]));
         boxes[k]->SetContainer(frame);
         boxes[k]->Move(2100, y, 2460, kBoxHeight);
@@ -95,7 +99,7 @@ void fopcoes::DeclareProjectTab()
     crelationps.SetCaption(QStringLiteral("RelationType"));
 
     Frame3.SetContainer(SSTab1, 0);
-    Frame3.Move(120, 2760, 4740, 1500);
+    Frame3.Move(120, kTabTop + 2640, 4740, 1500);
     Frame3.SetCaption(QStringLiteral("      Project "));
     ui::OptionButton* options[] = {&Option6, &Option7, &Option8};
     const char* languages[] = {"English", "Português", "Custom"};
@@ -116,17 +120,17 @@ void fopcoes::DeclareProjectTab()
         int left;
     };
     const Place places[] = {
-        {&Frame1, "P", ui::RGB(0, 84, 166), 120},  {&Frame2, "N", ui::RGB(16, 124, 16), 120},
-        {&Frame3, "M", ui::RGB(0, 120, 215), 120}, {&Frame9, "W", ui::RGB(200, 80, 0), 120},
-        {&Frame12, "W", ui::RGB(200, 80, 0), 120}, {&Frame4, "W", ui::RGB(200, 80, 0), 120},
-        {&Frame15, "A", ui::RGB(120, 60, 160), 120}, {&Frame6(0), "W", ui::RGB(200, 80, 0), 120},
-        {&Frame6(0), "A", ui::RGB(120, 60, 160), 375}, {&Frame6(1), "W", ui::RGB(200, 80, 0), 120},
-        {&Frame6(1), "A", ui::RGB(120, 60, 160), 375}, {&Frame6(2), "W", ui::RGB(200, 80, 0), 120},
-        {&Frame6(2), "A", ui::RGB(120, 60, 160), 375},
+        {&Frame1, "P", ui::RGB(0, 84, 166), 75},  {&Frame2, "N", ui::RGB(16, 124, 16), 75},
+        {&Frame3, "M", ui::RGB(0, 120, 215), 75}, {&Frame9, "W", ui::RGB(200, 80, 0), 75},
+        {&Frame12, "W", ui::RGB(200, 80, 0), 75}, {&Frame4, "W", ui::RGB(200, 80, 0), 75},
+        {&Frame15, "A", ui::RGB(120, 60, 160), 75}, {&Frame6(0), "W", ui::RGB(200, 80, 0), 75},
+        {&Frame6(0), "A", ui::RGB(120, 60, 160), 300}, {&Frame6(1), "W", ui::RGB(200, 80, 0), 75},
+        {&Frame6(1), "A", ui::RGB(120, 60, 160), 300}, {&Frame6(2), "W", ui::RGB(200, 80, 0), 75},
+        {&Frame6(2), "A", ui::RGB(120, 60, 160), 300},
     };
     for (int i = 0; i <= 12; ++i) {
         ImageFrame(i).SetContainer(*places[i].frame);
-        ImageFrame(i).Move(places[i].left, 0, 210, 210);
+        ImageFrame(i).Move(places[i].left, 0, 180, 180);
         ImageFrame(i).SetStretch(true);
         ImageFrame(i).SetPicture(ui::MakePicture(QString::fromLatin1(places[i].letter), places[i].colour, 14));
     }
@@ -137,7 +141,7 @@ void fopcoes::DeclareMappingTabs()
     using namespace fieldmap;
     // User fields: SSTab2 on tab 1, one tab per group of rows.
     SSTab2.SetContainer(SSTab1, 1);
-    SSTab2.Move(60, 60, 9780, 5040);
+    SSTab2.Move(60, kTabTop, 9780, 5040);
     SSTab2.SetTabs(3);
     const char* userTabs[] = {"General Fields", "Numeric Fields", "Dates / Flags"};
     for (int t = 0; t < 3; ++t) {
@@ -178,7 +182,7 @@ void fopcoes::DeclareMappingTabs()
 
     // Other fields: SSTab3 on tab 3.
     SSTab3.SetContainer(SSTab1, 3);
-    SSTab3.Move(60, 60, 9780, 5040);
+    SSTab3.Move(60, kTabTop, 9780, 5040);
     SSTab3.SetTabs(3);
     const char* otherTabs[] = {"Wbs Element", "Wbs Flags", "Activity"};
     ui::Frame* frames[3][3] = {{&Frame12, &Frame13, &Frame14}, {&Frame4, &Frame5, &Frame18}, {&Frame15, &Frame16, &Frame17}};

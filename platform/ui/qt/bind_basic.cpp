@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace ui
@@ -250,8 +251,13 @@ class TabBinder final : public ControlBinder
     QWidget* ContainerFor(int tab) const override
     {
         auto* w = static_cast<QTabWidget*>(widget());
-        while (w->count() <= std::max(tab, 0))
-            w->addTab(new QWidget, QString());
+        if (w->count() <= std::max(tab, 0)) {
+            // Adding the first page makes it current: that is no user's choice, and the model's tab stays.
+            const QSignalBlocker quiet(w);
+            while (w->count() <= std::max(tab, 0))
+                w->addTab(new QWidget, QString());
+            w->setCurrentIndex(std::min(tabs_.Tab(), int(w->count()) - 1));
+        }
         return w->widget(std::max(tab, 0));
     }
     void SyncOwn(Prop what) override
