@@ -81,8 +81,9 @@ TEST(AboutBox, SystemInformationFromTheRegistry)
             ASSERT_EQ(t.fakes.programs->started.size(), 1u) << c.name;
             EXPECT_EQ(t.fakes.programs->started[0].program, c.started) << c.name;
         }
-        if (!c.path.isEmpty())
+        if (!c.path.isEmpty()) {
             EXPECT_EQ(t.fakes.registry->queries.size(), 1u) << c.name << ": the location is tried only without PATH";
+        }
     }
 }
 

@@ -45,8 +45,9 @@ TEST(FieldMappings, TypingIntoTheConstants)
         mapping.SetText(QStringLiteral("Text1"));
         box.UserType(QString::fromLatin1(c.typed));
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown)) << c.box << " " << c.typed;
-        if (box.Text() == QString::fromLatin1(c.typed).toUpper())
+        if (box.Text() == QString::fromLatin1(c.typed).toUpper()) {
             EXPECT_EQ(box.SelStart(), int(box.Text().size())) << "the caret stays where it was: " << c.typed;
+        }
         EXPECT_EQ(mapping.Text(), c.mappingAfter ? QString::fromLatin1(c.mappingAfter) : QStringLiteral("Text1"))
             << c.box << " " << c.typed;
     }
