@@ -14,7 +14,7 @@ ferrorlog::ferrorlog(ui::FormInit init, App& app) : Form(init, QStringLiteral("f
 
     // The File frame's caption starts with blanks: its picture sits over them.
     Frame4.Move(180, 840, 1980, 1440);
-    Image7.Move(270, 800, 240, 240);
+    Image7.Move(180, 810, 210, 210);
     Image7.SetStretch(true);
     Image7.SetPicture(ui::MakePicture(QStringLiteral("E"), ui::RGB(196, 43, 28), 16));
     Option1.SetContainer(Frame4);
