@@ -54,8 +54,7 @@ void merrorlog_Click(App& app)
 {
     Settings& s = app.settings;
     if (!s.ChEL) {
-        QString question =
-            QStringLiteral("The 'Show Error Log' checkbox is not marked. Would you like to do it now?");
+        QString question = QStringLiteral("The 'Show Error Log' checkbox is not marked. Would you like to do it now?");
         if (s.OptPT)
             question = QStringLiteral("A opção de 'Mostrar Error Log' não está marcada. Deseja fazer isso agora? ");
         if (app.ui.MsgBox(question, ui::vbYesNo | ui::vbQuestion) == ui::vbYes)

@@ -14,8 +14,10 @@ namespace
 {
 
 const QString kDashLine = QString(73, QLatin1Char('-'));
-const QString kPtStartLine = QStringLiteral("--------------------- Início do Processamento BAPI ----------------------");
-const QString kEnStartLine = QStringLiteral("----------------------- Start of BAPI Processing ------------------------");
+const QString kPtStartLine =
+    QStringLiteral("--------------------- Início do Processamento BAPI ----------------------");
+const QString kEnStartLine =
+    QStringLiteral("----------------------- Start of BAPI Processing ------------------------");
 
 QString ProductLine(const App& app)
 {
@@ -46,11 +48,16 @@ std::optional<QString> ConnectionMember(App& app, Member member)
         return std::nullopt;
     sapgui::Connection& c = app.sap.gBapi->Connection();
     switch (member) {
-    case Member::System: return c.System;
-    case Member::Client: return c.client;
-    case Member::User: return c.User;
-    case Member::Language: return c.Language;
-    case Member::Release: return c.saprelease();
+    case Member::System:
+        return c.System;
+    case Member::Client:
+        return c.client;
+    case Member::User:
+        return c.User;
+    case Member::Language:
+        return c.Language;
+    case Member::Release:
+        return c.saprelease();
     }
     return std::nullopt;
 }

@@ -11,7 +11,8 @@
 #include <QString>
 
 struct App;
-namespace rt {
+namespace rt
+{
 class RuntimeError;
 }
 

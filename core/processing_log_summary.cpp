@@ -154,8 +154,8 @@ void LogMessageTable(App& app)
         for (int i = 1; i <= table->RowCount(); ++i) {
             const QString type = table->Value(i, QStringLiteral("MESSAGE_TYPE")).toString();
             const QString number = table->Value(i, QStringLiteral("MESSAGE_NUMBER")).toString();
-            const QString line =
-                type + QLatin1Char(' ') + number + QLatin1Char(' ') + table->Value(i, QStringLiteral("MESSAGE_TEXT")).toString();
+            const QString line = type + QLatin1Char(' ') + number + QLatin1Char(' ') +
+                                 table->Value(i, QStringLiteral("MESSAGE_TEXT")).toString();
             // Each set level writes the rows it passes, so a row may appear once per set level.
             if (s.OptELMin && MinimumTest(type, number))
                 log.WriteLine(line);

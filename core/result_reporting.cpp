@@ -64,7 +64,8 @@ void ShowTransferError(App& app, const QString& prefix, const rt::RuntimeError& 
     app.ui.MsgBox(QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description()));
     if (error.number() == rt::kSapLoggedOff) {
         DisconnectR3(app);
-        app.ui.MsgBox(QStringLiteral("See transaction ST22 - Dump analysis, to find out why you have been logged out!"));
+        app.ui.MsgBox(
+            QStringLiteral("See transaction ST22 - Dump analysis, to find out why you have been logged out!"));
     }
     ui::StatusPanel panel = app.fvek().StatusBar1.Panels(1);
     const Settings& s = app.settings;
@@ -79,8 +80,7 @@ void ShowTransferError(App& app, const QString& prefix, const rt::RuntimeError& 
 
 QString RelationNotValidText(App& app, const QString& wbsElement, const QString& predecessorNetwork,
                              const QString& predecessorActivity, const QString& successorNetwork,
-                             const QString& successorActivity, const QString& predecessorMinutes,
-                             double hoursPerDay)
+                             const QString& successorActivity, const QString& predecessorMinutes, double hoursPerDay)
 {
     const double minutes = rt::CDbl(predecessorMinutes, app.locale);
     const double lag = rt::CDbl(app.relation.gRelLag, app.locale);

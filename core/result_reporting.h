@@ -6,7 +6,8 @@
 #include <QString>
 
 struct App;
-namespace rt {
+namespace rt
+{
 class RuntimeError;
 }
 
@@ -18,5 +19,4 @@ void ShowTransferError(App& app, const QString& prefix, const rt::RuntimeError& 
 // Raises 13 when the duration or the lag is no number.
 QString RelationNotValidText(App& app, const QString& wbsElement, const QString& predecessorNetwork,
                              const QString& predecessorActivity, const QString& successorNetwork,
-                             const QString& successorActivity, const QString& predecessorMinutes,
-                             double hoursPerDay);
+                             const QString& successorActivity, const QString& predecessorMinutes, double hoursPerDay);

@@ -40,11 +40,10 @@ QString SupportMailLink(const SupportConfig& config, const QString& logPath)
 {
     const QString path = QDir::toNativeSeparators(logPath);
     const QString subject = config.portuguese ? QStringLiteral("Apoio Vek") : QStringLiteral("Support Vek App");
-    const QString body = config.portuguese
-                             ? QStringLiteral("Por favor anexe o arquivo ") + path +
-                                   QStringLiteral(" e envie a mensagem. Obrigado.")
-                             : QStringLiteral("Please attach the file ") + path +
-                                   QStringLiteral(" and send the message. Thank you.");
+    const QString body =
+        config.portuguese
+            ? QStringLiteral("Por favor anexe o arquivo ") + path + QStringLiteral(" e envie a mensagem. Obrigado.")
+            : QStringLiteral("Please attach the file ") + path + QStringLiteral(" and send the message. Thank you.");
     const auto enc = [](const QString& s, const QByteArray& keep = {}) {
         return QString::fromLatin1(QUrl::toPercentEncoding(s, keep));
     };

@@ -13,7 +13,19 @@ namespace
 {
 
 // The field a known name selects: a kind and its number.
-enum class Kind { None, Text, Date, Number, Cost, Percent, Flag, ActualStart, ActualFinish, BaselineStart, BaselineFinish };
+enum class Kind {
+    None,
+    Text,
+    Date,
+    Number,
+    Cost,
+    Percent,
+    Flag,
+    ActualStart,
+    ActualFinish,
+    BaselineStart,
+    BaselineFinish
+};
 
 struct FieldRef {
     Kind kind = Kind::None;
@@ -26,8 +38,11 @@ FieldRef Known(const QString& name)
         const char* prefix;
         Kind kind;
         int last;
-    } numbered[] = {{"Text", Kind::Text, 30}, {"Date", Kind::Date, 4}, {"Number", Kind::Number, 4},
-                    {"Cost", Kind::Cost, 4},  {"Flag", Kind::Flag, 5}};
+    } numbered[] = {{"Text", Kind::Text, 30},
+                    {"Date", Kind::Date, 4},
+                    {"Number", Kind::Number, 4},
+                    {"Cost", Kind::Cost, 4},
+                    {"Flag", Kind::Flag, 5}};
     for (const auto& f : numbered) {
         const QLatin1String prefix(f.prefix);
         if (!name.startsWith(prefix))
@@ -59,21 +74,31 @@ QString DateText(msp::PlanDate d, const rt::LocaleProfile& locale)
 QString FieldText(const FieldRef& f, const msp::Task& task, const rt::LocaleProfile& locale)
 {
     switch (f.kind) {
-    case Kind::None: return {};
-    case Kind::Text: return task.Text(f.n);
-    case Kind::Date: return DateText(task.DateField(f.n), locale);
-    case Kind::ActualStart: return DateText(task.ActualStart(), locale);
-    case Kind::ActualFinish: return DateText(task.ActualFinish(), locale);
-    case Kind::BaselineStart: return DateText(task.BaselineStart(), locale);
-    case Kind::BaselineFinish: return DateText(task.BaselineFinish(), locale);
-    case Kind::Number: return task.Number(f.n) == 0 ? QString() : rt::CStr(task.Number(f.n), locale);
+    case Kind::None:
+        return {};
+    case Kind::Text:
+        return task.Text(f.n);
+    case Kind::Date:
+        return DateText(task.DateField(f.n), locale);
+    case Kind::ActualStart:
+        return DateText(task.ActualStart(), locale);
+    case Kind::ActualFinish:
+        return DateText(task.ActualFinish(), locale);
+    case Kind::BaselineStart:
+        return DateText(task.BaselineStart(), locale);
+    case Kind::BaselineFinish:
+        return DateText(task.BaselineFinish(), locale);
+    case Kind::Number:
+        return task.Number(f.n) == 0 ? QString() : rt::CStr(task.Number(f.n), locale);
     case Kind::Cost: {
         // A currency amount keeps four decimals.
         const double amount = std::round(task.Cost(f.n) * 10000.0) / 10000.0;
         return amount == 0 ? QString() : rt::CStr(amount, locale);
     }
-    case Kind::Percent: return QString::number(task.PercentComplete());
-    case Kind::Flag: return task.Flag(f.n) ? QStringLiteral("X") : QString();
+    case Kind::Percent:
+        return QString::number(task.PercentComplete());
+    case Kind::Flag:
+        return task.Flag(f.n) ? QStringLiteral("X") : QString();
     }
     return {};
 }
@@ -106,20 +131,28 @@ QString BaselineText(const QString& value, const QString& fieldName, const msp::
 QString StartConstraint(const msp::Task& task)
 {
     switch (task.ConstraintType()) {
-    case msp::kMustStartOn: return QStringLiteral("1");
-    case msp::kStartNoEarlierThan: return QStringLiteral("2");
-    case msp::kStartNoLaterThan: return QStringLiteral("3");
-    default: return {};
+    case msp::kMustStartOn:
+        return QStringLiteral("1");
+    case msp::kStartNoEarlierThan:
+        return QStringLiteral("2");
+    case msp::kStartNoLaterThan:
+        return QStringLiteral("3");
+    default:
+        return {};
     }
 }
 
 QString FinishConstraint(const msp::Task& task)
 {
     switch (task.ConstraintType()) {
-    case msp::kMustFinishOn: return QStringLiteral("1");
-    case msp::kFinishNoEarlierThan: return QStringLiteral("2");
-    case msp::kFinishNoLaterThan: return QStringLiteral("3");
-    default: return {};
+    case msp::kMustFinishOn:
+        return QStringLiteral("1");
+    case msp::kFinishNoEarlierThan:
+        return QStringLiteral("2");
+    case msp::kFinishNoLaterThan:
+        return QStringLiteral("3");
+    default:
+        return {};
     }
 }
 

@@ -9,7 +9,8 @@
 #include <QString>
 
 struct App;
-namespace msp {
+namespace msp
+{
 class Task;
 }
 

@@ -36,8 +36,7 @@ class LogFixture
         app.sap.gBapi = sap.LoggedOnBapi();
         app.sap.gConnected = true;
         auto wbs = app.sap.gBapi->GetSAPObject(QStringLiteral("WorkBreakdownStruct"));
-        app.maintain.gReturn =
-            app.sap.gBapi->DimAsStructure(wbs, QStringLiteral("Maintain"), QStringLiteral("return"));
+        app.maintain.gReturn = app.sap.gBapi->DimAsStructure(wbs, QStringLiteral("Maintain"), QStringLiteral("return"));
         app.maintain.gEMessageTable =
             app.sap.gBapi->DimAsTable(wbs, QStringLiteral("Maintain"), QStringLiteral("EMessageTable"));
     }

@@ -11,7 +11,6 @@
 #include "platform/msproject/tasks.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using coretest::TestApp;
@@ -74,7 +73,8 @@ TEST(PlanFiles, OpenProjectReadsTheFirstTaskAndTheDates)
         const QString path = SavePlan(t, QStringLiteral("Ponte.mpp"));
         t.script.dialogs.Choose(path);
         t->fvek().mabrir.Click.Raise();
-        EXPECT_EQ(t.script.dialogs.requests().first().state.DialogTitle, pt ? QStringLiteral("Abrir") : QStringLiteral("Open"));
+        EXPECT_EQ(t.script.dialogs.requests().first().state.DialogTitle,
+                  pt ? QStringLiteral("Abrir") : QStringLiteral("Open"));
         const Settings& s = t->settings;
         EXPECT_EQ(s.Project, QStringLiteral("Ponte"));
         EXPECT_EQ(s.ProjFile, path);

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
-
 #include <gtest/gtest.h>
 
 using coretest::LogFixture;
@@ -237,8 +236,7 @@ TEST(ProcessingLog, SupportIsOfferedFromTheFourthErrorUntilASummaryOrAMail)
     LogFixture f;
     f.t.fakes.user->name = QStringLiteral("maria");
     f.SetReturn(QStringLiteral("770"), QString());
-    const QString question =
-        QStringLiteral("Hello maria,\nwould you like to receive support to solve this problem? ");
+    const QString question = QStringLiteral("Hello maria,\nwould you like to receive support to solve this problem? ");
     for (int i = 0; i < 3; ++i)
         LogError(f.app());
     EXPECT_TRUE(f.t.script.msgbox.prompts().isEmpty());
@@ -283,7 +281,8 @@ TEST(ProcessingLog, PortugueseSupportMailForm)
     LogFixture f;
     rt::WriteAnsiLines(f.app().programFolder.File(QStringLiteral("Support.ini")),
                        {QStringLiteral("Address=apoio@vek.example"), QStringLiteral("Mail=PT")});
-    const QString link = SupportMailLink(ReadSupportConfig(f.app().programFolder), QStringLiteral("/p/ErroMsgTable.txt"));
+    const QString link =
+        SupportMailLink(ReadSupportConfig(f.app().programFolder), QStringLiteral("/p/ErroMsgTable.txt"));
     EXPECT_EQ(link, QStringLiteral("mailto:apoio@vek.example?subject=Apoio%20Vek&body=Por%20favor%20anexe%20o%20"
                                    "arquivo%20%2Fp%2FErroMsgTable.txt%20e%20envie%20a%20mensagem.%20Obrigado."));
 }

@@ -9,7 +9,6 @@
 #include "tests/core/log_fixture.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 using coretest::LogFixture;
@@ -109,7 +108,8 @@ TEST(ResultReporting, AnExportCutBySapDisconnectsPointsToTheDumpsAndLogsTheError
     EXPECT_FALSE(app.sap.gBapi);
     EXPECT_FALSE(bapi->Connection().IsConnected());
     EXPECT_EQ(Status(app), QStringLiteral("Exportation have been not completed. Elapsed time: 0.00 s"));
-    EXPECT_TRUE(f.LogText().endsWith(QStringLiteral("\r\nError 8793: The connection to the SAP system was closed\r\n")));
+    EXPECT_TRUE(
+        f.LogText().endsWith(QStringLiteral("\r\nError 8793: The connection to the SAP system was closed\r\n")));
 }
 
 TEST(ResultReporting, RelationNotValidText)
@@ -126,8 +126,9 @@ TEST(ResultReporting, RelationNotValidText)
 
     app.locale = rt::LocaleProfile::PortugueseBrazil();
     app.relation.gRelLag = QStringLiteral("+25");
-    EXPECT_TRUE(RelationNotValidText(app, {}, {}, QStringLiteral("1"), {}, QStringLiteral("2"), QStringLiteral("600"), 8)
-                    .endsWith(QStringLiteral("FS0,3125 days")));
+    EXPECT_TRUE(
+        RelationNotValidText(app, {}, {}, QStringLiteral("1"), {}, QStringLiteral("2"), QStringLiteral("600"), 8)
+            .endsWith(QStringLiteral("FS0,3125 days")));
 
     app.relation.gRelLag = QStringLiteral("+2w");
     EXPECT_THROW(RelationNotValidText(app, {}, {}, {}, {}, {}, QStringLiteral("600"), 8), rt::RuntimeError);

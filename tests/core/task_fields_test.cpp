@@ -75,7 +75,8 @@ TEST(TaskFields, EveryKnownFieldName)
                  {"ActualFinish", "1/5/2026 17:00"},
                  {"% Complete", "100"}};
     for (const auto& c : named)
-        EXPECT_EQ(TaskFieldText(QString::fromLatin1(c.name), QStringLiteral("K"), task, p.us), QString::fromLatin1(c.text))
+        EXPECT_EQ(TaskFieldText(QString::fromLatin1(c.name), QStringLiteral("K"), task, p.us),
+                  QString::fromLatin1(c.text))
             << c.name;
 
     // Names outside the list select nothing: the constant, or "" for "X".
@@ -95,10 +96,12 @@ TEST(TaskFields, EmptyValuesFallBackToTheConstantButNeverToX)
         const char* constant;
         const char* result;
     } cases[] = {
-        {"", "ABC", "ABC"},        {" ", "ABC", "ABC"},      {"", "X", "X"},           {" ", "X", "X"},
-        {"Text3", "K", "K"},       {"Text3", "", ""},        {"Date2", "", ""},        {"Date2", "C", "C"},
-        {"Number1", "0", "0"},     {"Cost1", "7", "7"},      {"Flag1", "X", ""},       {"Flag1", "", ""},
-        {"Flag1", "N", "N"},       {"% Complete", "9", "0"}, {"BaselineStart", "", ""}, {"ActualFinish", "X", ""},
+        {"", "ABC", "ABC"},        {" ", "ABC", "ABC"},      {"", "X", "X"},
+        {" ", "X", "X"},           {"Text3", "K", "K"},      {"Text3", "", ""},
+        {"Date2", "", ""},         {"Date2", "C", "C"},      {"Number1", "0", "0"},
+        {"Cost1", "7", "7"},       {"Flag1", "X", ""},       {"Flag1", "", ""},
+        {"Flag1", "N", "N"},       {"% Complete", "9", "0"}, {"BaselineStart", "", ""},
+        {"ActualFinish", "X", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TaskFieldText(QString::fromLatin1(c.field), QString::fromLatin1(c.constant), task, p.us),
@@ -106,8 +109,9 @@ TEST(TaskFields, EmptyValuesFallBackToTheConstantButNeverToX)
             << '"' << c.field << "\" / \"" << c.constant << '"';
 
     task.SetNumber(1, 2.5);
-    EXPECT_EQ(TaskFieldText(QStringLiteral("Number1"), QStringLiteral("0"), task, rt::LocaleProfile::PortugueseBrazil()),
-              QStringLiteral("2,5"));
+    EXPECT_EQ(
+        TaskFieldText(QStringLiteral("Number1"), QStringLiteral("0"), task, rt::LocaleProfile::PortugueseBrazil()),
+        QStringLiteral("2,5"));
 }
 
 TEST(TaskFields, BaselineText)
@@ -118,7 +122,8 @@ TEST(TaskFields, BaselineText)
     task.SetBaselineStart(QDateTime(QDate(2026, 2, 2), QTime(0, 0)));
     task.SetBaselineFinish(QDateTime(QDate(2026, 2, 9), QTime(17, 0)));
     EXPECT_EQ(BaselineText(QStringLiteral("NA"), QStringLiteral("BaselineStart"), task, p.us), QString());
-    EXPECT_EQ(BaselineText(QStringLiteral("x"), QStringLiteral("BaselineStart"), task, p.us), QStringLiteral("2/2/2026"));
+    EXPECT_EQ(BaselineText(QStringLiteral("x"), QStringLiteral("BaselineStart"), task, p.us),
+              QStringLiteral("2/2/2026"));
     EXPECT_EQ(BaselineText(QStringLiteral("x"), QStringLiteral("BaselineFinish"), task, p.us),
               QStringLiteral("2/9/2026 17:00"));
     EXPECT_EQ(BaselineText(QStringLiteral("x"), QStringLiteral("Start"), task, p.us), QString());
@@ -129,8 +134,7 @@ TEST(TaskFields, Constraints)
     PlanFixture p;
     msp::Task& task = p.TaskWithId(1);
     task.SetConstraintDate(QDateTime(QDate(2026, 1, 12), QTime(8, 0)));
-    const char* expected[][2] = {{"", ""},  {"", ""},  {"1", ""}, {"", "1"},
-                                 {"2", ""}, {"3", ""}, {"", "2"}, {"", "3"}};
+    const char* expected[][2] = {{"", ""}, {"", ""}, {"1", ""}, {"", "1"}, {"2", ""}, {"3", ""}, {"", "2"}, {"", "3"}};
     for (int type = 0; type <= 7; ++type) {
         task.SetConstraintType(type);
         EXPECT_EQ(StartConstraint(task), QString::fromLatin1(expected[type][0])) << type;
@@ -144,7 +148,7 @@ TEST(TaskFields, ActivityNumber)
         const char* wbs;
         int id;
         const char* number;
-    } cases[] = {{"12", 30, "0012"},     {"ab", 30, "AB"},    {"1.2", 7, "0007"},  {"", 15, "0015"},
+    } cases[] = {{"12", 30, "0012"},       {"ab", 30, "AB"},      {"1.2", 7, "0007"},  {"", 15, "0015"},
                  {"P-100-1", 123, "0123"}, {"12", 12345, "2345"}, {"abcd", 9, "ABCD"}, {"0020", 3, "0020"}};
     for (const auto& c : cases) {
         PlanFixture p;
