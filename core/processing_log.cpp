@@ -83,25 +83,16 @@ QString ProcessLine(const App& app)
 // The project, process and logon lines of one language; the release line only when asked.
 void AddLogonBlock(QStringList& lines, App& app, bool portuguese, bool withRelease)
 {
-    if (portuguese) {
-        lines << QStringLiteral("Projeto       : ") + ProjectLine(app);
-        lines << QStringLiteral("Processo      : ") + ProcessLine(app);
-        AddMember(lines, app, QStringLiteral("Sistema       : "), Member::System);
-        AddMember(lines, app, QStringLiteral("Cliente       : "), Member::Client);
-        AddMember(lines, app, QStringLiteral("Usuário       : "), Member::User);
-        AddMember(lines, app, QStringLiteral("Idioma        : "), Member::Language);
-        if (withRelease)
-            AddMember(lines, app, QStringLiteral("SAP Release   : "), Member::Release);
-    } else {
-        lines << QStringLiteral("Project        : ") + ProjectLine(app);
-        lines << QStringLiteral("Process        : ") + ProcessLine(app);
-        AddMember(lines, app, QStringLiteral("System         : "), Member::System);
-        AddMember(lines, app, QStringLiteral("Client         : "), Member::Client);
-        AddMember(lines, app, QStringLiteral("User           : "), Member::User);
-        AddMember(lines, app, QStringLiteral("Language       : "), Member::Language);
-        if (withRelease)
-            AddMember(lines, app, QStringLiteral("SAP Release    : "), Member::Release);
-    }
+    static const char* const pt[] = {"Projeto       : ", "Processo      : ", "Sistema       : ", "Cliente       : ",
+                                     "Usuário       : ", "Idioma        : ", "SAP Release   : "};
+    static const char* const en[] = {"Project        : ", "Process        : ", "System         : ", "Client         : ",
+                                     "User           : ", "Language       : ", "SAP Release    : "};
+    const char* const* label = portuguese ? pt : en;
+    lines << QString::fromUtf8(label[0]) + ProjectLine(app);
+    lines << QString::fromUtf8(label[1]) + ProcessLine(app);
+    const Member members[] = {Member::System, Member::Client, Member::User, Member::Language, Member::Release};
+    for (int i = 0; i < (withRelease ? 5 : 4); ++i)
+        AddMember(lines, app, QString::fromUtf8(label[2 + i]), members[i]);
 }
 
 } // namespace
@@ -152,41 +143,42 @@ void WriteExportLogHeader(App& app)
     if (s.OptELNew)
         DeleteLog(app);
 
+    // The labels of the export block in Portuguese and in English, in line order.
+    struct Labels {
+        const char *profile, *network, *type, *plant, *mrp, *calendar, *version, *release;
+    };
+    static const Labels pt{"Perfil Projeto: ", "Perfil Rede   : ", "Tipo          : ", "Centro        : ",
+                           "MRP           : ", "Calendário    : ", "Versão Project: ", "SAP Release   : "};
+    static const Labels en{"Project Profile: ", "Network Profile: ", "Type           : ", "Plant          : ",
+                           "MRP            : ", "Calendar       : ", "Project Version: ", "SAP Release    : "};
+    const auto block = [&](QStringList& lines, bool portuguese, QStringList versions) {
+        const Labels& l = portuguese ? pt : en;
+        const auto text = [](const char* label) { return QString::fromUtf8(label); };
+        lines << QString();
+        AddLogonBlock(lines, app, portuguese, false);
+        if (s.ChWbs)
+            lines << text(l.profile) + s.PerfilProj;
+        if (s.ChNet)
+            lines << text(l.network) + s.PerfilNet;
+        lines << text(l.type) + s.TipoNet << text(l.plant) + s.PlantNet << text(l.mrp) + s.MrpNet;
+        if (!s.ProjCal.isEmpty())
+            lines << text(l.calendar) + s.ProjCal;
+        for (const QString& language : versions)
+            lines << text(l.version) + app.startup.gProjVersion + QLatin1Char(' ') + language;
+        AddMember(lines, app, text(l.release), Member::Release);
+        lines << QString() << (portuguese ? kPtStartLine : kEnStartLine) << QString();
+    };
+
     QStringList lines{QString(), ProductLine(app)};
-    if (s.OptPT) {
-        lines << QString();
-        AddLogonBlock(lines, app, true, false);
-        if (s.ChWbs)
-            lines << QStringLiteral("Perfil Projeto: ") + s.PerfilProj;
-        if (s.ChNet)
-            lines << QStringLiteral("Perfil Rede   : ") + s.PerfilNet;
-        lines << QStringLiteral("Tipo          : ") + s.TipoNet;
-        lines << QStringLiteral("Centro        : ") + s.PlantNet;
-        lines << QStringLiteral("MRP           : ") + s.MrpNet;
-        if (!s.ProjCal.isEmpty())
-            lines << QStringLiteral("Calendário    : ") + s.ProjCal;
-        lines << QStringLiteral("Versão Project: ") + app.startup.gProjVersion + QStringLiteral(" Português");
-        AddMember(lines, app, QStringLiteral("SAP Release   : "), Member::Release);
-        lines << QString() << kPtStartLine << QString();
-    }
+    if (s.OptPT)
+        block(lines, true, {QStringLiteral("Português")});
     if (s.OptEN || s.OptCT) {
-        lines << QString();
-        AddLogonBlock(lines, app, false, false);
-        if (s.ChWbs)
-            lines << QStringLiteral("Project Profile: ") + s.PerfilProj;
-        if (s.ChNet)
-            lines << QStringLiteral("Network Profile: ") + s.PerfilNet;
-        lines << QStringLiteral("Type           : ") + s.TipoNet;
-        lines << QStringLiteral("Plant          : ") + s.PlantNet;
-        lines << QStringLiteral("MRP            : ") + s.MrpNet;
-        if (!s.ProjCal.isEmpty())
-            lines << QStringLiteral("Calendar       : ") + s.ProjCal;
+        QStringList versions;
         if (s.OptEN)
-            lines << QStringLiteral("Project Version: ") + app.startup.gProjVersion + QStringLiteral(" English");
+            versions << QStringLiteral("English");
         if (s.OptCT)
-            lines << QStringLiteral("Project Version: ") + app.startup.gProjVersion + QStringLiteral(" Custom");
-        AddMember(lines, app, QStringLiteral("SAP Release    : "), Member::Release);
-        lines << QString() << kEnStartLine << QString();
+            versions << QStringLiteral("Custom");
+        block(lines, false, versions);
     }
     AppendToLog(app, lines);
 }
