@@ -3,6 +3,7 @@
 
 #include "core/fbitmap.h"
 #include "core/fcustom.h"
+#include "core/file_commands.h"
 #include "core/frelationps.h"
 #include "core/fsobre.h"
 #include "core/fvek.h"
@@ -26,8 +27,10 @@ App::~App() = default;
 
 ::fvek& App::fvek()
 {
-    if (!fvek_)
+    if (!fvek_) {
         fvek_ = &ui.Add<::fvek>(*this);
+        WireFileCommands(*this);
+    }
     return *fvek_;
 }
 

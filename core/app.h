@@ -10,9 +10,11 @@
 #include "core/log_state.h"
 #include "core/maintain_parameters.h"
 #include "core/progress_state.h"
+#include "core/relation_split.h"
 #include "core/sap_session.h"
 #include "core/settings.h"
 #include "core/startup_state.h"
+#include "core/transfer_state.h"
 #include "platform/msproject/application.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/locale_profile.h"
@@ -30,6 +32,7 @@ class fsobre;
 class fcustom;
 class frelationps;
 class fopcoes;
+class ferrorlog;
 
 // What a run is built from.
 struct AppParts {
@@ -59,6 +62,8 @@ struct App {
     SapSession sap;
     MaintainParameters maintain;
     LogState log;
+    TransferState transfer;
+    RelationParts relation;
 
     winsvc::WinServices services;
     msp::Server msproject;
@@ -74,6 +79,7 @@ struct App {
     ::fcustom& fcustom();
     ::frelationps& frelationps();
     ::fopcoes& fopcoes();
+    ::ferrorlog& ferrorlog();
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -82,4 +88,5 @@ struct App {
     ::fcustom* fcustom_ = nullptr;
     ::frelationps* frelationps_ = nullptr;
     ::fopcoes* fopcoes_ = nullptr;
+    ::ferrorlog* ferrorlog_ = nullptr;
 };

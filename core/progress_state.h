@@ -8,5 +8,6 @@ struct ProgressState {
     float gProgress = 0.0f;
     // Seconds since midnight when the long operation started, and its elapsed seconds.
     float gStartTime = 0.0f;
+    double gStartMonotonic = 0.0; // the monotonic reading taken with gStartTime (core/run_timer.h)
     double gElapsed = 0.0;
 };

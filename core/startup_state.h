@@ -4,6 +4,7 @@
 // application's facts (list separator, version), and the application object the commands drive.
 
 #include "platform/msproject/application.h"
+#include "platform/msproject/plan_date.h"
 
 #include <QString>
 #include <memory>
@@ -15,4 +16,7 @@ struct StartupState {
     QString gProjVersion; // "2000", "2002" or empty
     // The application object the program drives; empty when released.
     std::shared_ptr<msp::Application> gMSProject;
+    // Start and finish of the plan opened last (the export sends them as the project's dates).
+    msp::PlanDate gProjStart;
+    msp::PlanDate gProjFinish;
 };

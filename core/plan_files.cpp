@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "core/plan_files.h"
+
+#include "core/app.h"
+#include "core/fvek.h"
+#include "core/windows_services.h"
+
+namespace
+{
+
+ui::StatusPanel Panel1(App& app)
+{
+    return app.fvek().StatusBar1.Panels(1);
+}
+
+// Shows the open dialog with cancelling raising an error; false on a cancel or any other error.
+bool ShowOpenDialog(App& app, const QString& filter, const QString& fileName)
+{
+    ui::CommonDialog& dialog = app.fvek().CommonDialog1;
+    try {
+        dialog.SetCancelError(true);
+        dialog.SetFilter(filter);
+        dialog.SetFileName(fileName);
+        dialog.ShowOpen();
+        return true;
+    } catch (const rt::RuntimeError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+QString CutExtension(const QString& text)
+{
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : text.left(dot);
+}
+
+QString FileNameOnly(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return path.mid(cut + 1);
+}
+
+int ShowOpenProject(App& app)
+{
+    if (!ShowOpenDialog(app, kPlanFilter, app.settings.ProjFile))
+        return 0;
+    const ui::CommonDialog& dialog = app.fvek().CommonDialog1;
+    app.settings.Project = CutExtension(dialog.FileTitle());
+    app.settings.ProjFile = dialog.FileName();
+    return 1;
+}
+
+int OpenProject(App& app)
+{
+    Settings& s = app.settings;
+    app.ui.cursor().Hourglass();
+    try {
+        if (ShowOpenProject(app) == 0) {
+            app.ui.cursor().Restore();
+            Panel1(app).SetText(QString());
+            return 0;
+        }
+        Panel1(app).SetText(QStringLiteral("Opening Project ") + s.Project);
+        if (s.OptPT)
+            Panel1(app).SetText(QStringLiteral("Abrindo o Projeto ") + s.Project);
+        app.startup.gMSProject = app.msproject.CreateObject();
+        msp::Application& msp = *app.startup.gMSProject;
+        msp.FileOpen(app.fvek().CommonDialog1.FileName());
+        msp::Project& plan = msp.ActiveProject();
+        msp::Task* first = plan.Tasks().Count() > 0 ? plan.Tasks().Item(1) : nullptr;
+        if (!first)
+            rt::Raise(rt::kObjectNotSet);
+        s.ProjDef = first->WBS();
+        s.ProjDesc = first->Name();
+        app.startup.gProjStart = plan.ProjectStart();
+        app.startup.gProjFinish = plan.ProjectFinish();
+        Panel1(app).SetText(QStringLiteral("Project ") + s.Project + QStringLiteral(" - ") + s.ProjDesc +
+                            QStringLiteral(" ready."));
+        if (s.OptPT)
+            Panel1(app).SetText(QStringLiteral("Projeto ") + s.Project + QStringLiteral(" - ") + s.ProjDesc +
+                                QStringLiteral(" aberto."));
+        app.ui.cursor().Restore();
+        return 1;
+    } catch (const rt::RuntimeError&) {
+        app.ui.cursor().Restore();
+        Panel1(app).SetText(QStringLiteral("Vek could not open ") + s.Project + QStringLiteral(" - Try again !"));
+        if (s.OptPT)
+            Panel1(app).SetText(QStringLiteral("Vek não pode abrir ") + s.Project +
+                                QStringLiteral(" - Tente novamente !"));
+        return 0;
+    }
+}
+
+int ShowOpenTable(App& app)
+{
+    Settings& s = app.settings;
+    // The project's own folder is proposed unless the last table already lies in it.
+    if (!s.TableFile.contains(s.Project) && !s.Project.isEmpty())
+        s.TableFile = s.FolderTable + QLatin1Char('/') + s.Project;
+    if (!ShowOpenDialog(app, kTableFilter, s.TableFile))
+        return 0;
+    s.TableFile = app.fvek().CommonDialog1.FileName();
+    return 1;
+}
+
+int ShowOpenFile(App& app, const QString& startName)
+{
+    return ShowOpenDialog(app, kTableFilter, startName) ? 1 : 0;
+}
+
+void OpenWithProgram(App& app, const QString& file)
+{
+    const QString program = FindExecutableFor(app, file);
+    Panel1(app).SetText(QStringLiteral("Abrindo ") + file + QStringLiteral("..."));
+    try {
+        app.services.programs->Start(program, {file});
+        Panel1(app).SetText(file + QStringLiteral(" aberto"));
+    } catch (const rt::RuntimeError&) {
+        const Settings& s = app.settings;
+        if (s.OptEN || s.OptCT)
+            app.ui.MsgBox(QStringLiteral("Vek could not open ") + file);
+        if (s.OptPT)
+            app.ui.MsgBox(QStringLiteral("Vek não pode abrir ") + file);
+    }
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The files the commands start from: the plan open dialog and opening the plan in a new planning
+// application, the table dialogs, opening a file with its associated program, and two file-name
+// routines. The dialogs use the main window's CommonDialog1; callers set its title first.
+
+#include <QString>
+
+struct App;
+
+inline const QString kPlanFilter = QStringLiteral(
+    "Project (*.mpp)|*.mpp|Template (*.mpt)|*.mpt|MPX (*.mpx)|*.mpx|Excel (*.xls)|*.xls|CSV (*.csv)|*.csv");
+inline const QString kTableFilter =
+    QStringLiteral("Text (*.csv)|*.csv|Text (*.txt)|*.txt|Excel (*.xls)|*.xls|All Files (*.*)|*.*");
+
+// 1 when a plan was chosen and opened (its first task gives ProjDef and ProjDesc), 0 otherwise.
+int OpenProject(App& app);
+// 1 when a plan file was chosen (Project and ProjFile then name it), 0 when cancelled.
+int ShowOpenProject(App& app);
+// 1 when a table was chosen (TableFile then holds it), 0 when cancelled.
+int ShowOpenTable(App& app);
+// 1 when a file was chosen (CommonDialog1's FileName then holds it), 0 when cancelled.
+int ShowOpenFile(App& app, const QString& startName);
+// Starts the file's associated program on it; says so when it cannot.
+void OpenWithProgram(App& app, const QString& file);
+
+// The text before its first "."; "" without one.
+QString CutExtension(const QString& text);
+// The part after the last folder separator ("\" or "/"); the whole text without one.
+QString FileNameOnly(const QString& path);

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+// Plan and table files and the main window's commands on them: opening a plan in the planning
+// application, the table dialogs, opening a file with its program, New MSP and the log commands.
+
+#include "core/app.h"
+#include "core/file_commands.h"
+#include "core/fvek.h"
+#include "core/plan_files.h"
+#include "core/processing_log.h"
+#include "core/testing/app_fixture.h"
+#include "platform/msproject/tasks.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using coretest::TestApp;
+
+namespace
+{
+
+QString Status(App& app)
+{
+    return app.fvek().StatusBar1.Panels(1).Text();
+}
+
+// A plan file with a first task "P-100" / "Ponte do Rio Azul" starting on 2 Feb 2026.
+QString SavePlan(TestApp& t, const QString& name)
+{
+    msp::Application& state = t->msproject.State();
+    msp::Project& plan = state.FileNew(false);
+    plan.SetProjectStart(QDateTime(QDate(2026, 2, 2), QTime(8, 0)));
+    plan.Tasks().Add(QStringLiteral("Ponte do Rio Azul")).SetWBS(QStringLiteral("P-100"));
+    plan.Tasks().Add(QStringLiteral("Fundação")).OutlineIndent();
+    const QString path = t.folder.File(name);
+    state.FileSaveAs(path);
+    state.FileClose();
+    return path;
+}
+
+} // namespace
+
+TEST(PlanFiles, NameRoutines)
+{
+    EXPECT_EQ(CutExtension(QStringLiteral("Ponte.mpp")), QStringLiteral("Ponte"));
+    EXPECT_EQ(CutExtension(QStringLiteral("Ponte.v2.mpp")), QStringLiteral("Ponte"));
+    EXPECT_EQ(CutExtension(QStringLiteral("Ponte")), QString());
+    EXPECT_EQ(FileNameOnly(QStringLiteral("/home/ana/Projetos/P-100")), QStringLiteral("P-100"));
+    EXPECT_EQ(FileNameOnly(QStringLiteral("C:\\Projetos\\P-100")), QStringLiteral("P-100"));
+    EXPECT_EQ(FileNameOnly(QStringLiteral("P-100")), QStringLiteral("P-100"));
+}
+
+TEST(PlanFiles, OpenProjectCancelled)
+{
+    TestApp t;
+    t->settings.ProjFile = QStringLiteral("/plans/old.mpp");
+    t.script.dialogs.Cancel();
+    EXPECT_EQ(OpenProject(t.app), 0);
+    EXPECT_EQ(Status(t.app), QString());
+    EXPECT_EQ(t.script.cursor.Pointer(), ui::vbDefault);
+    EXPECT_FALSE(t->startup.gMSProject);
+    const ui::DialogRequest& request = t.script.dialogs.requests().first();
+    EXPECT_EQ(request.state.Filter, kPlanFilter);
+    EXPECT_EQ(request.state.FileName, QStringLiteral("/plans/old.mpp"));
+    EXPECT_TRUE(request.state.CancelError);
+}
+
+TEST(PlanFiles, OpenProjectReadsTheFirstTaskAndTheDates)
+{
+    for (const bool pt : {false, true}) {
+        TestApp t;
+        t->settings.OptEN = !pt;
+        t->settings.OptPT = pt;
+        const QString path = SavePlan(t, QStringLiteral("Ponte.mpp"));
+        t.script.dialogs.Choose(path);
+        t->fvek().mabrir.Click.Raise();
+        EXPECT_EQ(t.script.dialogs.requests().first().state.DialogTitle,
+                  pt ? QStringLiteral("Abrir") : QStringLiteral("Open"));
+        const Settings& s = t->settings;
+        EXPECT_EQ(s.Project, QStringLiteral("Ponte"));
+        EXPECT_EQ(s.ProjFile, path);
+        EXPECT_EQ(s.ProjDef, QStringLiteral("P-100"));
+        EXPECT_EQ(s.ProjDesc, QStringLiteral("Ponte do Rio Azul"));
+        EXPECT_EQ(t->startup.gProjStart.Date(), QDate(2026, 2, 2));
+        EXPECT_FALSE(t->startup.gProjFinish.IsNA());
+        EXPECT_EQ(Status(t.app), pt ? QStringLiteral("Projeto Ponte - Ponte do Rio Azul aberto.")
+                                    : QStringLiteral("Project Ponte - Ponte do Rio Azul ready."));
+        ASSERT_TRUE(t->startup.gMSProject);
+        EXPECT_TRUE(t->startup.gMSProject->Visible()) << "Open MSP shows the plan";
+        EXPECT_EQ(t.script.cursor.Pointer(), ui::vbDefault);
+    }
+}
+
+TEST(PlanFiles, OpenProjectFailures)
+{
+    const struct {
+        const char* why;
+        bool planningApp;
+        const char* content; // null: an empty plan
+    } cases[] = {{"not a plan", true, "garbage"}, {"no first task", true, nullptr}, {"no application", false, "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestApp t({.planningApp = c.planningApp});
+        t->settings.OptEN = true;
+        QString path = t.folder.File(QStringLiteral("Obra.mpp"));
+        if (c.content) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        } else {
+            t->msproject.State().FileNew(false);
+            t->msproject.State().FileSaveAs(path);
+            t->msproject.State().FileClose();
+        }
+        t.script.dialogs.Choose(path);
+        EXPECT_EQ(OpenProject(t.app), 0);
+        EXPECT_EQ(Status(t.app), QStringLiteral("Vek could not open Obra - Try again !"));
+        EXPECT_EQ(t->settings.ProjFile, path);
+        EXPECT_EQ(t.script.cursor.Pointer(), ui::vbDefault);
+        EXPECT_TRUE(t.script.msgbox.prompts().isEmpty());
+    }
+}
+
+TEST(PlanFiles, TableDialogProposesTheProjectFolder)
+{
+    const struct {
+        const char* tableFile;
+        const char* project;
+        const char* start;
+    } cases[] = {{"/t/Other/WbsElement.csv", "P-100", "/tables/P-100"},
+                 {"/tables/P-100/Activity.csv", "P-100", "/tables/P-100/Activity.csv"},
+                 {"/t/Other/WbsElement.csv", "", "/t/Other/WbsElement.csv"}};
+    for (const auto& c : cases) {
+        TestApp t;
+        t->settings.FolderTable = QStringLiteral("/tables");
+        t->settings.TableFile = QString::fromLatin1(c.tableFile);
+        t->settings.Project = QString::fromLatin1(c.project);
+        t.script.dialogs.Cancel();
+        EXPECT_EQ(ShowOpenTable(t.app), 0);
+        EXPECT_EQ(t.script.dialogs.requests().first().state.FileName, QString::fromLatin1(c.start));
+        EXPECT_EQ(t.script.dialogs.requests().first().state.Filter, kTableFilter);
+    }
+}
+
+TEST(PlanFiles, OpenTableInExcelStartsTheAssociatedProgram)
+{
+    TestApp t;
+    t->settings.OptPT = true;
+    const QString table = t.folder.File(QStringLiteral("Activity.csv"));
+    QFile(table).open(QIODevice::WriteOnly);
+    t.fakes.associations->Associate(QStringLiteral("csv"), QStringLiteral("/usr/bin/sheets"));
+    t.script.dialogs.Choose(table);
+    t->fvek().mabrirtabelas.Click.Raise();
+    EXPECT_EQ(t.script.dialogs.requests().first().state.DialogTitle, QStringLiteral("Abrir Tabela no Excel"));
+    EXPECT_EQ(t->settings.TableFile, table);
+    ASSERT_EQ(t.fakes.programs->started.size(), 1u);
+    EXPECT_EQ(t.fakes.programs->started[0], (winsvc::StartedProgram{QStringLiteral("/usr/bin/sheets"), {table}}));
+    EXPECT_EQ(Status(t.app), table + QStringLiteral(" aberto"));
+
+    // No associated program: the box, and the status keeps its "Abrindo" text.
+    const QString text = t.folder.File(QStringLiteral("notes.txt"));
+    t.script.msgbox.Answer(ui::vbOK);
+    OpenWithProgram(t.app, text);
+    EXPECT_EQ(t.script.msgbox.texts(), QStringList{QStringLiteral("Vek não pode abrir ") + text});
+    EXPECT_EQ(Status(t.app), QStringLiteral("Abrindo ") + text + QStringLiteral("..."));
+}
+
+TEST(FileCommands, NewPlanShowsTheApplicationWithAnEmptyPlan)
+{
+    TestApp t;
+    t->fvek().mnovo.Click.Raise();
+    ASSERT_TRUE(t->startup.gMSProject);
+    EXPECT_TRUE(t->startup.gMSProject->Visible());
+    EXPECT_EQ(t->startup.gMSProject->ActiveProject().Tasks().Count(), 0);
+
+    for (const bool pt : {false, true}) {
+        TestApp missing({.planningApp = false});
+        missing->settings.OptEN = !pt;
+        missing->settings.OptPT = pt;
+        mnovo_Click(missing.app);
+        EXPECT_EQ(Status(missing.app), pt ? QStringLiteral("Vek não pode abrir um projeto novo - Tente novamente !")
+                                          : QStringLiteral("Vek could not open a new project - Try again !"));
+    }
+}
+
+TEST(FileCommands, ErrorLogOffersToTickShowErrorLog)
+{
+    TestApp t;
+    t->settings.OptEN = true;
+    const QString question =
+        QStringLiteral("The 'Show Error Log' checkbox is not marked. Would you like to do it now?");
+    t.script.msgbox.Answer(ui::vbNo);
+    t->fvek().merrorlog.Click.Raise();
+    EXPECT_EQ(t.script.msgbox.texts(), QStringList{question});
+    EXPECT_FALSE(t->settings.ChEL);
+
+    t.script.msgbox.Answer(ui::vbYes).Answer(ui::vbOK);
+    merrorlog_Click(t.app);
+    EXPECT_TRUE(t->settings.ChEL);
+    EXPECT_EQ(t.script.msgbox.texts().last(), QStringLiteral("Nenhuma Mensagem de Erro"));
+
+    TestApp pt;
+    pt->settings.OptPT = true;
+    pt.script.msgbox.Answer(ui::vbNo);
+    merrorlog_Click(pt.app);
+    EXPECT_EQ(pt.script.msgbox.texts().first(),
+              QStringLiteral("A opção de 'Mostrar Error Log' não está marcada. Deseja fazer isso agora? "));
+}
+
+TEST(FileCommands, ErrorReturnBeforeAnySapCallDoesNothing)
+{
+    TestApp t;
+    t->fvek().mereturn.Click.Raise();
+    EXPECT_TRUE(t.script.msgbox.prompts().isEmpty());
+}
