@@ -6,6 +6,7 @@
 #include "core/frelationps.h"
 #include "core/fsobre.h"
 #include "core/fvek.h"
+#include "core/sap_commands.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
@@ -20,14 +21,17 @@ App::App(AppParts parts)
       }()),
       ui(parts.ports)
 {
+    sapFrontEnd = std::move(parts.sapFrontEnd);
 }
 
 App::~App() = default;
 
 ::fvek& App::fvek()
 {
-    if (!fvek_)
+    if (!fvek_) {
         fvek_ = &ui.Add<::fvek>(*this);
+        WireSapCommands(*this);
+    }
     return *fvek_;
 }
 

@@ -13,11 +13,13 @@
 #include "core/sap_session.h"
 #include "core/settings.h"
 #include "core/startup_state.h"
+#include "core/table_query.h"
 #include "platform/msproject/application.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/locale_profile.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/sapgui/front_end.h"
 #include "platform/ui/ui_context.h"
 #include "platform/winsvc/win_services.h"
 
@@ -30,6 +32,7 @@ class fsobre;
 class fcustom;
 class frelationps;
 class fopcoes;
+class fresources;
 
 // What a run is built from.
 struct AppParts {
@@ -40,6 +43,8 @@ struct AppParts {
     msp::ApplicationSettings msproject;
     std::unique_ptr<rt::Clock> clock = std::make_unique<rt::SystemClock>();
     rt::LocaleProfile locale = rt::LocaleProfile::System();
+    // The SAP front end the controls are created from; none: the SAP components are not installed.
+    std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 };
 
 struct App {
@@ -59,6 +64,8 @@ struct App {
     SapSession sap;
     MaintainParameters maintain;
     LogState log;
+    TableQuery query;
+    std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 
     winsvc::WinServices services;
     msp::Server msproject;
@@ -74,6 +81,7 @@ struct App {
     ::fcustom& fcustom();
     ::frelationps& frelationps();
     ::fopcoes& fopcoes();
+    ::fresources& fresources();
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -82,4 +90,5 @@ struct App {
     ::fcustom* fcustom_ = nullptr;
     ::frelationps* frelationps_ = nullptr;
     ::fopcoes* fopcoes_ = nullptr;
+    ::fresources* fresources_ = nullptr;
 };
