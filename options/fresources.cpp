@@ -26,8 +26,11 @@ fresources::fresources(ui::FormInit init, App& app) : Form(init, QStringLiteral(
     SetDesignClientSize(9000, 5400);
     LabelProj(0).SetCaption(QStringLiteral("Plant"));
     LabelProj(1).SetCaption(QStringLiteral("Category"));
-    for (int i = 0; i < 2; ++i)
-        LabelProj(i).Move(240, 120 + 480 * i + 45, 1200, 255);
+    // SAP's field texts replace the captions; a long one wraps inside the label's two lines.
+    for (int i = 0; i < 2; ++i) {
+        LabelProj(i).Move(240, 120 + 360 * i, 1215, 360);
+        LabelProj(i).SetWordWrap(true);
+    }
     cbplantnet.Move(1500, 120, 4900, 315);
     cbwccategory.Move(1500, 480, 4900, 315);
     cupdate.Move(6560, 120, 1215, 330);

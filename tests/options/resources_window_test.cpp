@@ -223,6 +223,17 @@ TEST(ResourcesWindow, Screenshot)
     x.w.SetClientSize(9000, 4200);
     x.w.cbplantnet.SetText(QStringLiteral("2100"));
     x.w.cupdate.Click.Raise();
-    x.Select({2});
     ui::testing::SaveFormPng(x.w, QStringLiteral("fresources"));
+}
+
+TEST(ResourcesWindow, ResourcesAndOptionsCommandsNeedNoConnection)
+{
+    TestApp t(WithSap());
+    t.script.display.OnModal(QStringLiteral("fopcoes"), [](ui::Form& f) { f.Hide(); });
+    t->fvek().mopcoes.Click.Raise();
+    t->fvek().mrecursos.Click.Raise();
+    EXPECT_EQ(t.script.display.shown().filter(QStringLiteral("fopcoes")), QStringList(QStringLiteral("fopcoes (modal)")));
+    EXPECT_TRUE(t.script.display.shown().contains(QStringLiteral("fresources")));
+    EXPECT_EQ(t.sap->ui.dialogsShown, 0);
+    EXPECT_FALSE(t->sap.gConnected);
 }
