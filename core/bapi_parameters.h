@@ -6,7 +6,6 @@
 // calls Maintain.
 
 #include <QString>
-
 #include <cstdint>
 
 struct App;

@@ -113,8 +113,8 @@ void CreateSapControls(App& app, bool& ok)
     if (!app.sap.gBapi &&
         !create(sapgui::kBapiProgId, [&](sapgui::FrontEnd& f) { app.sap.gBapi = f.CreateBapiControl(); }))
         return;
-    if (!app.sap.gFunctions &&
-        !create(sapgui::kFunctionsProgId, [&](sapgui::FrontEnd& f) { app.sap.gFunctions = f.CreateFunctionsControl(); }))
+    if (!app.sap.gFunctions && !create(sapgui::kFunctionsProgId,
+                                       [&](sapgui::FrontEnd& f) { app.sap.gFunctions = f.CreateFunctionsControl(); }))
         return;
     ok = true;
 }
@@ -217,8 +217,9 @@ void ShowMissingComponentHelp(App& app)
 {
     app.ui.cursor().Hourglass();
     const QString found = FindFile(app, kDriveRoot, kSapLogonExe);
-    const QString advice = found.isEmpty() ? QStringLiteral("To solve this problem please reinstall Vek")
-                                           : QStringLiteral("To solve this problem please reinstall ( update ) your SAPGUI");
+    const QString advice = found.isEmpty()
+                               ? QStringLiteral("To solve this problem please reinstall Vek")
+                               : QStringLiteral("To solve this problem please reinstall ( update ) your SAPGUI");
     app.ui.cursor().Restore();
     app.ui.MsgBox(advice, ui::vbInformation);
 }

@@ -23,6 +23,18 @@ sapgui::FunctionsControl& Functions(App& app)
     return *app.sap.gFunctions;
 }
 
+// Every read starts a new function object; the previous one and its tables go.
+sapgui::Function& NewReadTable(App& app)
+{
+    TableQuery& q = app.query;
+    sapgui::FunctionsControl& functions = Functions(app);
+    functions.RemoveAll();
+    q.gRfcReadTable = functions.Add(QStringLiteral("RFC_READ_TABLE"));
+    q.gQueryTable = q.gRfcReadTable->Exports(QStringLiteral("QUERY_TABLE"));
+    q.gFields = q.gRfcReadTable->Tables(QStringLiteral("FIELDS"));
+    return *q.gRfcReadTable;
+}
+
 void Panel1(App& app, const QString& text)
 {
     app.fvek().StatusBar1.Panels(1).SetText(text);
@@ -47,12 +59,8 @@ bool GetFields(App& app, const QString& table)
 {
     TableQuery& q = app.query;
     app.ui.cursor().Hourglass();
-    sapgui::FunctionsControl& functions = Functions(app);
-    functions.RemoveAll();
-    q.gRfcReadTable = functions.Add(QStringLiteral("RFC_READ_TABLE"));
-    q.gQueryTable = q.gRfcReadTable->Exports(QStringLiteral("QUERY_TABLE"));
+    NewReadTable(app);
     q.gNoData = q.gRfcReadTable->Exports(QStringLiteral("NO_DATA"));
-    q.gFields = q.gRfcReadTable->Tables(QStringLiteral("FIELDS"));
     q.gQueryTable->SetValue(table);
     q.gNoData->SetValue(QStringLiteral("x"));
     const bool result = q.gRfcReadTable->Call();
@@ -72,14 +80,10 @@ bool GetData(App& app, const QString& table, int32_t rowCount, const QString& de
         app.ui.cursor().Hourglass();
         Panel1(app, QStringLiteral("Processing RFC for ") + table);
         const int pos = rt::InStr(Element(q.gQueryFields, firstField), QStringLiteral("-"));
-        sapgui::FunctionsControl& functions = Functions(app);
-        functions.RemoveAll();
-        q.gRfcReadTable = functions.Add(QStringLiteral("RFC_READ_TABLE"));
-        q.gQueryTable = q.gRfcReadTable->Exports(QStringLiteral("QUERY_TABLE"));
+        NewReadTable(app);
         q.gRowcount = q.gRfcReadTable->Exports(QStringLiteral("ROWCOUNT"));
         q.gDelimiter = q.gRfcReadTable->Exports(QStringLiteral("DELIMITER"));
         q.gOptions = q.gRfcReadTable->Tables(QStringLiteral("OPTIONS"));
-        q.gFields = q.gRfcReadTable->Tables(QStringLiteral("FIELDS"));
         q.gData = q.gRfcReadTable->Tables(QStringLiteral("DATA"));
         q.gQueryTable->SetValue(table);
         q.gRowcount->SetValue(qint32(rowCount));

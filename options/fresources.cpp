@@ -116,27 +116,41 @@ void fresources::Form_Unload(int&)
     Panel1(QString());
 }
 
-void fresources::cbplantnet_DropDown()
+// A list that has entries is not read again while the window stays loaded.
+void fresources::DropDownList(ui::ComboBox& box, void (fresources::*read)(), const QString& word)
 {
-    if (cbplantnet.ListCount() != 0)
+    if (box.ListCount() != 0)
         return;
     app_.query.gTableRowCount = 0;
-    Reported([&] { RFCPlantNet(); });
-    Panel1(QString::number(app_.query.gTableRowCount) + QStringLiteral(" Plant"));
+    Reported([&] { (this->*read)(); });
+    Panel1(QString::number(app_.query.gTableRowCount) + word);
+}
+
+void fresources::cbplantnet_DropDown()
+{
+    DropDownList(cbplantnet, &fresources::RFCPlantNet, QStringLiteral(" Plant"));
 }
 
 void fresources::cbwccategory_DropDown()
 {
-    if (cbwccategory.ListCount() != 0)
-        return;
-    app_.query.gTableRowCount = 0;
-    Reported([&] { RFCCategory(); });
-    Panel1(QString::number(app_.query.gTableRowCount) + QStringLiteral(" Category"));
+    DropDownList(cbwccategory, &fresources::RFCCategory, QStringLiteral(" Category"));
 }
 
-void fresources::FillList(ui::ComboBox& box, int codeWidth, int textWidth)
+// Reads one of the two value lists (code and text fields, one optional selection line) into box.
+void fresources::ReadValueList(ui::ComboBox& box, const QString& table, const char* codeField, const char* textField,
+                               const QString& selection, int codeWidth, int textWidth)
 {
+    if (!EnsureConnected(app_))
+        return;
     TableQuery& q = app_.query;
+    Redim(q.gQueryFields, 2);
+    q.gQueryFields[1] = QString::fromLatin1(codeField);
+    q.gQueryFields[2] = QString::fromLatin1(textField);
+    const int16_t lines = selection.isEmpty() ? 0 : 1;
+    Redim(q.gQueryOptions, lines);
+    q.gQueryOptions[lines] = selection;
+    if (!GetData(app_, table, 0, QStringLiteral(" "), 1, 2, lines, lines))
+        return;
     q.gTableRowCount = q.gData->RowCount();
     for (int32_t row = 1; row <= q.gTableRowCount; ++row)
         box.AddItem(CodeTextItem(q.gData->Value(row, QStringLiteral("WA")).toString(), codeWidth, textWidth));
@@ -144,31 +158,13 @@ void fresources::FillList(ui::ComboBox& box, int codeWidth, int textWidth)
 
 void fresources::RFCPlantNet()
 {
-    if (!EnsureConnected(app_))
-        return;
-    TableQuery& q = app_.query;
-    Redim(q.gQueryFields, 2);
-    q.gQueryFields[1] = QStringLiteral("WERKS");
-    q.gQueryFields[2] = QStringLiteral("NAME1");
-    Redim(q.gQueryOptions, 0);
-    if (!GetData(app_, QStringLiteral("MT001W"), 0, QStringLiteral(" "), 1, 2, 0, 0))
-        return;
-    FillList(cbplantnet, 4, 40);
+    ReadValueList(cbplantnet, QStringLiteral("MT001W"), "WERKS", "NAME1", QString(), 4, 40);
 }
 
 void fresources::RFCCategory()
 {
-    if (!EnsureConnected(app_))
-        return;
-    TableQuery& q = app_.query;
-    Redim(q.gQueryFields, 2);
-    q.gQueryFields[1] = QStringLiteral("VERWE");
-    q.gQueryFields[2] = QStringLiteral("KTEXT");
-    Redim(q.gQueryOptions, 1);
-    q.gQueryOptions[1] = QStringLiteral("SPRAS EQ '") + SelectionValue(app_.sap.gLogonLanguage) + QLatin1Char('\'');
-    if (!GetData(app_, QStringLiteral("TC30T"), 0, QStringLiteral(" "), 1, 2, 1, 1))
-        return;
-    FillList(cbwccategory, 4, 20);
+    ReadValueList(cbwccategory, QStringLiteral("TC30T"), "VERWE", "KTEXT",
+                  QStringLiteral("SPRAS EQ '") + SelectionValue(app_.sap.gLogonLanguage) + QLatin1Char('\''), 4, 20);
 }
 
 void fresources::cupdate_Click()
@@ -339,6 +335,7 @@ void fresources::CreateResources(int32_t& count)
     app_.ui.cursor().Restore();
     Panel1(QString());
     if (created > 0)
-        Panel1(app_.settings.OptPT ? QStringLiteral("%1 recursos adicionados ao projeto %2").arg(created).arg(project.Name())
-                                   : QStringLiteral("%1 resources added to %2").arg(created).arg(project.Name()));
+        Panel1(app_.settings.OptPT
+                   ? QStringLiteral("%1 recursos adicionados ao projeto %2").arg(created).arg(project.Name())
+                   : QStringLiteral("%1 resources added to %2").arg(created).arg(project.Name()));
 }

@@ -8,7 +8,6 @@
 #include "core/settings.h"
 
 #include <QString>
-
 #include <cstdint>
 
 struct App;

@@ -43,6 +43,14 @@ TestApp::TestApp(TestAppOptions options) : app(MakeParts(*this, options))
     app.endProcess = [this] { ++endProcessCalls; };
 }
 
+QStringList TableColumn(const sapgui::TablePtr& table, const QString& field)
+{
+    QStringList values;
+    for (int row = 1; table && row <= table->RowCount(); ++row)
+        values.append(table->Value(row, field).toString());
+    return values;
+}
+
 void TestApp::QueueLogon(const std::function<void(sapgui::LogonData&)>& edit)
 {
     sapgui::LogonData logon = sap->DemoLogon();

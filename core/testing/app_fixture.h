@@ -35,6 +35,17 @@ struct TestAppOptions {
     bool sapSystem = false;
 };
 
+// Options for an App with a fresh simulated SAP system.
+inline TestAppOptions WithSapSystem()
+{
+    TestAppOptions o;
+    o.sapSystem = true;
+    return o;
+}
+
+// The values of one field of an SAP table, row by row (what a recorded call passed, for example).
+QStringList TableColumn(const sapgui::TablePtr& table, const QString& field);
+
 class TestApp
 {
   public:

@@ -14,13 +14,6 @@ using coretest::TestApp;
 namespace
 {
 
-coretest::TestAppOptions WithSap()
-{
-    coretest::TestAppOptions o;
-    o.sapSystem = true;
-    return o;
-}
-
 struct Parameter {
     sapgui::TablePtr MaintainParameters::*table;
     sapgui::StructurePtr MaintainParameters::*structure;
@@ -53,7 +46,7 @@ const Parameter kMaintainParameters[] = {
 
 TEST(PrepareMaintain, MakesEachParameterByItsNameAndEmptyEachTime)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     ASSERT_EQ(PrepareMaintain(t.app, t->sap.gConnected), 1);
     EXPECT_TRUE(t->sap.gConnected);
@@ -80,7 +73,7 @@ TEST(PrepareMaintain, MakesEachParameterByItsNameAndEmptyEachTime)
 
 TEST(PrepareMaintain, FailureShowsErroAndTheNextCommandReconnects)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     t.sap->system->CutConnections();
     t.script.msgbox.Answer(ui::vbOK);
@@ -98,7 +91,7 @@ TEST(PrepareMaintain, FailureShowsErroAndTheNextCommandReconnects)
 
 TEST(PrepareGetinfo, MakesTheNetworkListAndAFreshWbsListOnly)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     ASSERT_EQ(PrepareMaintain(t.app, t->sap.gConnected), 1);
     MaintainParameters& m = t->maintain;
@@ -115,7 +108,7 @@ TEST(PrepareGetinfo, MakesTheNetworkListAndAFreshWbsListOnly)
 
 TEST(AddMethodRow, WritesTheRowAndShowsIt)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     ASSERT_EQ(PrepareMaintain(t.app, t->sap.gConnected), 1);
     t->maintain.gMethodRow = 0;
@@ -135,7 +128,7 @@ TEST(AddMethodRow, WritesTheRowAndShowsIt)
 
 TEST(AddMethodRow, RowPast32767IsAnOverflowForTheCaller)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     ASSERT_EQ(PrepareMaintain(t.app, t->sap.gConnected), 1);
     t->maintain.gMethodRow = 32767;
@@ -149,7 +142,7 @@ TEST(AddMethodRow, RowPast32767IsAnOverflowForTheCaller)
 
 TEST(FindProjectDef, FindsTypedInAnyCaseOrAnswersFals)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     EXPECT_EQ(FindProjectDef(t.app, QStringLiteral("vk-1000")), QStringLiteral("TrueAmpliação da planta São Paulo"));
     EXPECT_EQ(FindProjectDef(t.app, QStringLiteral("NOPE")), QStringLiteral("Fals"));

@@ -11,21 +11,24 @@
 #include <gtest/gtest.h>
 
 using coretest::TestApp;
-using coretest::TestAppOptions;
 
 namespace
 {
 
-TestAppOptions WithSap()
-{
-    TestAppOptions o;
-    o.sapSystem = true;
-    return o;
-}
-
 ui::StatusPanel Panel(TestApp& t, int index)
 {
     return t->fvek().StatusBar1.Panels(index);
+}
+
+// Connects again while the BAPI connection stays logged on and the RFC one logs on with a wrong password.
+void ConnectWithRefusedRfcLogon(TestApp& t)
+{
+    ASSERT_TRUE(t.LogOn());
+    t->sap.gFunctions->Connection().Logoff();
+    t->sap.gBapi->Connection().Password = QStringLiteral("not the password");
+    t->sap.gConnected = false;
+    t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
+    mconectar_Click(t.app);
 }
 
 bool RfcLoggedOn(TestApp& t)
@@ -37,7 +40,7 @@ bool RfcLoggedOn(TestApp& t)
 
 TEST(SapConnection, ConnectLogsBothControlsOnWithOneDialog)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     EXPECT_EQ(t.sap->ui.dialogsShown, 1) << "the RFC connection logs on silently";
     EXPECT_TRUE(RfcLoggedOn(t));
@@ -50,7 +53,7 @@ TEST(SapConnection, ConnectLogsBothControlsOnWithOneDialog)
 
 TEST(SapConnection, PortugueseLogonGivesLanguageKeyP)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     t.QueueLogon([](sapgui::LogonData& d) { d.language = QStringLiteral("PT"); });
     mconectar_Click(t.app);
     ASSERT_TRUE(t->sap.gConnected);
@@ -59,7 +62,7 @@ TEST(SapConnection, PortugueseLogonGivesLanguageKeyP)
 
 TEST(SapConnection, ConnectingWhileConnectedShowsTheAlreadyConnectedBox)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     t->sap.gConnected = false; // as a failed parameter set-up leaves it
     t.script.msgbox.Answer(ui::vbOK);
@@ -81,42 +84,37 @@ struct MissingCase {
     bool bapiKept;
 };
 
-class SapComponentMissing : public ::testing::TestWithParam<MissingCase>
+TEST(SapConnection, MissingComponentGivesOneMessageThenTheAdvice)
 {
-};
-
-TEST_P(SapComponentMissing, OneMessageThenTheAdvice)
-{
-    const MissingCase& c = GetParam();
-    TestApp t(WithSap());
-    t->sapFrontEnd->SetComponentEnabled(QString::fromLatin1(c.progId), false);
-    if (c.sapGuiFound)
-        t.fakes.files->Place(QStringLiteral("saplogon.exe"), QStringLiteral("/opt/sap/saplogon.exe"));
-    t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
-    mconectar_Click(t.app);
-    EXPECT_FALSE(t->sap.gConnected);
-    EXPECT_EQ(t.script.msgbox.texts(),
-              QStringList({QStringLiteral("Component ActiveX not installed:  ") + QString::fromLatin1(c.component) +
-                               QStringLiteral("\nSome files are missing!"),
-                           QString::fromUtf8(c.advice)}));
-    EXPECT_EQ(t.script.msgbox.prompts()[1].Icon(), ui::vbInformation);
-    EXPECT_EQ(bool(t->sap.gBapi), c.bapiKept);
-    EXPECT_FALSE(t->sap.gFunctions);
-    EXPECT_EQ(t.sap->ui.dialogsShown, 0);
-    ASSERT_EQ(t.fakes.files->queries.size(), 1u);
-    EXPECT_EQ(t.fakes.files->queries[0].root, QStringLiteral("c:\\"));
+    const MissingCase cases[] = {
+        {"SAP.BAPI.1", false, "SAP.BAPI.1", "To solve this problem please reinstall Vek", false},
+        {"SAP.Functions", true, "SAP.Functions", "To solve this problem please reinstall ( update ) your SAPGUI",
+         true}};
+    for (const MissingCase& c : cases) {
+        TestApp t(coretest::WithSapSystem());
+        t->sapFrontEnd->SetComponentEnabled(QString::fromLatin1(c.progId), false);
+        if (c.sapGuiFound)
+            t.fakes.files->Place(QStringLiteral("saplogon.exe"), QStringLiteral("/opt/sap/saplogon.exe"));
+        t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
+        mconectar_Click(t.app);
+        EXPECT_FALSE(t->sap.gConnected);
+        EXPECT_EQ(t.script.msgbox.texts(),
+                  QStringList({QStringLiteral("Component ActiveX not installed:  ") + QString::fromLatin1(c.component) +
+                                   QStringLiteral("\nSome files are missing!"),
+                               QString::fromUtf8(c.advice)}));
+        EXPECT_EQ(t.script.msgbox.prompts().value(1).Icon(), ui::vbInformation);
+        EXPECT_EQ(bool(t->sap.gBapi), c.bapiKept) << c.progId;
+        EXPECT_FALSE(t->sap.gFunctions);
+        EXPECT_EQ(t.sap->ui.dialogsShown, 0);
+        ASSERT_EQ(t.fakes.files->queries.size(), 1u);
+        EXPECT_EQ(t.fakes.files->queries[0].root, QStringLiteral("c:\\"));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SapComponentMissing,
-    ::testing::Values(MissingCase{"SAP.BAPI.1", false, "SAP.BAPI.1", "To solve this problem please reinstall Vek", false},
-                      MissingCase{"SAP.Functions", true, "SAP.Functions",
-                                  "To solve this problem please reinstall ( update ) your SAPGUI", true}));
 
 TEST(SapConnection, CancelledOrRefusedLogonLeavesControlsDisconnected)
 {
     for (const bool refuse : {false, true}) {
-        TestApp t(WithSap());
+        TestApp t(coretest::WithSapSystem());
         Panel(t, 1).SetText(QStringLiteral("busy"));
         if (refuse)
             t.QueueLogon([](sapgui::LogonData& d) { d.password = QStringLiteral("wrong"); });
@@ -135,7 +133,7 @@ TEST(SapConnection, CancelledOrRefusedLogonLeavesControlsDisconnected)
 
 TEST(SapConnection, BlankLanguageAsksAgainUntilCancelled)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     t.QueueLogon([](sapgui::LogonData& d) { d.language = QStringLiteral(" "); });
     t.QueueLogon([](sapgui::LogonData& d) { d.language.clear(); });
     t.sap->ui.QueueLogon(std::nullopt);
@@ -150,13 +148,8 @@ TEST(SapConnection, BlankLanguageAsksAgainUntilCancelled)
 
 TEST(SapConnection, RefusedRfcLogonReleasesBothControlsAndTheNextConnectStartsOver)
 {
-    TestApp t(WithSap());
-    ASSERT_TRUE(t.LogOn());
-    t->sap.gFunctions->Connection().Logoff();
-    t->sap.gBapi->Connection().Password = QStringLiteral("not the password");
-    t->sap.gConnected = false;
-    t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
-    mconectar_Click(t.app);
+    TestApp t(coretest::WithSapSystem());
+    ConnectWithRefusedRfcLogon(t);
     EXPECT_EQ(t.script.msgbox.texts().last(), QStringLiteral(" Connection to R/3 System RFC failed! "));
     EXPECT_FALSE(t->sap.gConnected);
     EXPECT_FALSE(t->sap.gBapi);
@@ -169,14 +162,9 @@ TEST(SapConnection, RefusedRfcLogonReleasesBothControlsAndTheNextConnectStartsOv
 
 TEST(SapConnection, RefusedRfcLogonInPortuguese)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     t->settings.OptPT = true;
-    ASSERT_TRUE(t.LogOn());
-    t->sap.gFunctions->Connection().Logoff();
-    t->sap.gBapi->Connection().Password = QStringLiteral("not the password");
-    t->sap.gConnected = false;
-    t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
-    mconectar_Click(t.app);
+    ConnectWithRefusedRfcLogon(t);
     EXPECT_EQ(t.script.msgbox.texts().last(), QStringLiteral(" Conexão com R/3 System RFC não concluída! "));
 }
 
@@ -195,7 +183,7 @@ TEST(SapConnection, LogoffWithoutControlsShowsTheLoggedOffState)
 
 TEST(SapConnection, DisconnectCommandLogsOffAndReleases)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     t->fvek().mdesconectar.Click.Raise();
     EXPECT_FALSE(t->sap.gConnected);
@@ -205,7 +193,7 @@ TEST(SapConnection, DisconnectCommandLogsOffAndReleases)
 
 TEST(SapConnection, SystemInformationShowsSapsDialogOrDisconnectsOnFailure)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     t->fvek().msapsysinfo.Click.Raise();
     ASSERT_EQ(t.sap->ui.systemInformation.size(), 1);
@@ -222,7 +210,7 @@ TEST(SapConnection, SystemInformationShowsSapsDialogOrDisconnectsOnFailure)
 
 TEST(SapConnection, EnsureConnectedConnectsOnlyWhenNeeded)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     t.sap->ui.QueueLogon(std::nullopt);
     EXPECT_FALSE(EnsureConnected(t.app));
     t.QueueLogon();

@@ -14,34 +14,19 @@ using coretest::TestApp;
 namespace
 {
 
-coretest::TestAppOptions WithSap()
-{
-    coretest::TestAppOptions o;
-    o.sapSystem = true;
-    return o;
-}
-
 const sapsim::RecordedCall& LastRead(TestApp& t)
 {
     return t.sap->system->calls().last();
-}
-
-QStringList Column(const sapgui::TablePtr& table, const QString& field)
-{
-    QStringList values;
-    for (int row = 1; row <= table->RowCount(); ++row)
-        values.append(table->Value(row, field).toString());
-    return values;
 }
 
 } // namespace
 
 TEST(GetFields, ListsTheFieldsOfATable)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     ASSERT_TRUE(GetFields(t.app, QStringLiteral("TCJ4T")));
-    const QStringList names = Column(t->query.gFields, QStringLiteral("FIELDNAME"));
+    const QStringList names = coretest::TableColumn(t->query.gFields, QStringLiteral("FIELDNAME"));
     EXPECT_TRUE(names.contains(QStringLiteral("PROFIDPROJ")));
     EXPECT_EQ(LastRead(t).scalars.value(QStringLiteral("NO_DATA")).toString(), QStringLiteral("x"));
     EXPECT_EQ(t.script.cursor.Pointer(), ui::vbDefault);
@@ -49,16 +34,17 @@ TEST(GetFields, ListsTheFieldsOfATable)
 
 TEST(GetData, CutsTheTablePrefixFromFieldsAndSelectionLines)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     TableQuery& q = t->query;
     q.gQueryFields = {QString(), QStringLiteral("TCJ4T-PROFIDPROJ"), QStringLiteral("TCJ4T-PROFI_TXT")};
-    q.gQueryOptions = {QString(), QStringLiteral("TCJ4T-SPRAS EQ 'E' AND"), QStringLiteral("TCJ4T-PROFIDPROJ LIKE 'Z%'")};
+    q.gQueryOptions = {QString(), QStringLiteral("TCJ4T-SPRAS EQ 'E' AND"),
+                       QStringLiteral("TCJ4T-PROFIDPROJ LIKE 'Z%'")};
     ASSERT_TRUE(GetData(t.app, QStringLiteral("TCJ4T"), 0, QStringLiteral(";"), 1, 2, 1, 2));
     const sapsim::RecordedCall& call = LastRead(t);
-    EXPECT_EQ(Column(call.tables.value(QStringLiteral("FIELDS")), QStringLiteral("FIELDNAME")),
+    EXPECT_EQ(coretest::TableColumn(call.tables.value(QStringLiteral("FIELDS")), QStringLiteral("FIELDNAME")),
               QStringList({QStringLiteral("PROFIDPROJ"), QStringLiteral("PROFI_TXT")}));
-    EXPECT_EQ(Column(call.tables.value(QStringLiteral("OPTIONS")), QStringLiteral("TEXT")),
+    EXPECT_EQ(coretest::TableColumn(call.tables.value(QStringLiteral("OPTIONS")), QStringLiteral("TEXT")),
               QStringList({QStringLiteral("SPRAS EQ 'E' AND"), QStringLiteral("PROFIDPROJ LIKE 'Z%'")}));
     EXPECT_EQ(call.scalars.value(QStringLiteral("DELIMITER")).toString(), QStringLiteral(";"));
     EXPECT_EQ(q.gData->RowCount(), 2);
@@ -68,7 +54,7 @@ TEST(GetData, CutsTheTablePrefixFromFieldsAndSelectionLines)
 
 TEST(GetData, PlainNamesUnchangedAndTheEmptyLineReadsAllRows)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     TableQuery& q = t->query;
     Redim(q.gQueryFields, 2);
@@ -77,7 +63,8 @@ TEST(GetData, PlainNamesUnchangedAndTheEmptyLineReadsAllRows)
     Redim(q.gQueryOptions, 0);
     ASSERT_TRUE(GetData(t.app, QStringLiteral("TCJ4T"), 4, QStringLiteral(" "), 1, 2, 0, 0));
     const sapsim::RecordedCall& call = LastRead(t);
-    EXPECT_EQ(Column(call.tables.value(QStringLiteral("OPTIONS")), QStringLiteral("TEXT")), QStringList(QString()));
+    EXPECT_EQ(coretest::TableColumn(call.tables.value(QStringLiteral("OPTIONS")), QStringLiteral("TEXT")),
+              QStringList(QString()));
     EXPECT_EQ(call.scalars.value(QStringLiteral("ROWCOUNT")).toInt(), 4);
     EXPECT_EQ(q.gData->RowCount(), 4);
     // A blank delimiter packs the fields back to back.
@@ -86,7 +73,7 @@ TEST(GetData, PlainNamesUnchangedAndTheEmptyLineReadsAllRows)
 
 TEST(GetData, FailedCallShowsTheExceptionOnce)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     TableQuery& q = t->query;
     q.gTableRowCount = 5;
@@ -102,7 +89,7 @@ TEST(GetData, FailedCallShowsTheExceptionOnce)
 
 TEST(GetData, SystemFailureDisconnects)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     TableQuery& q = t->query;
     q.gQueryFields = {QString(), QStringLiteral("PROFIDPROJ")};
@@ -118,7 +105,7 @@ TEST(GetData, SystemFailureDisconnects)
 
 TEST(GetData, RunTimeErrorIsReportedWithItsNumber)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     TableQuery& q = t->query;
     q.gQueryFields = {QString(), QStringLiteral("PROFIDPROJ")};

@@ -15,15 +15,8 @@ using coretest::TestApp;
 namespace
 {
 
-coretest::TestAppOptions WithSap()
-{
-    coretest::TestAppOptions o;
-    o.sapSystem = true;
-    return o;
-}
-
 struct Window {
-    Window() : t(WithSap())
+    Window() : t(coretest::WithSapSystem())
     {
         EXPECT_TRUE(t.LogOn());
         t->fvek().mrecursos.Click.Raise();
@@ -32,11 +25,8 @@ struct Window {
     QString Status() { return t->fvek().StatusBar1.Panels(1).Text(); }
     QStringList LastOptions()
     {
-        const sapgui::TablePtr lines = t.sap->system->calls().last().tables.value(QStringLiteral("OPTIONS"));
-        QStringList texts;
-        for (int row = 1; row <= lines->RowCount(); ++row)
-            texts.append(lines->Value(row, QStringLiteral("TEXT")).toString());
-        return texts;
+        return coretest::TableColumn(t.sap->system->calls().last().tables.value(QStringLiteral("OPTIONS")),
+                                     QStringLiteral("TEXT"));
     }
     msp::Project& NewPlan()
     {
@@ -57,7 +47,7 @@ struct Window {
 
 TEST(ResourcesWindow, OpensWithTheStoredFiltersAndFillsItsListsOnce)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     t->settings.WCPlant = QStringLiteral("2100");
     t->settings.WCCategory = QStringLiteral("0005");
     t.QueueLogon();
@@ -228,11 +218,12 @@ TEST(ResourcesWindow, Screenshot)
 
 TEST(ResourcesWindow, ResourcesAndOptionsCommandsNeedNoConnection)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     t.script.display.OnModal(QStringLiteral("fopcoes"), [](ui::Form& f) { f.Hide(); });
     t->fvek().mopcoes.Click.Raise();
     t->fvek().mrecursos.Click.Raise();
-    EXPECT_EQ(t.script.display.shown().filter(QStringLiteral("fopcoes")), QStringList(QStringLiteral("fopcoes (modal)")));
+    EXPECT_EQ(t.script.display.shown().filter(QStringLiteral("fopcoes")),
+              QStringList(QStringLiteral("fopcoes (modal)")));
     EXPECT_TRUE(t.script.display.shown().contains(QStringLiteral("fresources")));
     EXPECT_EQ(t.sap->ui.dialogsShown, 0);
     EXPECT_FALSE(t->sap.gConnected);

@@ -32,9 +32,7 @@ QString Output(const QString& name)
 
 TEST(SapScreens, OptionsDialogWithAnOpenValueList)
 {
-    coretest::TestAppOptions o;
-    o.sapSystem = true;
-    TestApp t(o);
+    TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     fopcoes& f = t->fopcoes();
     f.Show(ui::vbModeless);

@@ -15,16 +15,9 @@ using coretest::TestApp;
 namespace
 {
 
-coretest::TestAppOptions WithSap()
-{
-    coretest::TestAppOptions o;
-    o.sapSystem = true;
-    return o;
-}
-
 // A logged-on App with the options dialog shown.
 struct Dialog {
-    Dialog() : t(WithSap())
+    Dialog() : t(coretest::WithSapSystem())
     {
         EXPECT_TRUE(t.LogOn());
         f.Show(ui::vbModeless);
@@ -40,11 +33,8 @@ struct Dialog {
     int Reads() const { return int(t.sap->system->calls().size()); }
     QStringList Options(int call)
     {
-        const sapgui::TablePtr lines = t.sap->system->calls().at(call).tables.value(QStringLiteral("OPTIONS"));
-        QStringList texts;
-        for (int row = 1; row <= lines->RowCount(); ++row)
-            texts.append(lines->Value(row, QStringLiteral("TEXT")).toString());
-        return texts;
+        return coretest::TableColumn(t.sap->system->calls().at(call).tables.value(QStringLiteral("OPTIONS")),
+                                     QStringLiteral("TEXT"));
     }
     static QStringList Items(ui::ComboBox& box)
     {
@@ -215,8 +205,7 @@ TEST(ValueLists, ResponsiblePersonShowsTheUserName)
 {
     Dialog d;
     ASSERT_TRUE(d.f.cbrespsblno.UserDropDown());
-    EXPECT_EQ(Dialog::Items(d.f.cbrespsblno).value(0),
-              QStringLiteral("00100000 > Ana Paula Souza           - ASOUZA"));
+    EXPECT_EQ(Dialog::Items(d.f.cbrespsblno).value(0), QStringLiteral("00100000 > Ana Paula Souza           - ASOUZA"));
 }
 
 TEST(ValueLists, NoRowsLeaveTheBoxNarrowAndReadAgain)
@@ -232,7 +221,7 @@ TEST(ValueLists, NoRowsLeaveTheBoxNarrowAndReadAgain)
 
 TEST(ValueLists, CancelledLogonGivesUpSilently)
 {
-    TestApp t(WithSap());
+    TestApp t(coretest::WithSapSystem());
     fopcoes& f = t->fopcoes();
     f.Show(ui::vbModeless);
     t->fvek().StatusBar1.Panels(1).SetText(QStringLiteral("kept"));
