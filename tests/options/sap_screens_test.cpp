@@ -30,37 +30,48 @@ QString Output(const QString& name)
 
 } // namespace
 
+// Renders the dialog with the list of box open (the popup is a window of its own, drawn where it opened).
+void SaveWithOpenList(fopcoes& f, int tab, ui::ComboBox& box, const QString& name)
+{
+    ASSERT_TRUE(box.UserDropDown());
+    const int count = box.ListCount();
+    ASSERT_GT(count, 0);
+    ui::QtWindows windows;
+    QWidget* top = windows.Ensure(f).top();
+    top->setAttribute(Qt::WA_DontShowOnScreen);
+    top->show();
+    // A new window starts on its first tab.
+    f.SSTab1.SetTab(tab);
+    QApplication::processEvents();
+    QComboBox* open = nullptr;
+    for (QComboBox* candidate : top->findChildren<QComboBox*>())
+        if (candidate->count() == count && candidate->isVisible())
+            open = candidate;
+    ASSERT_NE(open, nullptr);
+    QImage image = top->grab().toImage();
+    open->showPopup();
+    QApplication::processEvents();
+    QWidget* popup = open->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    QPainter painter(&image);
+    painter.drawPixmap(top->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    painter.end();
+    open->hidePopup();
+    EXPECT_TRUE(image.save(Output(name)));
+}
+
 TEST(SapScreens, OptionsDialogWithAnOpenValueList)
 {
     TestApp t(coretest::WithSapSystem());
     ASSERT_TRUE(t.LogOn());
     fopcoes& f = t->fopcoes();
     f.Show(ui::vbModeless);
-    ASSERT_TRUE(f.cbperfilproj.UserDropDown());
-    ASSERT_EQ(f.cbperfilproj.ListCount(), 3);
+    SaveWithOpenList(f, 0, f.cbperfilproj, QStringLiteral("fopcoes_value_list"));
 
-    ui::QtWindows windows;
-    QWidget* top = windows.Ensure(f).top();
-    top->setAttribute(Qt::WA_DontShowOnScreen);
-    top->show();
-    QApplication::processEvents();
-    QComboBox* open = nullptr;
-    for (QComboBox* box : top->findChildren<QComboBox*>())
-        if (box->count() == 3 && box->isVisible())
-            open = box;
-    ASSERT_NE(open, nullptr);
-    // The popup is a window of its own; draw it where it opened.
-    QImage image = top->grab().toImage();
-    open->showPopup();
-    QApplication::processEvents();
-    QWidget* popup = open->view()->window();
-    ASSERT_TRUE(popup->isVisible());
-    const QPoint at = top->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0)));
-    QPainter painter(&image);
-    painter.drawPixmap(at, popup->grab());
-    painter.end();
-    open->hidePopup();
-    EXPECT_TRUE(image.save(Output(QStringLiteral("fopcoes_value_list"))));
+    f.cbcompcode.UserFocus();
+    f.cbcompcode.UserType(QStringLiteral("1000"));
+    ASSERT_TRUE(f.SSTab1.UserSelectTab(2));
+    SaveWithOpenList(f, 2, f.cbjva, QStringLiteral("fopcoes_value_list_jv"));
 }
 
 TEST(SapScreens, LogonDialogOfTheDemoSystem)
