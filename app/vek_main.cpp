@@ -7,6 +7,8 @@
 #include "core/fvek.h"
 #include "core/startup.h"
 #include "platform/msproject/plan_window.h"
+#include "platform/sapgui/qt/logon_dialog.h"
+#include "platform/sapsim/host.h"
 #include "platform/ui/qt/qt_ports.h"
 
 #include <QApplication>
@@ -25,6 +27,11 @@ int main(int argc, char** argv)
     parts.ports = ports.ports();
     parts.services = winsvc::WinServices::Desktop();
     parts.msproject.configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // The simulated SAP systems of this user, reached through the front end's Qt logon dialog.
+    sapsim::Host sapHost(sapsim::SapPaths::Default());
+    sapgui::QtLogonUi sapLogon;
+    parts.sapFrontEnd = std::make_shared<sapgui::FrontEnd>(
+        sapHost.FrontEndConfig(&sapLogon, std::make_shared<rt::LocaleProfile>(parts.locale)));
     App app(std::move(parts));
     app.endProcess = [] { QCoreApplication::exit(0); };
     msp::PlanWindowHost planWindow(app.msproject.State());

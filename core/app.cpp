@@ -7,6 +7,7 @@
 #include "core/frelationps.h"
 #include "core/fsobre.h"
 #include "core/fvek.h"
+#include "core/sap_commands.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
@@ -21,6 +22,7 @@ App::App(AppParts parts)
       }()),
       ui(parts.ports)
 {
+    sapFrontEnd = std::move(parts.sapFrontEnd);
 }
 
 App::~App() = default;
@@ -30,6 +32,7 @@ App::~App() = default;
     if (!fvek_) {
         fvek_ = &ui.Add<::fvek>(*this);
         WireFileCommands(*this);
+        WireSapCommands(*this);
     }
     return *fvek_;
 }

@@ -15,11 +15,13 @@
 #include "core/settings.h"
 #include "core/startup_state.h"
 #include "core/transfer_state.h"
+#include "core/table_query.h"
 #include "platform/msproject/application.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/locale_profile.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/sapgui/front_end.h"
 #include "platform/ui/ui_context.h"
 #include "platform/winsvc/win_services.h"
 
@@ -33,6 +35,7 @@ class fcustom;
 class frelationps;
 class fopcoes;
 class ferrorlog;
+class fresources;
 
 // What a run is built from.
 struct AppParts {
@@ -43,6 +46,8 @@ struct AppParts {
     msp::ApplicationSettings msproject;
     std::unique_ptr<rt::Clock> clock = std::make_unique<rt::SystemClock>();
     rt::LocaleProfile locale = rt::LocaleProfile::System();
+    // The SAP front end the controls are created from; none: the SAP components are not installed.
+    std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 };
 
 struct App {
@@ -64,6 +69,8 @@ struct App {
     LogState log;
     TransferState transfer;
     RelationParts relation;
+    TableQuery query;
+    std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 
     winsvc::WinServices services;
     msp::Server msproject;
@@ -80,6 +87,7 @@ struct App {
     ::frelationps& frelationps();
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
+    ::fresources& fresources();
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -89,4 +97,5 @@ struct App {
     ::frelationps* frelationps_ = nullptr;
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
+    ::fresources* fresources_ = nullptr;
 };

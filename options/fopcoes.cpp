@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "options/field_mappings.h"
+#include "options/value_lists.h"
 
 namespace
 {
@@ -69,6 +70,7 @@ fopcoes::fopcoes(ui::FormInit init, App& app) : Form(init, QStringLiteral("fopco
     DeclareMappingTabs();
     DeclareButtons();
     WireHandlers();
+    WireValueLists(app, *this);
 }
 
 void fopcoes::DeclareProjectTab()

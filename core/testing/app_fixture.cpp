@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/testing/app_fixture.h"
 
+#include "core/sap_connection.h"
+
 #include <QFile>
 
 namespace coretest
@@ -23,6 +25,11 @@ AppParts MakeParts(TestApp& t, const TestAppOptions& o)
     t.clock = clock.get();
     parts.clock = std::move(clock);
     parts.locale = o.locale;
+    if (o.sapSystem) {
+        t.sap = std::make_unique<testsupport::SapFixture>();
+        parts.sapFrontEnd = std::make_shared<sapgui::FrontEnd>(
+            t.sap->host.FrontEndConfig(&t.sap->ui, std::make_shared<rt::LocaleProfile>(o.locale)));
+    }
     if (o.itemsFile)
         QFile::copy(testsupport::SourcePath(QStringLiteral("../data/msproject/Vek.mpp")),
                     t.folder.File(QStringLiteral("Vek.mpp")));
@@ -34,6 +41,29 @@ AppParts MakeParts(TestApp& t, const TestAppOptions& o)
 TestApp::TestApp(TestAppOptions options) : app(MakeParts(*this, options))
 {
     app.endProcess = [this] { ++endProcessCalls; };
+}
+
+QStringList TableColumn(const sapgui::TablePtr& table, const QString& field)
+{
+    QStringList values;
+    for (int row = 1; table && row <= table->RowCount(); ++row)
+        values.append(table->Value(row, field).toString());
+    return values;
+}
+
+void TestApp::QueueLogon(const std::function<void(sapgui::LogonData&)>& edit)
+{
+    sapgui::LogonData logon = sap->DemoLogon();
+    if (edit)
+        edit(logon);
+    sap->ui.QueueLogon(logon);
+}
+
+bool TestApp::LogOn()
+{
+    QueueLogon();
+    mconectar_Click(app);
+    return app.sap.gConnected;
 }
 
 } // namespace coretest

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "core/bapi_parameters.h"
+
+#include "core/app.h"
+#include "core/fvek.h"
+#include "platform/runtime/text.h"
+
+namespace
+{
+
+const QString kMaintain = QStringLiteral("Maintain");
+
+sapgui::BapiControl& Bapi(App& app)
+{
+    if (!app.sap.gBapi)
+        rt::Raise(rt::kObjectNotSet);
+    return *app.sap.gBapi;
+}
+
+void GetObjects(App& app)
+{
+    MaintainParameters& m = app.maintain;
+    m.gWbsObject = Bapi(app).GetSAPObject(QStringLiteral("WorkBreakdownStruct"));
+    m.gNetworkObject = Bapi(app).GetSAPObject(QStringLiteral("Network"));
+}
+
+void Panel1(App& app, const QString& text)
+{
+    app.fvek().StatusBar1.Panels(1).SetText(text);
+}
+
+template <typename F> int16_t Prepare(App& app, bool& connected, F makeParameters)
+{
+    connected = false;
+    app.err.Clear();
+    try {
+        GetObjects(app);
+        makeParameters(Bapi(app), app.maintain);
+        connected = true;
+        return 1;
+    } catch (const rt::RuntimeError& e) {
+        app.err.Set(e);
+        app.ui.MsgBox(QStringLiteral("Erro: ") + e.description(), ui::vbExclamation);
+        return 0;
+    }
+}
+
+} // namespace
+
+int16_t PrepareMaintain(App& app, bool& connected)
+{
+    return Prepare(app, connected, [](sapgui::BapiControl& bapi, MaintainParameters& m) {
+        const auto table = [&](sapgui::TablePtr& global, const char* name) {
+            global = bapi.DimAsTable(m.gWbsObject, kMaintain, QString::fromLatin1(name));
+        };
+        const auto structure = [&](sapgui::StructurePtr& global, const char* name) {
+            global = bapi.DimAsStructure(m.gWbsObject, kMaintain, QString::fromLatin1(name));
+        };
+        table(m.gIMethodProject, "IMethodProject");
+        structure(m.gIProjectDefinition, "IProjectDefinition");
+        structure(m.gIProjectDefinitionUpdate, "IProjectDefinitionUp");
+        table(m.gIWbsElementTable, "IWbsElementTable");
+        table(m.gIWbsElementTableUpdate, "IWbsElementTableUpda");
+        table(m.gIWbsHierarchieTable, "IWbsHierarchieTable");
+        table(m.gIWbsMilestoneTable, "IWbsMilestoneTable");
+        table(m.gIWbsMilestoneTableUpdate, "IWbsMilestoneTableUpdate");
+        table(m.gINetwork, "INetwork");
+        table(m.gINetworkUpdate, "INetworkUpdate");
+        table(m.gIActivity, "IActivity");
+        table(m.gIActivityUpdate, "IActivityUpdate");
+        table(m.gIActivityMilestone, "IActivityMilestone");
+        table(m.gIActivityMilestoneUpdate, "IActivityMilestoneUpdate");
+        table(m.gIActivityElement, "IActivityElement");
+        table(m.gIActivityElementUpdate, "IActivityElementUpdate");
+        table(m.gIRelation, "IRelation");
+        table(m.gIRelationUpdate, "IRelationUpdate");
+    });
+}
+
+int16_t PrepareGetinfo(App& app, bool& connected)
+{
+    return Prepare(app, connected, [](sapgui::BapiControl& bapi, MaintainParameters& m) {
+        m.gINetworkList = bapi.DimAsTable(m.gNetworkObject, QStringLiteral("Getinfo"), QStringLiteral("INetworkList"));
+        m.gIWbsElementTable = bapi.DimAsTable(m.gWbsObject, kMaintain, QStringLiteral("IWbsElementTable"));
+    });
+}
+
+void AddMethodRow(App& app, const QString& objectType, const QString& method, const QString& objectKey,
+                  int16_t refNumber)
+{
+    MaintainParameters& m = app.maintain;
+    const QString ref = rt::Format(refNumber, QStringLiteral("000000"));
+    ++m.gMethodRow;
+    if (!m.gIMethodProject)
+        rt::Raise(rt::kObjectNotSet);
+    m.gIMethodProject->appendrow();
+    const int row = m.gMethodRow;
+    m.gIMethodProject->SetValue(row, QStringLiteral("OBJECTTYPE"), objectType);
+    m.gIMethodProject->SetValue(row, QStringLiteral("METHOD"), method);
+    m.gIMethodProject->SetValue(row, QStringLiteral("OBJECTKEY"), objectKey);
+    m.gIMethodProject->SetValue(row, QStringLiteral("REFNUMBER"), ref);
+    Panel1(app, objectType + QLatin1Char(' ') + method + QLatin1Char(' ') + objectKey);
+}
+
+QString FindProjectDef(App& app, const QString& projectDefinition)
+{
+    Panel1(app, QStringLiteral("Open Project Definition..."));
+    if (app.settings.OptPT)
+        Panel1(app, QStringLiteral("Abrindo lista de projetos..."));
+    QString result = QStringLiteral("Fals");
+    QString description;
+    sapgui::BusinessObjectPtr list = Bapi(app).GetSAPObject(QStringLiteral("ProjectDefinition"));
+    list->Call(QStringLiteral("Getlist"),
+               {sapgui::Arg(QStringLiteral("ProjectDefinitionList"), app.maintain.gProjectDefinitionList)});
+    const QString wanted = projectDefinition.toUpper();
+    const sapgui::TablePtr& table = app.maintain.gProjectDefinitionList;
+    // Counted in 32 bits: a client may hold more project definitions than a 16-bit counter reaches.
+    const int32_t rows = table ? table->RowCount() : 0;
+    for (int32_t row = 1; row <= rows; ++row) {
+        if (table->Value(row, QStringLiteral("PROJECT_DEFINITION")).toString() == wanted) {
+            result = QStringLiteral("True");
+            description = table->Value(row, QStringLiteral("DESCRIPTION")).toString();
+            break;
+        }
+    }
+    Panel1(app, QString());
+    return result + description;
+}
