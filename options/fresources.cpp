@@ -4,8 +4,10 @@
 #include "core/app.h"
 #include "core/fvek.h"
 #include "core/menu_states.h"
+#include "core/plan_files.h"
 #include "core/sap_connection.h"
 #include "core/table_query.h"
+#include "core/task_fields.h"
 #include "options/value_lists.h"
 #include "platform/runtime/text.h"
 
@@ -270,10 +272,9 @@ void fresources::cadd_Click()
         auto& plan = app_.startup.gMSProject;
         plan = app_.msproject.CreateObject();
         if (plan->ProjectsCount() == 0) {
-            if (!OpenProject || OpenProject() == 0)
+            if (::OpenProject(app_) == 0)
                 return;
-            if (ShowMSProject)
-                ShowMSProject();
+            ::ShowMSProject(app_);
         }
         QList<ui::ListItem> selected;
         for (const ui::ListItem& item : ListView1.AllItems())

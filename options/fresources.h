@@ -33,11 +33,6 @@ class fresources : public ui::Form
     void RFCResources();
     void CreateResources(int32_t& count);
 
-    // Opening a plan with the plan dialog and bringing the planning application to the front belong to
-    // the plan-file routines; the program connects them here.
-    std::function<int16_t()> OpenProject;
-    std::function<void()> ShowMSProject;
-
     ui::ControlArray<ui::Label> LabelProj{*this, QStringLiteral("LabelProj"), 0, 1};
     ui::ComboBox cbplantnet{*this, QStringLiteral("cbplantnet")};
     ui::ComboBox cbwccategory{*this, QStringLiteral("cbwccategory")};

@@ -173,17 +173,13 @@ TEST(ResourcesWindow, ManySelectedNameThreeThenDotsAndNoneAsksNothing)
     EXPECT_EQ(x.t.script.msgbox.prompts().size(), 1);
 }
 
-TEST(ResourcesWindow, AddWithAnEmptyListUpdatesFirstAndWithoutAPlanAsksTheHook)
+TEST(ResourcesWindow, AddWithAnEmptyListUpdatesFirstAndWithoutAPlanAsksForOne)
 {
     Window x;
-    int opened = 0;
-    x.w.OpenProject = [&] {
-        ++opened;
-        return int16_t(0);
-    };
+    x.t.script.dialogs.Cancel();
     x.w.cadd.Click.Raise();
     EXPECT_EQ(x.w.ListView1.Count(), 7) << "Update ran first";
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(x.t.script.dialogs.requests().size(), 1) << "the plan dialog was shown";
     EXPECT_TRUE(x.t.script.msgbox.prompts().isEmpty());
 }
 
