@@ -35,6 +35,6 @@ struct MaintainParameters {
     sapgui::StructurePtr gReturn;
     sapgui::TablePtr gEMessageTable;
 
-    rt::Integer gMethodRow; // rows in gIMethodProject; past 32767 is an overflow
+    rt::Integer gMethodRow;                  // rows in gIMethodProject; past 32767 is an overflow
     sapgui::TablePtr gProjectDefinitionList; // of the last ProjectDefinition.Getlist
 };

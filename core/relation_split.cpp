@@ -6,7 +6,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 struct Words {
     QString fs, ss, ff, sf;

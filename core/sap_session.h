@@ -10,7 +10,6 @@
 #include "platform/sapgui/functions_control.h"
 
 #include <QString>
-
 #include <memory>
 
 struct SapSession {

@@ -4,7 +4,6 @@
 // Vek.ini key; the order of the fields is the order of the file's lines (settings_file.h).
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 

@@ -9,15 +9,16 @@
 #include <variant>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // A list field: "UserField 00 ", "JoVenture  2 ", "ssAddTab 001 " ...
 struct ListField {
     QString prefix;
-    int digits = 0;                        // 0: the index in its print form (" 2 ")
-    int first = 0;                         // first element written
-    int size = 0;                          // elements held
-    int16_t Settings::*count = nullptr;    // counted lists write first..count
+    int digits = 0;                     // 0: the index in its print form (" 2 ")
+    int first = 0;                      // first element written
+    int size = 0;                       // elements held
+    int16_t Settings::*count = nullptr; // counted lists write first..count
     QString& (*at)(Settings&, int) = nullptr;
 };
 
@@ -28,12 +29,12 @@ struct Descriptor {
     Field field;
 };
 
-template <size_t N, std::array<QString, N> Settings::*Member>
-QString& Element(Settings& s, int i)
+template <size_t N, std::array<QString, N> Settings::*Member> QString& Element(Settings& s, int i)
 {
     return (s.*Member)[size_t(i)];
 }
 
+// clang-format off
 #define VEK_KEY(name) Descriptor{QStringLiteral(#name), &Settings::name}
 #define VEK_LIST(name, prefix, digits, first, size, count)                                                   \
     Descriptor{QStringLiteral(#name),                                                                     \
@@ -80,10 +81,14 @@ const std::vector<Descriptor>& Descriptors()
 
 #undef VEK_KEY
 #undef VEK_LIST
+// clang-format on
 
 constexpr int kMaxListIndex = Settings::kExplorerListSize - 1;
 
-QString KeyColumn(const QString& key) { return key.leftJustified(kSettingsKeyWidth, QLatin1Char(' ')); }
+QString KeyColumn(const QString& key)
+{
+    return key.leftJustified(kSettingsKeyWidth, QLatin1Char(' '));
+}
 
 QString ListKey(const ListField& list, int index)
 {
@@ -110,8 +115,7 @@ bool ToBoolean(const QString& value)
     return rt::Trim(value).toDouble() != 0.0;
 }
 
-template <typename Int>
-Int ToInteger(const QString& value)
+template <typename Int> Int ToInteger(const QString& value)
 {
     if (!rt::IsNumeric(value))
         rt::Raise(rt::kTypeMismatch);
@@ -229,11 +233,8 @@ QList<rt::RuntimeError> ApplySettingsLines(Settings& s, const QStringList& lines
         try {
             ApplyLine(s, key, value);
         } catch (const rt::RuntimeError& e) {
-            problems << rt::RuntimeError(e.number(),
-                                         QStringLiteral("%1 in Vek.ini, line %2 (%3)")
-                                             .arg(e.description())
-                                             .arg(n + 1)
-                                             .arg(key));
+            problems << rt::RuntimeError(
+                e.number(), QStringLiteral("%1 in Vek.ini, line %2 (%3)").arg(e.description()).arg(n + 1).arg(key));
         }
     }
     return problems;
@@ -244,10 +245,22 @@ QList<rt::RuntimeError> ReadSettings(Settings& s, const QString& iniPath)
     return ApplySettingsLines(s, rt::ReadAnsiLines(iniPath));
 }
 
-void WriteSettings(const Settings& s, const QString& iniPath) { rt::WriteAnsiLines(iniPath, SettingsLines(s)); }
+void WriteSettings(const Settings& s, const QString& iniPath)
+{
+    rt::WriteAnsiLines(iniPath, SettingsLines(s));
+}
 
-QString SettingsPath(const App& app) { return app.programFolder.File(QStringLiteral("Vek.ini")); }
+QString SettingsPath(const App& app)
+{
+    return app.programFolder.File(QStringLiteral("Vek.ini"));
+}
 
-QList<rt::RuntimeError> ReadSettings(App& app) { return ReadSettings(app.settings, SettingsPath(app)); }
+QList<rt::RuntimeError> ReadSettings(App& app)
+{
+    return ReadSettings(app.settings, SettingsPath(app));
+}
 
-void WriteSettings(const App& app) { WriteSettings(app.settings, SettingsPath(app)); }
+void WriteSettings(const App& app)
+{
+    WriteSettings(app.settings, SettingsPath(app));
+}

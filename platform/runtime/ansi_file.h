@@ -8,12 +8,12 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 class QFile;
 
-namespace rt {
+namespace rt
+{
 
 // Characters outside Windows-1252 become "?".
 QByteArray ToCp1252(const QString& text);
@@ -28,8 +28,9 @@ void AppendAnsiLines(const QString& path, const QStringList& lines);
 
 // Writes a file line by line: Replace commits atomically on Close (nothing changes when it is never
 // closed); Append writes through.
-class AnsiWriter {
-public:
+class AnsiWriter
+{
+  public:
     enum Mode { Replace, Append };
     AnsiWriter(const QString& path, Mode mode);
     ~AnsiWriter();
@@ -40,7 +41,7 @@ public:
     void Write(const QString& text); // no line end
     void Close();
 
-private:
+  private:
     QString path_;
     std::unique_ptr<QSaveFile> save_;
     std::unique_ptr<QFile> append_;

@@ -3,10 +3,10 @@
 
 #include <QElapsedTimer>
 #include <QThread>
-
 #include <algorithm>
 
-namespace rt {
+namespace rt
+{
 
 float SystemClock::Timer() const
 {
@@ -23,13 +23,22 @@ double SystemClock::Monotonic() const
     return timer.nsecsElapsed() / 1e9;
 }
 
-QDateTime SystemClock::Now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::Now() const
+{
+    return QDateTime::currentDateTime();
+}
 
-void SystemClock::Sleep(int milliseconds) { QThread::msleep(std::max(0, milliseconds)); }
+void SystemClock::Sleep(int milliseconds)
+{
+    QThread::msleep(std::max(0, milliseconds));
+}
 
 FakeClock::FakeClock(QDateTime start) : now_(std::move(start)) {}
 
-float FakeClock::Timer() const { return float(now_.time().msecsSinceStartOfDay() / 1000.0); }
+float FakeClock::Timer() const
+{
+    return float(now_.time().msecsSinceStartOfDay() / 1000.0);
+}
 
 void FakeClock::Advance(double seconds)
 {
@@ -49,6 +58,9 @@ void Stopwatch::Start()
     startMono_ = clock_->Monotonic();
 }
 
-double Stopwatch::Elapsed() const { return std::max(0.0, clock_->Monotonic() - startMono_); }
+double Stopwatch::Elapsed() const
+{
+    return std::max(0.0, clock_->Monotonic() - startMono_);
+}
 
 } // namespace rt

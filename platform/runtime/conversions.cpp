@@ -5,9 +5,11 @@
 
 #include <cmath>
 
-namespace rt {
+namespace rt
+{
 
-namespace {
+namespace
+{
 
 QChar Decimal(const LocaleProfile& locale)
 {

@@ -8,7 +8,8 @@
 
 #include <QString>
 
-namespace rt {
+namespace rt
+{
 
 QString CStr(double v, const LocaleProfile& locale);
 // Blanks around and a leading sign allowed; the locale's decimal separator (or "."). Raises 13 for a

@@ -3,13 +3,18 @@
 
 #include <cmath>
 
-namespace rt {
+namespace rt
+{
 
-namespace {
+namespace
+{
 const QDate kEpoch(1899, 12, 30);
 }
 
-double ToDayNumber(const QDate& d) { return double(kEpoch.daysTo(d)); }
+double ToDayNumber(const QDate& d)
+{
+    return double(kEpoch.daysTo(d));
+}
 
 double ToDayNumber(const QDateTime& dt)
 {

@@ -8,7 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
-namespace rt {
+namespace rt
+{
 
 double ToDayNumber(const QDateTime& dt);
 double ToDayNumber(const QDate& d);

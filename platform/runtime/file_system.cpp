@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace rt {
+namespace rt
+{
 
 void Kill(const QString& path)
 {

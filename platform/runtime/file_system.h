@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace rt {
+namespace rt
+{
 
 void Kill(const QString& path);
 

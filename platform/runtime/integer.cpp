@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-namespace rt {
+namespace rt
+{
 
 double RoundHalfEven(double v)
 {

@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <limits>
 
-namespace rt {
+namespace rt
+{
 
-template <typename T>
-class Checked {
-public:
+template <typename T> class Checked
+{
+  public:
     using value_type = T;
     static constexpr int64_t kMin = std::numeric_limits<T>::min();
     static constexpr int64_t kMax = std::numeric_limits<T>::max();
@@ -30,15 +31,37 @@ public:
     constexpr T value() const { return v_; }
     constexpr operator T() const { return v_; } // NOLINT
 
-    Checked& operator+=(int64_t d) { v_ = check(int64_t(v_) + d); return *this; }
-    Checked& operator-=(int64_t d) { v_ = check(int64_t(v_) - d); return *this; }
-    Checked& operator*=(int64_t d) { v_ = check(int64_t(v_) * d); return *this; }
+    Checked& operator+=(int64_t d)
+    {
+        v_ = check(int64_t(v_) + d);
+        return *this;
+    }
+    Checked& operator-=(int64_t d)
+    {
+        v_ = check(int64_t(v_) - d);
+        return *this;
+    }
+    Checked& operator*=(int64_t d)
+    {
+        v_ = check(int64_t(v_) * d);
+        return *this;
+    }
     Checked& operator++() { return *this += 1; }
     Checked& operator--() { return *this -= 1; }
-    Checked operator++(int) { Checked old = *this; ++*this; return old; }
-    Checked operator--(int) { Checked old = *this; --*this; return old; }
+    Checked operator++(int)
+    {
+        Checked old = *this;
+        ++*this;
+        return old;
+    }
+    Checked operator--(int)
+    {
+        Checked old = *this;
+        --*this;
+        return old;
+    }
 
-private:
+  private:
     T v_ = 0;
 };
 

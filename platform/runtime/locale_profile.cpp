@@ -3,9 +3,11 @@
 
 #include <QLocale>
 
-namespace rt {
+namespace rt
+{
 
-namespace {
+namespace
+{
 
 LocaleProfile FromQLocale(const QLocale& loc)
 {
@@ -36,20 +38,26 @@ LocaleProfile FromQLocale(const QLocale& loc)
 
 } // namespace
 
-LocaleProfile LocaleProfile::System() { return FromQLocale(QLocale::system()); }
+LocaleProfile LocaleProfile::System()
+{
+    return FromQLocale(QLocale::system());
+}
 
-LocaleProfile LocaleProfile::FromLocaleName(const QString& name) { return FromQLocale(QLocale(name)); }
+LocaleProfile LocaleProfile::FromLocaleName(const QString& name)
+{
+    return FromQLocale(QLocale(name));
+}
 
 LocaleProfile LocaleProfile::EnglishUS()
 {
-    return {QStringLiteral(","), QStringLiteral("."), QStringLiteral("M/d/yyyy"), QStringLiteral("/"),
-            DateOrder::MDY, QStringLiteral("h:mm:ss AP")};
+    return {QStringLiteral(","), QStringLiteral("."), QStringLiteral("M/d/yyyy"),
+            QStringLiteral("/"), DateOrder::MDY,      QStringLiteral("h:mm:ss AP")};
 }
 
 LocaleProfile LocaleProfile::PortugueseBrazil()
 {
-    return {QStringLiteral(";"), QStringLiteral(","), QStringLiteral("dd/MM/yyyy"), QStringLiteral("/"),
-            DateOrder::DMY, QStringLiteral("HH:mm:ss")};
+    return {QStringLiteral(";"), QStringLiteral(","), QStringLiteral("dd/MM/yyyy"),
+            QStringLiteral("/"), DateOrder::DMY,      QStringLiteral("HH:mm:ss")};
 }
 
 } // namespace rt

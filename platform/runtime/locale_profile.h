@@ -5,17 +5,18 @@
 
 #include <QString>
 
-namespace rt {
+namespace rt
+{
 
 enum class DateOrder { MDY = 0, DMY = 1, YMD = 2 };
 
 struct LocaleProfile {
-    QString listSeparator;    // ";" where the decimal separator is ",", "," otherwise
+    QString listSeparator; // ";" where the decimal separator is ",", "," otherwise
     QString decimalSeparator;
-    QString shortDateFormat;  // Qt date format, e.g. "M/d/yyyy"
+    QString shortDateFormat; // Qt date format, e.g. "M/d/yyyy"
     QString dateSeparator;
     DateOrder dateOrder = DateOrder::MDY;
-    QString longTimeFormat;   // Qt time format, e.g. "h:mm:ss AP"
+    QString longTimeFormat; // Qt time format, e.g. "h:mm:ss AP"
 
     static LocaleProfile System();
     static LocaleProfile EnglishUS();

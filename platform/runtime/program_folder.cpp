@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace rt {
+namespace rt
+{
 
-namespace {
+namespace
+{
 
 bool IsWritableFolder(const QString& dir)
 {

@@ -6,10 +6,12 @@
 
 #include <QString>
 
-namespace rt {
+namespace rt
+{
 
-class ProgramFolder {
-public:
+class ProgramFolder
+{
+  public:
     explicit ProgramFolder(QString path) : path_(std::move(path)) {}
 
     // The folder for an executable living in exeDir (dataDir overrides the per-user data folder).
@@ -18,7 +20,7 @@ public:
     const QString& path() const { return path_; }
     QString File(const QString& name) const { return path_ + QLatin1Char('/') + name; }
 
-private:
+  private:
     QString path_;
 };
 

@@ -7,7 +7,8 @@
 #include <exception>
 #include <string>
 
-namespace rt {
+namespace rt
+{
 
 // Error numbers the program relies on.
 enum ErrorNumber : int {
@@ -33,8 +34,9 @@ enum ErrorNumber : int {
 // The standard description of an error number ("Overflow", "File not found" ...).
 QString ErrorText(int number);
 
-class RuntimeError : public std::exception {
-public:
+class RuntimeError : public std::exception
+{
+  public:
     explicit RuntimeError(int number, QString description = {}, QString source = {});
 
     int number() const { return number_; }
@@ -42,7 +44,7 @@ public:
     const QString& source() const { return source_; }
     const char* what() const noexcept override { return what_.c_str(); }
 
-private:
+  private:
     int number_;
     QString description_;
     QString source_;
@@ -69,8 +71,7 @@ struct Err {
 };
 
 // Runs f with errors trapped: a RuntimeError is stored in err instead of propagating.
-template <typename F>
-bool Trap(Err& err, F&& f)
+template <typename F> bool Trap(Err& err, F&& f)
 {
     try {
         f();

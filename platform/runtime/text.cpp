@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-namespace rt {
+namespace rt
+{
 
 QString LTrim(const QString& s)
 {
@@ -23,12 +24,30 @@ QString RTrim(const QString& s)
     return s.left(n);
 }
 
-QString Trim(const QString& s) { return LTrim(RTrim(s)); }
-QString UCase(const QString& s) { return s.toUpper(); }
-QString LCase(const QString& s) { return s.toLower(); }
-QString Space(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
-QString Left(const QString& s, int n) { return s.left(std::max(0, n)); }
-QString Right(const QString& s, int n) { return s.right(std::max(0, n)); }
+QString Trim(const QString& s)
+{
+    return LTrim(RTrim(s));
+}
+QString UCase(const QString& s)
+{
+    return s.toUpper();
+}
+QString LCase(const QString& s)
+{
+    return s.toLower();
+}
+QString Space(int n)
+{
+    return QString(std::max(0, n), QLatin1Char(' '));
+}
+QString Left(const QString& s, int n)
+{
+    return s.left(std::max(0, n));
+}
+QString Right(const QString& s, int n)
+{
+    return s.right(std::max(0, n));
+}
 
 QString Mid(const QString& s, int start, int length)
 {
@@ -51,7 +70,10 @@ int InStr(int start, const QString& text, const QString& find)
     return pos < 0 ? 0 : int(pos) + 1;
 }
 
-int InStr(const QString& text, const QString& find) { return InStr(1, text, find); }
+int InStr(const QString& text, const QString& find)
+{
+    return InStr(1, text, find);
+}
 
 QString Replace(const QString& text, const QString& find, const QString& with)
 {
@@ -61,7 +83,10 @@ QString Replace(const QString& text, const QString& find, const QString& with)
     return out.replace(find, with);
 }
 
-QString PadRight(const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' '), true); }
+QString PadRight(const QString& s, int n)
+{
+    return s.leftJustified(n, QLatin1Char(' '), true);
+}
 
 QString Str(qint64 v)
 {
@@ -80,8 +105,14 @@ QString Str(double v)
     return v < 0 ? digits : QLatin1Char(' ') + digits;
 }
 
-QString PrintNumber(qint64 v) { return Str(v) + QLatin1Char(' '); }
-QString PrintNumber(double v) { return Str(v) + QLatin1Char(' '); }
+QString PrintNumber(qint64 v)
+{
+    return Str(v) + QLatin1Char(' ');
+}
+QString PrintNumber(double v)
+{
+    return Str(v) + QLatin1Char(' ');
+}
 
 double Val(const QString& s)
 {
@@ -150,8 +181,7 @@ QString Format(double v, const QString& pattern, QChar decimal)
             last = i;
         }
     }
-    const QString outInt = first < 0 ? intPart + intDigits
-                                     : intPart.left(first) + intDigits + intPart.mid(last + 1);
+    const QString outInt = first < 0 ? intPart + intDigits : intPart.left(first) + intDigits + intPart.mid(last + 1);
 
     QString outFrac;
     int fi = 0;

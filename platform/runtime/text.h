@@ -7,9 +7,10 @@
 #include <QChar>
 #include <QString>
 
-namespace rt {
+namespace rt
+{
 
-QString Trim(const QString& s);  // blanks only, both ends
+QString Trim(const QString& s); // blanks only, both ends
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 QString UCase(const QString& s);

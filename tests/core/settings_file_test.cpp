@@ -11,7 +11,8 @@ using testsupport::MatchesGolden;
 using testsupport::ReadBytes;
 using testsupport::TempFolder;
 
-namespace {
+namespace
+{
 
 Settings FilledSettings()
 {
@@ -64,7 +65,6 @@ Settings FilledSettings()
     s.ssOption[1] = QStringLiteral("PSPID LIKE 'P-%' ");
     return s;
 }
-
 
 } // namespace
 
@@ -127,8 +127,10 @@ TEST(SettingsFile, ReaderCases)
     };
     const std::vector<Case> cases = {
         {"empty file", {}, [](const Settings& s) { EXPECT_TRUE(s == Settings{}); }, {}},
-        {"key in other letter case is ignored", {key("optEN", "True")},
-         [](const Settings& s) { EXPECT_FALSE(s.OptEN); }, {}},
+        {"key in other letter case is ignored",
+         {key("optEN", "True")},
+         [](const Settings& s) { EXPECT_FALSE(s.OptEN); },
+         {}},
         {"Boolean as a number",
          {key("ChWbs", "1"), key("ChNet", "0"), key("ChRel", " -1 "), key("ChRec", "true")},
          [](const Settings& s) {
@@ -146,18 +148,24 @@ TEST(SettingsFile, ReaderCases)
              EXPECT_TRUE(s.Tool);
          },
          {13}},
-        {"16-bit overflow", {key("fvekWidth", " 40000 "), key("fvekHeight", " 5000 ")},
+        {"16-bit overflow",
+         {key("fvekWidth", " 40000 "), key("fvekHeight", " 5000 ")},
          [](const Settings& s) {
              EXPECT_EQ(s.fvekWidth, 0);
              EXPECT_EQ(s.fvekHeight, 5000);
          },
          {6}},
         {"number that is no number", {key("sRows", "many")}, [](const Settings& s) { EXPECT_EQ(s.sRows, 0); }, {13}},
-        {"duplicate key: the last decides", {key("Project", "A"), key("Project", "B")},
-         [](const Settings& s) { EXPECT_EQ(s.Project, QStringLiteral("B")); }, {}},
-        {"short lines give empty texts", {key("Project", "X"), QStringLiteral("Project"), QString()},
-         [](const Settings& s) { EXPECT_EQ(s.Project, QString()); }, {}},
-        {"a line sets only its own field", {key("pstipoFS", "NF")},
+        {"duplicate key: the last decides",
+         {key("Project", "A"), key("Project", "B")},
+         [](const Settings& s) { EXPECT_EQ(s.Project, QStringLiteral("B")); },
+         {}},
+        {"short lines give empty texts",
+         {key("Project", "X"), QStringLiteral("Project"), QString()},
+         [](const Settings& s) { EXPECT_EQ(s.Project, QString()); },
+         {}},
+        {"a line sets only its own field",
+         {key("pstipoFS", "NF")},
          [](const Settings& s) {
              EXPECT_EQ(s.pstipoFS, QStringLiteral("NF"));
              EXPECT_EQ(s.tipoFS, QString());
@@ -178,7 +186,8 @@ TEST(SettingsFile, ReaderCases)
          {}},
         {"an index above 999 is a bad value",
          {key("SOP", " 999 "), QStringLiteral("ssOption 1000x"), QStringLiteral("ssOption 999 ok")},
-         [](const Settings& s) { EXPECT_EQ(s.ssOption[999], QStringLiteral("ok")); }, {9}},
+         [](const Settings& s) { EXPECT_EQ(s.ssOption[999], QStringLiteral("ok")); },
+         {9}},
         {"fixed lists: key forms and ranges",
          {QStringLiteral("JoVenture  2 Text5"), QStringLiteral("UserField 14 Flag2"),
           QStringLiteral("UserField 15 lost"), QStringLiteral("OtherFiel 16 Text30"),
@@ -190,8 +199,10 @@ TEST(SettingsFile, ReaderCases)
              EXPECT_EQ(s.ssField[2], QString());
          },
          {}},
-        {"text keeps its blanks", {key("ProjDesc", "  a b  ")},
-         [](const Settings& s) { EXPECT_EQ(s.ProjDesc, QStringLiteral("  a b  ")); }, {}},
+        {"text keeps its blanks",
+         {key("ProjDesc", "  a b  ")},
+         [](const Settings& s) { EXPECT_EQ(s.ProjDesc, QStringLiteral("  a b  ")); },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 Settings Words(bool en, bool pt, bool ct)
 {
@@ -42,14 +43,21 @@ TEST(SplitRelation, ItemsInEachLanguage)
         const char* item;
         const char *type, *lag, *unit;
     } cases[] = {
-        {&en, "12FS+2d", "FS", "+2", "DAY"},  {&en, "12SS", "SS", "", ""},
-        {&en, "12", "FS", "", ""},            {&en, "12FF-1h", "FF", "-1", "H"},
-        {&en, "12SF+50%", "SF", "+50", "%"},  {&en, "12FS+2w", "FS", "+2w", ""},
-        {&en, "12FS+2 days", "FS", "+2 ", "DAY"}, {&en, "3SS-1.5d", "SS", "-1.5", "DAY"},
-        {&enNF, "12", "NF", "", ""},          {&enNF, "12FS", "NF", "", ""},
-        {&pt, "12TI+3d", "NF", "+3", "DAY"},  {&pt, "12II", "AA", "", ""},
+        {&en, "12FS+2d", "FS", "+2", "DAY"},
+        {&en, "12SS", "SS", "", ""},
+        {&en, "12", "FS", "", ""},
+        {&en, "12FF-1h", "FF", "-1", "H"},
+        {&en, "12SF+50%", "SF", "+50", "%"},
+        {&en, "12FS+2w", "FS", "+2w", ""},
+        {&en, "12FS+2 days", "FS", "+2 ", "DAY"},
+        {&en, "3SS-1.5d", "SS", "-1.5", "DAY"},
+        {&enNF, "12", "NF", "", ""},
+        {&enNF, "12FS", "NF", "", ""},
+        {&pt, "12TI+3d", "NF", "+3", "DAY"},
+        {&pt, "12II", "AA", "", ""},
         {&pt, "12SS", "NF", "", ""},
-        {&ct, "12AA", "SS", "", ""},          {&ct, "7AB+1d", "FS", "+1", "DAY"},
+        {&ct, "12AA", "SS", "", ""},
+        {&ct, "7AB+1d", "FS", "+1", "DAY"},
         {&ctEmpty, "12AA", "12AA", "", ""},
     };
     for (const auto& c : cases) {
@@ -75,9 +83,16 @@ TEST(TextUtils, ReplaceText)
 TEST(TextUtils, FormatElapsed)
 {
     const auto us = rt::LocaleProfile::EnglishUS();
-    const struct { double seconds; const char* text; } cases[] = {
-        {0, "0.00 s"},           {5.123, "5.12 s"},          {65, "1 min 5.00 s"},
-        {3600, "1 h 0 min 0.00 s"}, {3725.5, "1 h 2 min 5.50 s"}, {90000, "25 h 0 min 0.00 s"},
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {0, "0.00 s"},
+        {5.123, "5.12 s"},
+        {65, "1 min 5.00 s"},
+        {3600, "1 h 0 min 0.00 s"},
+        {3725.5, "1 h 2 min 5.50 s"},
+        {90000, "25 h 0 min 0.00 s"},
         {-1, ""},
     };
     for (const auto& c : cases)

@@ -7,9 +7,12 @@ using namespace rt;
 
 TEST(Rounding, CIntAndCLngRoundHalvesToEven)
 {
-    const struct { double in; int out; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999, 2}, {2.5001, 3}, {32766.5, 32766}, {-32768.4, -32768},
+    const struct {
+        double in;
+        int out;
+    } cases[] = {
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},         {-0.5, 0},          {-1.5, -2},
+        {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {32766.5, 32766}, {-32768.4, -32768},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CInt(c.in), c.out) << c.in;
