@@ -3,6 +3,7 @@
 
 #include "core/app.h"
 #include "core/fvek.h"
+#include "core/status_message.h"
 #include "platform/runtime/text.h"
 
 namespace
@@ -22,11 +23,6 @@ void GetObjects(App& app)
     MaintainParameters& m = app.maintain;
     m.gWbsObject = Bapi(app).GetSAPObject(QStringLiteral("WorkBreakdownStruct"));
     m.gNetworkObject = Bapi(app).GetSAPObject(QStringLiteral("Network"));
-}
-
-void Panel1(App& app, const QString& text)
-{
-    app.fvek().StatusBar1.Panels(1).SetText(text);
 }
 
 template <typename F> int16_t Prepare(App& app, bool& connected, F makeParameters)
@@ -99,14 +95,14 @@ void AddMethodRow(App& app, const QString& objectType, const QString& method, co
     m.gIMethodProject->SetValue(row, QStringLiteral("METHOD"), method);
     m.gIMethodProject->SetValue(row, QStringLiteral("OBJECTKEY"), objectKey);
     m.gIMethodProject->SetValue(row, QStringLiteral("REFNUMBER"), ref);
-    Panel1(app, objectType + QLatin1Char(' ') + method + QLatin1Char(' ') + objectKey);
+    SetStatusMessage(app, objectType + QLatin1Char(' ') + method + QLatin1Char(' ') + objectKey);
 }
 
 QString FindProjectDef(App& app, const QString& projectDefinition)
 {
-    Panel1(app, QStringLiteral("Open Project Definition..."));
+    SetStatusMessage(app, QStringLiteral("Open Project Definition..."));
     if (app.settings.OptPT)
-        Panel1(app, QStringLiteral("Abrindo lista de projetos..."));
+        SetStatusMessage(app, QStringLiteral("Abrindo lista de projetos..."));
     QString result = QStringLiteral("Fals");
     QString description;
     sapgui::BusinessObjectPtr list = Bapi(app).GetSAPObject(QStringLiteral("ProjectDefinition"));
@@ -123,6 +119,6 @@ QString FindProjectDef(App& app, const QString& projectDefinition)
             break;
         }
     }
-    Panel1(app, QString());
+    SetStatusMessage(app, QString());
     return result + description;
 }

@@ -3,15 +3,11 @@
 
 #include "core/app.h"
 #include "core/fvek.h"
+#include "core/status_message.h"
 #include "core/windows_services.h"
 
 namespace
 {
-
-ui::StatusPanel Panel1(App& app)
-{
-    return app.fvek().StatusBar1.Panels(1);
-}
 
 // Shows the open dialog with cancelling raising an error; false on a cancel or any other error.
 bool ShowOpenDialog(App& app, const QString& filter, const QString& fileName)
@@ -59,12 +55,12 @@ int OpenProject(App& app)
     try {
         if (ShowOpenProject(app) == 0) {
             app.ui.cursor().Restore();
-            Panel1(app).SetText(QString());
+            SetStatusMessage(app, QString());
             return 0;
         }
-        Panel1(app).SetText(QStringLiteral("Opening Project ") + s.Project);
+        SetStatusMessage(app, QStringLiteral("Opening Project ") + s.Project);
         if (s.OptPT)
-            Panel1(app).SetText(QStringLiteral("Abrindo o Projeto ") + s.Project);
+            SetStatusMessage(app, QStringLiteral("Abrindo o Projeto ") + s.Project);
         app.startup.gMSProject = app.msproject.CreateObject();
         msp::Application& msp = *app.startup.gMSProject;
         msp.FileOpen(app.fvek().CommonDialog1.FileName());
@@ -76,19 +72,19 @@ int OpenProject(App& app)
         s.ProjDesc = first->Name();
         app.startup.gProjStart = plan.ProjectStart();
         app.startup.gProjFinish = plan.ProjectFinish();
-        Panel1(app).SetText(QStringLiteral("Project ") + s.Project + QStringLiteral(" - ") + s.ProjDesc +
-                            QStringLiteral(" ready."));
+        SetStatusMessage(app, QStringLiteral("Project ") + s.Project + QStringLiteral(" - ") + s.ProjDesc +
+                                  QStringLiteral(" ready."));
         if (s.OptPT)
-            Panel1(app).SetText(QStringLiteral("Projeto ") + s.Project + QStringLiteral(" - ") + s.ProjDesc +
-                                QStringLiteral(" aberto."));
+            SetStatusMessage(app, QStringLiteral("Projeto ") + s.Project + QStringLiteral(" - ") + s.ProjDesc +
+                                      QStringLiteral(" aberto."));
         app.ui.cursor().Restore();
         return 1;
     } catch (const rt::RuntimeError&) {
         app.ui.cursor().Restore();
-        Panel1(app).SetText(QStringLiteral("Vek could not open ") + s.Project + QStringLiteral(" - Try again !"));
+        SetStatusMessage(app, QStringLiteral("Vek could not open ") + s.Project + QStringLiteral(" - Try again !"));
         if (s.OptPT)
-            Panel1(app).SetText(QStringLiteral("Vek não pode abrir ") + s.Project +
-                                QStringLiteral(" - Tente novamente !"));
+            SetStatusMessage(app, QStringLiteral("Vek não pode abrir ") + s.Project +
+                                      QStringLiteral(" - Tente novamente !"));
         return 0;
     }
 }
@@ -113,10 +109,10 @@ int ShowOpenFile(App& app, const QString& startName)
 void OpenWithProgram(App& app, const QString& file)
 {
     const QString program = FindExecutableFor(app, file);
-    Panel1(app).SetText(QStringLiteral("Abrindo ") + file + QStringLiteral("..."));
+    SetStatusMessage(app, QStringLiteral("Abrindo ") + file + QStringLiteral("..."));
     try {
         app.services.programs->Start(program, {file});
-        Panel1(app).SetText(file + QStringLiteral(" aberto"));
+        SetStatusMessage(app, file + QStringLiteral(" aberto"));
     } catch (const rt::RuntimeError&) {
         const Settings& s = app.settings;
         if (s.OptEN || s.OptCT)

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/fvek.h"
 #include "core/sap_connection.h"
+#include "core/status_message.h"
 #include "platform/runtime/text.h"
 
 namespace
@@ -33,11 +34,6 @@ sapgui::Function& NewReadTable(App& app)
     q.gQueryTable = q.gRfcReadTable->Exports(QStringLiteral("QUERY_TABLE"));
     q.gFields = q.gRfcReadTable->Tables(QStringLiteral("FIELDS"));
     return *q.gRfcReadTable;
-}
-
-void Panel1(App& app, const QString& text)
-{
-    app.fvek().StatusBar1.Panels(1).SetText(text);
 }
 
 } // namespace
@@ -78,7 +74,7 @@ bool GetData(App& app, const QString& table, int32_t rowCount, const QString& de
     app.err.Clear();
     try {
         app.ui.cursor().Hourglass();
-        Panel1(app, QStringLiteral("Processing RFC for ") + table);
+        SetStatusMessage(app, QStringLiteral("Processing RFC for ") + table);
         const int pos = rt::InStr(Element(q.gQueryFields, firstField), QStringLiteral("-"));
         NewReadTable(app);
         q.gRowcount = q.gRfcReadTable->Exports(QStringLiteral("ROWCOUNT"));

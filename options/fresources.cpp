@@ -6,6 +6,7 @@
 #include "core/menu_states.h"
 #include "core/plan_files.h"
 #include "core/sap_connection.h"
+#include "core/status_message.h"
 #include "core/table_query.h"
 #include "core/task_fields.h"
 #include "options/value_lists.h"
@@ -68,11 +69,6 @@ template <typename F> void fresources::Reported(F&& step)
     }
 }
 
-void fresources::Panel1(const QString& text)
-{
-    app_.fvek().StatusBar1.Panels(1).SetText(text);
-}
-
 void fresources::Form_Load()
 {
     const Settings& s = app_.settings;
@@ -115,7 +111,7 @@ void fresources::Form_Resize()
 
 void fresources::Form_Unload(int&)
 {
-    Panel1(QString());
+    SetStatusMessage(app_, QString());
 }
 
 // A list that has entries is not read again while the window stays loaded.
@@ -125,7 +121,7 @@ void fresources::DropDownList(ui::ComboBox& box, void (fresources::*read)(), con
         return;
     app_.query.gTableRowCount = 0;
     Reported([&] { (this->*read)(); });
-    Panel1(QString::number(app_.query.gTableRowCount) + word);
+    SetStatusMessage(app_, QString::number(app_.query.gTableRowCount) + word);
 }
 
 void fresources::cbplantnet_DropDown()
@@ -260,7 +256,7 @@ void fresources::AddDataListView(int16_t& firstField, int16_t& lastField)
             pos += q.gQueryFieldLengths[k];
         }
     }
-    Panel1(QString::number(rows) + QLatin1Char(' ') + q.gQueryFieldTexts[1]);
+    SetStatusMessage(app_, QString::number(rows) + QLatin1Char(' ') + q.gQueryFieldTexts[1]);
     app_.ui.cursor().Restore();
 }
 
@@ -327,16 +323,17 @@ void fresources::CreateResources(int32_t& count)
         if (exists)
             continue;
         ++created;
-        Panel1(QStringLiteral("Creating Resource %1 > %2").arg(j).arg(q.gQueryFields[j]));
+        SetStatusMessage(app_, QStringLiteral("Creating Resource %1 > %2").arg(j).arg(q.gQueryFields[j]));
         resources.Add(q.gQueryFields[j]);
         msp::Resource* added = resources.Item(c + 1);
         added->SetGroup(q.gQueryFieldAux[j]);
         application.ResourceCalendarReset(project.Name(), added->Name(), project.Calendar().Name());
     }
     app_.ui.cursor().Restore();
-    Panel1(QString());
+    SetStatusMessage(app_, QString());
     if (created > 0)
-        Panel1(app_.settings.OptPT
-                   ? QStringLiteral("%1 recursos adicionados ao projeto %2").arg(created).arg(project.Name())
-                   : QStringLiteral("%1 resources added to %2").arg(created).arg(project.Name()));
+        SetStatusMessage(app_,
+                         app_.settings.OptPT
+                             ? QStringLiteral("%1 recursos adicionados ao projeto %2").arg(created).arg(project.Name())
+                             : QStringLiteral("%1 resources added to %2").arg(created).arg(project.Name()));
 }

@@ -44,7 +44,6 @@ class fresources : public ui::Form
     void DropDownList(ui::ComboBox& box, void (fresources::*read)(), const QString& word);
     void ReadValueList(ui::ComboBox& box, const QString& table, const char* codeField, const char* textField,
                        const QString& selection, int codeWidth, int textWidth);
-    void Panel1(const QString& text);
     // Errors of the reads and of the planning application are told, and the window stays usable.
     template <typename F> void Reported(F&& step);
 

@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/fvek.h"
 #include "core/sap_connection.h"
+#include "core/status_message.h"
 #include "core/table_query.h"
 #include "options/code_before_arrow.h"
 #include "options/fopcoes.h"
@@ -62,11 +63,6 @@ int16_t Prerequisite(App& app, const QString& setting, ui::ComboBox fopcoes::*bo
     if (dialog.Visible())
         (dialog.*box).SetFocus();
     return 0;
-}
-
-void Panel1(App& app, const QString& text)
-{
-    app.fvek().StatusBar1.Panels(1).SetText(text);
 }
 
 } // namespace
@@ -179,7 +175,7 @@ void ValueList_DropDown(App& app, int member)
     QString status = QString::number(q.gTableRowCount) + QString::fromLatin1(m.status);
     if (m.needs == ValueListNeeds::ChartOfAccounts)
         status += q.gPlanodeContas;
-    Panel1(app, status);
+    SetStatusMessage(app, status);
     if (CostCentres(m)) {
         if (q.gTableRowCount == 0)
             return;
