@@ -16,6 +16,7 @@
 #include "core/startup_state.h"
 #include "core/transfer_state.h"
 #include "core/table_query.h"
+#include "core/tables_state.h"
 #include "platform/msproject/application.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/locale_profile.h"
@@ -70,6 +71,7 @@ struct App {
     TransferState transfer;
     RelationParts relation;
     TableQuery query;
+    TablesState tablesState;
     std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 
     winsvc::WinServices services;
