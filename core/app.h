@@ -10,6 +10,7 @@
 #include "core/log_state.h"
 #include "core/maintain_parameters.h"
 #include "core/progress_state.h"
+#include "core/project_tables.h"
 #include "core/relation_split.h"
 #include "core/sap_session.h"
 #include "core/settings.h"
@@ -69,6 +70,7 @@ struct App {
     MaintainParameters maintain;
     LogState log;
     TransferState transfer;
+    ProjectTables tables;
     RelationParts relation;
     TableQuery query;
     TablesState tablesState;
