@@ -150,5 +150,22 @@ TEST_F(ExportMemory, EachRelationRowHasItsUpdateRowBesideIt)
     EXPECT_EQ(f.app().log.gRelationsCreated, 1);
 }
 
+TEST_F(ExportMemory, AFolderWhoseNameAndDataDisagreeIsNotExported)
+{
+    SapText();
+    const QString folder = f.WriteFolder(f.root);
+    const QString renamed = f.root + QStringLiteral("/VK-2000");
+    ASSERT_TRUE(QDir().rename(folder, renamed));
+    ASSERT_TRUE(f.ReadFolder(renamed));
+    EXPECT_EQ(f.app().settings.Project, QStringLiteral("VK-2000"));
+    f.t.script.msgbox.Answer(ui::vbOK);
+    EXPECT_FALSE(tables::FolderMatchesData(f.app()));
+    EXPECT_EQ(
+        f.t.script.msgbox.texts().last(),
+        QStringLiteral("The folder is project VK-2000, but its tables hold project VK-1000. Nothing was exported."));
+    f.app().settings.Project = QStringLiteral("VK-1000");
+    EXPECT_TRUE(tables::FolderMatchesData(f.app()));
+}
+
 } // namespace
 } // namespace tablestest
