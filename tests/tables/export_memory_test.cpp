@@ -87,6 +87,30 @@ TEST_F(ExportMemory, SentAgainUnchangedEverythingIsAnUpdate)
     EXPECT_EQ(SapText(), before);
 }
 
+TEST_F(ExportMemory, NetworkFolderSendsItsChangesThroughTheNetworkObject)
+{
+    const QString before = SapText();
+    App& app = f.app();
+    const QString network = app.tables.gENetwork->Value(2, QStringLiteral("NETWORK")).toString();
+    app.settings.Project = network + QStringLiteral("Net");
+    const QString folder = f.WriteFolder(f.root, QStringLiteral("IN"));
+    SetField(folder, FolderFile::Activity, 20, 6, QStringLiteral("Montagem de bombas e motores"));
+    SetField(folder, FolderFile::Relation, 25, 7, QStringLiteral(" 3 "));
+    ASSERT_TRUE(f.ReadFolder(folder));
+    const QString wanted = f.MemoryText().section(QStringLiteral("[Network]"), 1);
+    tables::ExportMemory(app, QStringLiteral("EN"));
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
+        << Status().toStdString();
+    EXPECT_EQ(app.settings.ProjDesc, app.tables.gENetwork->Value(1, QStringLiteral("SHORT_TEXT")).toString());
+    EXPECT_EQ(Created(), 0);
+    const QString after = SapText();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.section(QStringLiteral("[Network]"), 1), wanted);
+    EXPECT_EQ(after.section(QStringLiteral("[Network]"), 0, 0), before.section(QStringLiteral("[Network]"), 0, 0));
+    for (const sapsim::RecordedCall& call : f.system().calls())
+        EXPECT_NE(call.name, QStringLiteral("WorkBreakdownStruct.Maintain"));
+}
+
 TEST_F(ExportMemory, AFailingMaintainStoresNothingAndTheRunEndsNotCompleted)
 {
     const QString before = SapText();
