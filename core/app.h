@@ -36,6 +36,7 @@ class frelationps;
 class fopcoes;
 class ferrorlog;
 class fresources;
+class fqtable;
 
 // What a run is built from.
 struct AppParts {
@@ -88,6 +89,7 @@ struct App {
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
+    ::fqtable& fqtable(); // the Tables Explorer
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -98,4 +100,5 @@ struct App {
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
+    ::fqtable* fqtable_ = nullptr;
 };
