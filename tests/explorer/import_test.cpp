@@ -160,3 +160,25 @@ TEST(ExplorerImport, FailedReadsAndRefusedLimitsLeaveTheChosenFileAlone)
               QStringLiteral("The maximum rows box holds -5: enter 0 for all rows or a positive number"));
     EXPECT_EQ(x.t.script.dialogs.requests().size(), 1);
 }
+
+TEST(ExplorerImport, OtherCommandsWaitWhileTheImportRuns)
+{
+    Explorer x(true, TwoTables);
+    Fixture(x);
+    const QString file = x.t.folder.File(QStringLiteral("busy.csv"));
+    x.t.script.dialogs.Choose(file);
+    x.t.script.msgbox.Answer(ui::vbOK); // no program for .csv files
+    int refused = 0;
+    x.t.script.pump.OnDoEvents([&] {
+        refused += x.main().mqpreview.UserClick() ? 0 : 1;
+        refused += x.main().mcloseqtable.UserClick() ? 0 : 1;
+        x.w().UserClose();
+    });
+    ASSERT_TRUE(x.main().mimportmytable.UserClick());
+    x.t.script.pump.OnDoEvents({});
+    EXPECT_GT(refused, 0);
+    EXPECT_TRUE(x.w().Loaded());
+    EXPECT_EQ(x.w().ListView4.ColumnCount(), 1); // no preview ran in between
+    EXPECT_TRUE(
+        testsupport::MatchesGolden(testsupport::ReadBytes(file), QStringLiteral("explorer/golden/MyTable.csv")));
+}
