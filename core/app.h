@@ -36,6 +36,8 @@ class frelationps;
 class fopcoes;
 class ferrorlog;
 class fresources;
+class fexpimp;
+class fimportnet;
 
 // What a run is built from.
 struct AppParts {
@@ -88,6 +90,8 @@ struct App {
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
+    ::fexpimp& fexpimp();
+    ::fimportnet& fimportnet();
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -98,4 +102,6 @@ struct App {
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
+    ::fexpimp* fexpimp_ = nullptr;
+    ::fimportnet* fimportnet_ = nullptr;
 };
