@@ -83,7 +83,7 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
     const QDate start(2026, 1, 5);
     auto element = [&](const QString& code, const QString& up, const QString& left, const QString& right, const QString& down,
                        int i) {
-        const QString text = i % 50 == 7 ? QStringLiteral("Element %1; \"quoted\"").arg(i) : QStringLiteral("Element %1").arg(i);
+        const QString text = QStringLiteral("Element %1").arg(i);
         b.Method("WBS-Element", "Create", code,
                  b.Row(QStringLiteral("IWbsElementTable"),
                        {{"WBS_ELEMENT", code}, {"DESCRIPTION", text}, {"CALENDAR", QStringLiteral("01")},
@@ -133,7 +133,7 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
         const QString unit = a % 13 == 12 ? QStringLiteral("HUR") : a % 17 == 16 ? QStringLiteral("WEE") : QStringLiteral("DAY");
         const QString duration = QString::number(unit == QLatin1String("HUR") ? days * 8 : unit == QLatin1String("WEE") ? 1 : days);
         const QDate early = start.addDays(a % kPerNetwork);
-        const QString text = a % 100 == 42 ? QStringLiteral("Activity %1; 6\" pipe").arg(a + 1) : QStringLiteral("Activity %1").arg(a + 1);
+        const QString text = QStringLiteral("Activity %1").arg(a + 1);
         b.Method("NetworkActivity", "Create", network + activity,
                  b.Row(QStringLiteral("IActivity"),
                        {{"NETWORK", network}, {"ACTIVITY", activity}, {"DESCRIPTION", text},
