@@ -9,6 +9,7 @@
 #include "core/fvek.h"
 #include "core/sap_commands.h"
 #include "import/import_command.h"
+#include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
@@ -35,6 +36,7 @@ App::~App() = default;
         WireFileCommands(*this);
         WireSapCommands(*this);
         WireImportCommands(*this);
+        WireExplorerCommands(*this);
     }
     return *fvek_;
 }

@@ -40,6 +40,7 @@ class ferrorlog;
 class fresources;
 class fexpimp;
 class fimportnet;
+class fqtable;
 
 // What a run is built from.
 struct AppParts {
@@ -96,6 +97,7 @@ struct App {
     ::fresources& fresources();
     ::fexpimp& fexpimp();
     ::fimportnet& fimportnet();
+    ::fqtable& fqtable(); // the Tables Explorer
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -108,4 +110,5 @@ struct App {
     ::fresources* fresources_ = nullptr;
     ::fexpimp* fexpimp_ = nullptr;
     ::fimportnet* fimportnet_ = nullptr;
+    ::fqtable* fqtable_ = nullptr;
 };
