@@ -38,6 +38,8 @@ class frelationps;
 class fopcoes;
 class ferrorlog;
 class fresources;
+class fexpimp;
+class fimportnet;
 class fqtable;
 
 // What a run is built from.
@@ -93,6 +95,8 @@ struct App {
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
+    ::fexpimp& fexpimp();
+    ::fimportnet& fimportnet();
     ::fqtable& fqtable(); // the Tables Explorer
 
   private:
@@ -104,5 +108,7 @@ struct App {
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
+    ::fexpimp* fexpimp_ = nullptr;
+    ::fimportnet* fimportnet_ = nullptr;
     ::fqtable* fqtable_ = nullptr;
 };

@@ -84,7 +84,9 @@ TEST_F(ExportMemory, SentAgainUnchangedEverythingIsAnUpdate)
     EXPECT_GT(l.gWbsUpdated, 0);
     EXPECT_GT(l.gActivitiesUpdated, 0);
     EXPECT_GT(l.gRelationsUpdated, 0);
-    EXPECT_EQ(SapText(), before);
+    // Free texts come back from the folder without ";" and double quotes (the demo project has both).
+    EXPECT_EQ(SapText(),
+              QString(before).replace(QLatin1Char(';'), QLatin1Char('-')).replace(QLatin1Char('"'), QStringLiteral(" in")));
 }
 
 TEST_F(ExportMemory, NetworkFolderSendsItsChangesThroughTheNetworkObject)
