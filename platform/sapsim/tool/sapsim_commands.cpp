@@ -20,6 +20,9 @@ const char* kUsage =
     "                                         new system with the seed in one client and one user\n"
     "  add-client <database> <client> [text] [--empty]\n"
     "                                         add a client and load the seed into it\n"
+    "  add-system <id> <description> <client> <user> [--with-demo]\n"
+    "                                         a further system offered by the logon list, with SAP's\n"
+    "                                         customizing in one client (and the demo project with --with-demo)\n"
     "  add-user <database> <client> <user>    add or reset a user\n"
     "  load-seed <database> <client> [--empty]\n"
     "                                         load the customizing and demo rows into a client\n"
@@ -80,7 +83,20 @@ int Run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
     QStringList args = arguments;
     const SeedContent content =
         args.removeAll(QStringLiteral("--empty")) > 0 ? SeedContent::CustomizingOnly : SeedContent::CustomizingAndDemo;
+    const bool withDemo = args.removeAll(QStringLiteral("--with-demo")) > 0;
     const QString command = args.value(0);
+    if (command == QLatin1String("add-system") && args.size() == 5) {
+        const QString password = ReadPassword(in, err);
+        if (password.isEmpty())
+            return 1;
+        Host host(SapPaths::Default());
+        const sapgui::SystemEntry entry{args[2], args[1].toUpper(), QStringLiteral("localhost"), QStringLiteral("00"),
+                                        args[1].toUpper() + QStringLiteral(".sqlite")};
+        host.AddSystem(entry, args[3], args[4], password,
+                       withDemo ? SeedContent::CustomizingAndDemo : SeedContent::CustomizingOnly);
+        out << "system " << entry.systemId << " offered as \"" << entry.description << "\"" << Qt::endl;
+        return 0;
+    }
     if (command == QLatin1String("create") && args.size() == 4) {
         if (QFileInfo::exists(args[1])) {
             err << "sapsim: " << args[1] << " exists already" << Qt::endl;
