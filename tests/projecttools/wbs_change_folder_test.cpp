@@ -110,6 +110,24 @@ TEST(WbsChangeInTables, ATableFileThatCannotBeWrittenIsNamedAndTheDialogStays)
     EXPECT_EQ(f.run->tablesState.gChangeMode, QStringLiteral("Excel")) << "kept after a change not made";
 }
 
+TEST(WbsChangeInTables, AFolderThatCannotBeReadIsNeitherChangedNorWritten)
+{
+    FolderRun f;
+    // A spreadsheet saved the file with another separator: its header no longer matches.
+    QByteArray broken = FolderRun::Golden(QStringLiteral("Network.csv"));
+    broken.replace(';', ',');
+    QFile file(f.folder + QStringLiteral("/Network.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(broken);
+    file.close();
+    f.run.t.script.dialogs.Choose(f.folder + QStringLiteral("/WbsElement.csv"));
+    f.run.t.script.msgbox.Answer(ui::vbOK);
+    ASSERT_TRUE(f.run->fvek().malterarpepexcel.UserClick());
+    EXPECT_EQ(f.run.t.script.msgbox.prompts().size(), 1);
+    EXPECT_TRUE(f.run.t.script.display.shown().filter(QStringLiteral("(modal)")).isEmpty());
+    EXPECT_EQ(f.File(QStringLiteral("WbsElement.csv")), FolderRun::Golden(QStringLiteral("WbsElement.csv")));
+}
+
 TEST(WbsChangeInTables, NoDialogWithoutAConnectionOrAFile)
 {
     {
