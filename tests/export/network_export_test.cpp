@@ -181,5 +181,73 @@ TEST(NetworkExport, ProjectIntoAnEmptyClientThenOnlyUpdates)
     EXPECT_EQ(RowCount(again.relations), 3);
 }
 
+// Relations: direction, type and lag of each successor link, as the rows SAP receives.
+TEST(NetworkExport, RelationRows)
+{
+    ExportFixture f;
+    Settings& s = f.app().settings;
+    s.ChNet = s.ChRel = true;
+    msp::Project& plan = f.NewPlan();
+    f.Summary(QStringLiteral("VK-1000-01"), QStringLiteral("Engenharia"), 1);
+    msp::Task& t1 = f.Activity(QStringLiteral("T1"), 2, QStringLiteral("2d"));
+    msp::Task& t2 = f.Activity(QStringLiteral("T2"), 2, QStringLiteral("2d"));
+    msp::Task& t3 = f.Activity(QStringLiteral("T3"), 2, QStringLiteral("10d"));
+    msp::Task& t4 = f.Activity(QStringLiteral("T4"), 2, QStringLiteral("2d"));
+    msp::Task& m = f.Milestone(QStringLiteral("M"), 2);
+    msp::Task& s2 = f.Summary(QStringLiteral("VK-1000-02"), QStringLiteral("Montagem"), 1);
+    f.Activity(QStringLiteral("T5"), 2);
+    t1.LinkSuccessor(t2, msp::LinkType::FS, 2 * 480, msp::TimeUnit::Days);
+    t1.LinkSuccessor(t3, msp::LinkType::SS, 3 * 60, msp::TimeUnit::Hours);
+    t1.LinkSuccessor(t4, msp::LinkType::FS, 2400, msp::TimeUnit::Weeks);
+    t2.LinkSuccessor(t3, msp::LinkType::FF, 50, msp::TimeUnit::Percent);
+    t2.LinkSuccessor(t4, msp::LinkType::SS, 30, msp::TimeUnit::Minutes);
+    t3.LinkSuccessor(t4, msp::LinkType::FS, -50, msp::TimeUnit::Percent);
+    t4.LinkSuccessor(m);
+    t4.LinkSuccessor(s2);
+    ExportRun run(f.app(), plan);
+    f.ClearCalls();
+    f.t.script.msgbox.Answer(ui::vbOK);
+    MaintainNetworks(run, QStringLiteral("PRJ"), 0);
+    const auto calls = f.MaintainCalls();
+    ASSERT_EQ(calls.size(), 1);
+    // Each row: predecessor activity, successor activity, type and lag as sent.
+    QStringList rows;
+    for (const QString& row : RowsText(calls[0].tables.value(QStringLiteral("IRELATION"))))
+        rows << QString(row)
+                    .remove(QStringLiteral("NETWORK_PREDECESSOR=VEK000000001; "))
+                    .remove(QStringLiteral("NETWORK_SUCCESSOR=VEK000000001; "))
+                    .remove(QStringLiteral("; FACTORY_CALENDAR=01"));
+    EXPECT_EQ(rows,
+              (QStringList{
+                  "ACTIVITY_PREDECESSOR=0002; ACTIVITY_SUCCESSOR=0003; RELATION_TYPE=FS; DURATION_RELATION=2.0; "
+                  "DURATION_RELATION_UNIT_ISO=DAY",
+                  "ACTIVITY_PREDECESSOR=0002; ACTIVITY_SUCCESSOR=0004; RELATION_TYPE=SS; DURATION_RELATION_UNIT=H; "
+                  "DURATION_RELATION=3.0",
+                  // a week of the plan's five working days
+                  "ACTIVITY_PREDECESSOR=0002; ACTIVITY_SUCCESSOR=0005; RELATION_TYPE=FS; DURATION_RELATION=5.0; "
+                  "DURATION_RELATION_UNIT_ISO=DAY",
+                  "ACTIVITY_PREDECESSOR=0003; ACTIVITY_SUCCESSOR=0004; RELATION_TYPE=FF; PERCENT_OF_SUC_PR=050",
+                  "ACTIVITY_PREDECESSOR=0003; ACTIVITY_SUCCESSOR=0005; RELATION_TYPE=SS; DURATION_RELATION_UNIT=H; "
+                  "DURATION_RELATION=0.5",
+                  // minus half of T3's ten days
+                  "ACTIVITY_PREDECESSOR=0004; ACTIVITY_SUCCESSOR=0005; RELATION_TYPE=FS; DURATION_RELATION=-5.0; "
+                  "DURATION_RELATION_UNIT_ISO=DAY",
+                  "ACTIVITY_PREDECESSOR=0005; RELATION_TYPE=FS",
+                  "ACTIVITY_PREDECESSOR=0005; ACTIVITY_SUCCESSOR=VK-1000-02; RELATION_TYPE=FS",
+              }));
+    // A milestone or a summary task is never created as a partner.
+    EXPECT_EQ(MethodRows(calls[0]).filter(QStringLiteral("NetworkRelation")),
+              (QStringList{"NetworkRelation/Create/FSVEK0000000010002VEK0000000010003/000001",
+                           "NetworkRelation/Create/SSVEK0000000010002VEK0000000010004/000002",
+                           "NetworkRelation/Create/FSVEK0000000010002VEK0000000010005/000003",
+                           "NetworkRelation/Create/FFVEK0000000010003VEK0000000010004/000004",
+                           "NetworkRelation/Create/SSVEK0000000010003VEK0000000010005/000005",
+                           "NetworkRelation/Create/FSVEK0000000010004VEK0000000010005/000006"}));
+    ASSERT_EQ(f.t.script.msgbox.prompts().size(), 1);
+    EXPECT_TRUE(f.t.script.msgbox.prompts()[0].prompt.contains(
+        QStringLiteral("The relation is not valid: 0004 -> 0005 FS-50 %")))
+        << f.t.script.msgbox.prompts()[0].prompt.toStdString();
+}
+
 } // namespace
 } // namespace exporttest
