@@ -39,6 +39,7 @@ class fopcoes;
 class ferrorlog;
 class fresources;
 class fexportnet;
+class fqtable;
 
 // What a run is built from.
 struct AppParts {
@@ -94,6 +95,7 @@ struct App {
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
     ::fexportnet& fexportnet();
+    ::fqtable& fqtable(); // the Tables Explorer
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -105,4 +107,5 @@ struct App {
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
     ::fexportnet* fexportnet_ = nullptr;
+    ::fqtable* fqtable_ = nullptr;
 };
