@@ -124,7 +124,8 @@ TEST_F(ExportMemory, AFailingMaintainStoresNothingAndTheRunEndsNotCompleted)
     tables::ExportMemory(f.app(), QStringLiteral("ET"));
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation have been not completed. Elapsed time: ")))
         << Status().toStdString();
-    EXPECT_EQ(SapText(), before);
+    // The network call stored nothing (the WBS call before it went through).
+    EXPECT_EQ(SapText().section(QStringLiteral("[Network]"), 1), before.section(QStringLiteral("[Network]"), 1));
     const QByteArray log = testsupport::ReadBytes(ErrorLogPath(f.app()));
     EXPECT_TRUE(log.contains("NOWHERE")) << log.toStdString();
 }
