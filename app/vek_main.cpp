@@ -11,6 +11,7 @@
 #include "platform/sapsim/host.h"
 #include "platform/ui/qt/qt_ports.h"
 #include "projecttools/tool_commands.h"
+#include "tables/tables_commands.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     app.endProcess = [] { QCoreApplication::exit(0); };
     msp::PlanWindowHost planWindow(app.msproject.State());
     WireToolCommands(app);
+    WireTablesCommands(app);
 
     Main(app);
     // A main window that did not come up leaves nothing to work with.

@@ -8,6 +8,7 @@
 #include "core/fsobre.h"
 #include "core/fvek.h"
 #include "core/sap_commands.h"
+#include "import/import_command.h"
 #include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
@@ -34,6 +35,7 @@ App::~App() = default;
         fvek_ = &ui.Add<::fvek>(*this);
         WireFileCommands(*this);
         WireSapCommands(*this);
+        WireImportCommands(*this);
         WireExplorerCommands(*this);
     }
     return *fvek_;

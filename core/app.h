@@ -38,6 +38,9 @@ class frelationps;
 class fopcoes;
 class ferrorlog;
 class fresources;
+class fexpimp;
+class fimportnet;
+class fexportnet;
 class fqtable;
 
 // What a run is built from.
@@ -93,6 +96,9 @@ struct App {
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
+    ::fexpimp& fexpimp();
+    ::fimportnet& fimportnet();
+    ::fexportnet& fexportnet();
     ::fqtable& fqtable(); // the Tables Explorer
 
   private:
@@ -104,5 +110,8 @@ struct App {
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
+    ::fexpimp* fexpimp_ = nullptr;
+    ::fimportnet* fimportnet_ = nullptr;
+    ::fexportnet* fexportnet_ = nullptr;
     ::fqtable* fqtable_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "core/file_commands.h"
 
 #include "core/app.h"
+#include "core/planning_language.h"
 #include "core/ferrorlog.h"
 #include "core/fvek.h"
 #include "core/plan_files.h"
@@ -19,6 +20,7 @@ void mnovo_Click(App& app)
 {
     try {
         app.startup.gMSProject = app.msproject.CreateObject();
+        SetPlanningLanguage(app);
         app.startup.gMSProject->FileNew(false);
         app.startup.gMSProject->SetVisible(true);
         ApplyProjectView(app);

@@ -37,4 +37,5 @@ struct MaintainParameters {
 
     rt::Integer gMethodRow;                  // rows in gIMethodProject; past 32767 is an overflow
     sapgui::TablePtr gProjectDefinitionList; // of the last ProjectDefinition.Getlist
+    sapgui::TablePtr gNetworkList;           // NetworkList of the last Network.Getlist
 };

@@ -2,6 +2,7 @@
 #include "core/plan_files.h"
 
 #include "core/app.h"
+#include "core/planning_language.h"
 #include "core/fvek.h"
 #include "core/status_message.h"
 #include "core/windows_services.h"
@@ -62,6 +63,7 @@ int OpenProject(App& app)
         if (s.OptPT)
             SetStatusMessage(app, QStringLiteral("Abrindo o Projeto ") + s.Project);
         app.startup.gMSProject = app.msproject.CreateObject();
+        SetPlanningLanguage(app);
         msp::Application& msp = *app.startup.gMSProject;
         msp.FileOpen(app.fvek().CommonDialog1.FileName());
         msp::Project& plan = msp.ActiveProject();

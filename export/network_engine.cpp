@@ -47,7 +47,9 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
 }
 
 NetworkRun::NetworkRun(ExportRun& run, const QString& mode, int16_t count)
-    : run(run), app(run.app), mode(mode), count(count)
+    : run(run), app(run.app), mode(mode), count(count), gNetworkCount(run.app.transfer.gNetworkCount),
+      gTaskCount(run.app.transfer.gTaskCount), gActivityMilestoneRow(run.app.transfer.gActivityMilestoneRow),
+      gRelationRow(run.app.transfer.gRelationRow), gActivityElementRow(run.app.transfer.gActivityElementRow)
 {
     sap.Build(run.sap);
 }

@@ -9,6 +9,7 @@
 // Kinds of plan entries: a blank row (skipped), a summary task (a WBS element), an activity task (neither
 // summary nor milestone), a milestone task (sent by the activity milestone stage only).
 
+#include "core/log_state.h"
 #include "export/export_run.h"
 
 #include <QHash>
@@ -52,7 +53,11 @@ struct NetworkRun {
     QString currentNetwork;
     int taskPosition = 0;
 
-    rt::Integer gNetworkCount, gTaskCount, gActivityMilestoneRow, gRelationRow, gActivityElementRow;
+    rt::Integer& gNetworkCount;
+    rt::Integer& gTaskCount;
+    rt::Integer& gActivityMilestoneRow;
+    rt::Integer& gRelationRow;
+    rt::Integer& gActivityElementRow;
 
     QString& TaskNetwork(const msp::Task& task);
     bool IsActivity(const msp::Task& task) const { return !task.Summary() && !task.Milestone(); }
@@ -60,6 +65,8 @@ struct NetworkRun {
     bool TakeSummary(const msp::Task& task);
 };
 
+// Sets the counters of networks, activities, elements, activity milestones and relations to 0.
+void ClearNetworkCounters(LogState& log);
 // Runs the whole engine and writes the closing report (or ends through the export's error path).
 void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count);
 

@@ -152,8 +152,14 @@ Project& Application::FileOpen(const QString& name, bool readOnly, const QString
         const PlanItem* item = template_->Find(kItemMap, map);
         if (!item)
             RaiseFailed(QStringLiteral("The import map \"%1\" is not in the global template.").arg(map));
+        // An empty new plan (made for the import) is filled in place: its calendars and options stay.
+        Project* blank = active_ && active_->Tasks().Count() == 0 && active_->Path().isEmpty() ? active_ : nullptr;
         // The imported plan is new: saving it must not write over the file it came from.
-        project = ImportCsv(*this, name, *item);
+        project = ImportCsv(*this, name, *item, blank);
+        if (blank) {
+            std::erase_if(projects_, [&](const std::unique_ptr<Project>& p) { return p.get() == blank; });
+            active_ = nullptr;
+        }
         project->SetName(QFileInfo(name).fileName());
         project->SetReadOnly(readOnly);
         project->SetSaved(false);
@@ -431,8 +437,44 @@ void Application::BaselineSave(bool, int, int)
 void Application::SetCustomWords(const RelationWords& relations, const QString& yes, const QString& no)
 {
     relationWords_ = {RelationWords::English(), RelationWords::Portuguese(), relations};
+    customWords_ = relations;
     yesWord_ = yes;
     noWord_ = no;
+}
+
+void Application::SetLanguage(Language language)
+{
+    language_ = language;
+    for (auto& p : projects_)
+        p->MarkChanged(false, false);
+}
+
+RelationWords Application::OutputRelationWords() const
+{
+    switch (language_) {
+    case Language::Portuguese:
+        return RelationWords::Portuguese();
+    case Language::Custom:
+        return customWords_;
+    case Language::English:
+        break;
+    }
+    return RelationWords::English();
+}
+
+QString Application::YesNoWord(bool value) const
+{
+    switch (language_) {
+    case Language::Portuguese:
+        return value ? QStringLiteral("Sim") : QStringLiteral("N\u00e3o");
+    case Language::Custom:
+        if (!yesWord_.isEmpty() && !noWord_.isEmpty())
+            return value ? yesWord_ : noWord_;
+        break;
+    case Language::English:
+        break;
+    }
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 std::optional<bool> Application::ParseYesNo(const QString& text) const

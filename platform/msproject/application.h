@@ -142,9 +142,17 @@ class Application
     // 610: baseline start and finish := start and finish for every task of the active plan.
     void BaselineSave(bool all = true, int copy = 0, int into = 0);
 
-    // The program's relation and Yes/No words when they are its own (the custom-words language).
+    // The interface language: the words of relation types and of Yes/No that the application writes (in
+    // successor texts and flag fields) and reads. It reads the English and Portuguese words too.
+    enum class Language { English, Portuguese, Custom };
+    void SetLanguage(Language language);
+    Language InterfaceLanguage() const { return language_; }
+    // The words of the custom language (the user's own words for relation types and Yes/No).
     void SetCustomWords(const RelationWords& relations, const QString& yes, const QString& no);
     const std::vector<RelationWords>& AcceptedRelationWords() const { return relationWords_; }
+    // The relation words and the Yes/No words of the interface language.
+    RelationWords OutputRelationWords() const;
+    QString YesNoWord(bool value) const;
     // Whether a text is one of the Yes or No words this application reads.
     std::optional<bool> ParseYesNo(const QString& text) const;
 
@@ -176,6 +184,8 @@ class Application
     std::vector<std::pair<int, QVariantList>> layoutCalls_;
     std::vector<RelationWords> relationWords_;
     QString yesWord_, noWord_;
+    RelationWords customWords_ = RelationWords::English();
+    Language language_ = Language::English;
     std::unique_ptr<msp::GlobalTemplate> template_;
     MacroHost macros_;
     std::function<void(bool)> visibleHook_;

@@ -92,7 +92,7 @@ void SetColumn(Task& t, const QStringList& header, const QStringList& fields, in
 
 } // namespace
 
-std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const PlanItem& map)
+std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const PlanItem& map, const Project* settingsFrom)
 {
     const MapSettings settings = SettingsOf(map);
     const QStringList lines = rt::ReadAnsiLines(path);
@@ -100,6 +100,19 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         RaiseFailed(QStringLiteral("The file \"%1\" has no header line.").arg(QFileInfo(path).fileName()));
     auto project = std::make_unique<Project>(app, QString());
     Project& p = *project;
+    if (settingsFrom) {
+        for (const auto& calendar : settingsFrom->BaseCalendars()) {
+            if (BaseCalendar* own = p.BaseCalendars().Find(calendar->Name()))
+                *own = *calendar;
+            else
+                p.BaseCalendars().Add(calendar->Name(), calendar.get());
+        }
+        p.SetCalendar(settingsFrom->Calendar().Name());
+        p.SetHoursPerDay(settingsFrom->HoursPerDay());
+        p.SetMinutesPerWeek(settingsFrom->Units().minutesPerWeek);
+        p.SetDefaultTimes(settingsFrom->DefaultStartTime(), settingsFrom->DefaultFinishTime());
+        p.SetCurrencySymbol(settingsFrom->CurrencySymbol());
+    }
     const QStringList header = SplitFields(lines.front(), settings);
     // Columns that name no task field are passed over, as the map maps by name.
     // Links name tasks by ID, so they are read once every line has its task.

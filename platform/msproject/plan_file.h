@@ -26,6 +26,9 @@ void WriteMspdi(Project& project, const QString& path);
 QByteArray MspdiBytes(Project& project);
 
 // Imports a CSV file through a map item of the global template into a new plan.
-std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const PlanItem& map);
+// settingsFrom: an empty new plan the import fills in place of a plan of its own: the imported plan takes its
+// base calendars and calendar options, so the file may name the calendars made for it.
+std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const PlanItem& map,
+                                   const Project* settingsFrom = nullptr);
 
 } // namespace msp

@@ -95,6 +95,7 @@ LinkTextRules Project::LinkRules() const
     rules.decimal = Decimal();
     rules.units = units_;
     rules.accepted = app_->AcceptedRelationWords();
+    rules.output = app_->OutputRelationWords();
     return rules;
 }
 

@@ -355,7 +355,7 @@ QString Task::GetField(const QString& name) const
     case F::Summary:
     case F::Milestone:
     case F::Flag:
-        return v.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+        return project_->Parent().YesNoWord(v.toBool());
     case F::Start:
         return FormatPlanDate(Start(), locale);
     case F::Finish:

@@ -4,6 +4,8 @@
 #include "platform/sapsim/ps_methods.h"
 #include "platform/sapsim/system.h"
 
+#include <QDate>
+
 namespace sapsim {
 
 namespace {
@@ -56,7 +58,7 @@ QString Activity(int a)
 } // namespace
 
 GeneratedProject BuildProject(System& system, const QString& project, int activities, int relations,
-                              sapgui::LocalePtr locale)
+                              sapgui::LocalePtr locale, int wbsElements)
 {
     Builder b(system, std::move(locale));
     const QString p = project.toUpper();
@@ -73,13 +75,42 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
     wbs << p;
     for (int n = 1; n <= networks; ++n)
         wbs << QStringLiteral("%1-%2").arg(p).arg(n, 4, 10, QLatin1Char('0'));
-    for (int i = 0; i < wbs.size(); ++i) {
-        b.Method("WBS-Element", "Create", wbs[i],
-                 b.Row(QStringLiteral("IWbsElementTable"), {{"WBS_ELEMENT", wbs[i]}, {"DESCRIPTION", QStringLiteral("Element %1").arg(i)}}));
+    // Elements beyond one per network are leaves under the network elements, round robin; each network's
+    // activities spread over its leaves.
+    QVector<QStringList> leaves(networks);
+    for (int k = 0; wbs.size() + k < wbsElements && networks > 0; ++k)
+        leaves[k % networks] << QStringLiteral("%1-%2").arg(wbs[k % networks + 1]).arg(k / networks + 1, 3, 10, QLatin1Char('0'));
+    const QDate start(2026, 1, 5);
+    auto element = [&](const QString& code, const QString& up, const QString& left, const QString& right, const QString& down,
+                       int i) {
+        const QString text = QStringLiteral("Element %1").arg(i);
+        b.Method("WBS-Element", "Create", code,
+                 b.Row(QStringLiteral("IWbsElementTable"),
+                       {{"WBS_ELEMENT", code}, {"DESCRIPTION", text}, {"CALENDAR", QStringLiteral("01")},
+                        {"WBS_BASIC_START_DATE", start.toString(QStringLiteral("yyyyMMdd"))},
+                        {"WBS_BASIC_DURATION", QString::number(i % 20 + 5)},
+                        {"USER_FIELD_CHAR20_1", i % 10 ? QString() : QStringLiteral("User %1").arg(i)},
+                        {"USER_FIELD_FLAG1", i % 3 ? QString() : QStringLiteral("X")}}));
         b.Row(QStringLiteral("IWbsElementTableUpda"), {{"WBS_ELEMENT", QStringLiteral("x")}, {"DESCRIPTION", QStringLiteral("x")}});
-        b.Row(QStringLiteral("IWbsHierarchieTable"),
-              {{"WBS_ELEMENT", wbs[i]}, {"UP", i ? p : QString()}, {"LEFT", i > 1 ? wbs[i - 1] : QString()},
-               {"RIGHT", i && i + 1 < wbs.size() ? wbs[i + 1] : QString()}, {"DOWN", i ? QString() : wbs.value(1)}});
+        b.Row(QStringLiteral("IWbsHierarchieTable"), {{"WBS_ELEMENT", code}, {"UP", up}, {"LEFT", left}, {"RIGHT", right}, {"DOWN", down}});
+        // Every tenth element gets a milestone of its own.
+        if (i % 10 == 1)
+            b.Method("WBS-Milestone", "Create", {},
+                     b.Row(QStringLiteral("IWbsMilestoneTable"),
+                           {{"WBS_ELEMENT", code}, {"DESCRIPTION", QStringLiteral("Milestone %1").arg(i)},
+                            {"SCHED_MILESTONE_DATE_BASIC", start.addDays(i % 200).toString(QStringLiteral("yyyyMMdd"))},
+                            {"FIXED_MILESTONE_DATE_BASIC", i % 20 == 1 ? start.addDays(i % 200).toString(QStringLiteral("yyyyMMdd")) : QString()},
+                            {"PERCENTAGE_OF_COMPLETION", QString::number(i % 100)}}));
+    };
+    int number = 0;
+    for (int i = 0; i < wbs.size(); ++i) {
+        element(wbs[i], i ? p : QString(), i > 1 ? wbs[i - 1] : QString(), i && i + 1 < wbs.size() ? wbs[i + 1] : QString(),
+                i ? leaves.value(i - 1).value(0) : wbs.value(1), number++);
+        if (i == 0)
+            continue;
+        const QStringList& kids = leaves[i - 1];
+        for (int k = 0; k < kids.size(); ++k)
+            element(kids[k], wbs[i], kids.value(k - 1), kids.value(k + 1), QString(), number++);
     }
     QVector<QString> keys(networks);
     for (int n = 0; n < networks; ++n) {
@@ -91,17 +122,47 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
     }
     const QString workCenters[] = {QStringLiteral("ENG-MEC"), QStringLiteral("ENG-ELE"), QStringLiteral("MONTAGEM"),
                                    QStringLiteral("SOLDA")};
+    // Mostly days; every 13th activity in hours and every 17th in weeks; every 11th has a start constraint and
+    // every 19th a finish constraint; every 5th has an activity element and every 10th an activity milestone.
     for (int a = 0; a < activities; ++a) {
         const QString& network = keys[a / kPerNetwork];
         const QString activity = Activity(a % kPerNetwork + 1);
+        const QStringList& kids = leaves[a / kPerNetwork];
+        const QString wbsElement = kids.isEmpty() ? wbs[a / kPerNetwork + 1] : kids[(a % kPerNetwork) * kids.size() / kPerNetwork];
+        const int days = a % 9 + 1;
+        const QString unit = a % 13 == 12 ? QStringLiteral("HUR") : a % 17 == 16 ? QStringLiteral("WEE") : QStringLiteral("DAY");
+        const QString duration = QString::number(unit == QLatin1String("HUR") ? days * 8 : unit == QLatin1String("WEE") ? 1 : days);
+        const QDate early = start.addDays(a % kPerNetwork);
+        const QString text = QStringLiteral("Activity %1").arg(a + 1);
         b.Method("NetworkActivity", "Create", network + activity,
                  b.Row(QStringLiteral("IActivity"),
-                       {{"NETWORK", network}, {"ACTIVITY", activity}, {"DESCRIPTION", QStringLiteral("Activity %1").arg(a + 1)},
+                       {{"NETWORK", network}, {"ACTIVITY", activity}, {"DESCRIPTION", text},
                         {"WORK_CNTR", workCenters[a % 4]}, {"PLANT", QStringLiteral("2100")}, {"CONTROL_KEY", QStringLiteral("ZM01")},
                         {"FACTORY_CALENDAR", a % 7 ? QStringLiteral("01") : QStringLiteral("DC")},
-                        {"DURATION_NORMAL", QString::number(a % 9 + 1)}, {"DURATION_NORMAL_UNIT_ISO", QStringLiteral("DAY")},
-                        {"WORK_ACTIVITY", QString::number((a % 9 + 1) * 8)}, {"UN_WORK", QStringLiteral("H")},
-                        {"WBS_ELEMENT", wbs[a / kPerNetwork + 1]}}));
+                        {"DURATION_NORMAL", duration}, {"DURATION_NORMAL_UNIT_ISO", unit},
+                        {"WORK_ACTIVITY", QString::number(days * 8)}, {"UN_WORK", QStringLiteral("H")},
+                        {"NUMBER_OF_CAPACITIES", QString::number(a % 3 + 1)},
+                        {"EARLY_START_DATE", early.toString(QStringLiteral("yyyyMMdd"))},
+                        {"EARLY_FINISH_DATE", early.addDays(days).toString(QStringLiteral("yyyyMMdd"))},
+                        {"CONSTRAINT_TYPE_START", a % 11 == 10 ? QStringLiteral("2") : QString()},
+                        {"CONSTRAINT_START_DATE", a % 11 == 10 ? early.toString(QStringLiteral("yyyyMMdd")) : QString()},
+                        {"CONSTRAINT_TYPE_FINISH", a % 19 == 18 ? QStringLiteral("3") : QString()},
+                        {"CONSTRAINT_FINISH_DATE", a % 19 == 18 ? early.addDays(days + 5).toString(QStringLiteral("yyyyMMdd")) : QString()},
+                        {"USER_FIELD_KEY", a % 10 ? QString() : QStringLiteral("ZUF1")},
+                        {"USER_FIELD_QUAN1", QString::number(a % 10)},
+                        {"WBS_ELEMENT", wbsElement}}));
+        if (a % 5 == 4)
+            b.Method("NetworkActivityElement", "Create", network + activity + QStringLiteral("R001"),
+                     b.Row(QStringLiteral("IActivityElement"),
+                           {{"NETWORK", network}, {"ACTIVITY", activity}, {"ELEMENT", QStringLiteral("R001")},
+                            {"WORK_CNTR", workCenters[(a + 1) % 4]}, {"PLANT", QStringLiteral("2100")},
+                            {"NUMBER_OF_CAPACITIES", QStringLiteral("1")}, {"DESCRIPTION", QStringLiteral("Helper")}}));
+        if (a % 10 == 9)
+            b.Method("ActivityMilestone", "Create", {},
+                     b.Row(QStringLiteral("IActivityMilestone"),
+                           {{"NETWORK", network}, {"ACTIVITY", activity}, {"DESCRIPTION", QStringLiteral("Milestone of %1").arg(a + 1)},
+                            {"SCHED_MILESTONE_DATE_BASIC", early.addDays(days).toString(QStringLiteral("yyyyMMdd"))},
+                            {"PERCENTAGE_OF_COMPLETION", QString::number(a % 100)}}));
     }
     // Finish-start chains inside each network first, then other types a few activities apart.
     const char* types[] = {"SS", "FF", "SF"};
@@ -117,7 +178,8 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
                      b.Row(QStringLiteral("IRelation"),
                            {{"RELATION_TYPE", type}, {"NETWORK_PREDECESSOR", network}, {"ACTIVITY_PREDECESSOR", from},
                             {"NETWORK_SUCCESSOR", network}, {"ACTIVITY_SUCCESSOR", to},
-                            {"DURATION_RELATION", QString::number(a % 3)}, {"DURATION_RELATION_UNIT_ISO", QStringLiteral("DAY")}}));
+                            {"DURATION_RELATION", QString::number(a % 3)},
+                            {"DURATION_RELATION_UNIT_ISO", a % 29 == 28 ? QStringLiteral("MON") : QStringLiteral("DAY")}}));
             ++made;
         }
     }
@@ -125,9 +187,10 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
     return std::move(b.result);
 }
 
-QString GenerateProject(System& system, const QString& client, const QString& project, int activities, int relations)
+QString GenerateProject(System& system, const QString& client, const QString& project, int activities, int relations,
+                        int wbsElements)
 {
-    GeneratedProject generated = BuildProject(system, project, activities, relations);
+    GeneratedProject generated = BuildProject(system, project, activities, relations, nullptr, wbsElements);
     sapgui::CallFrame frame;
     frame.name = QStringLiteral("WorkBreakdownStruct.Maintain");
     for (auto it = generated.tables.constBegin(); it != generated.tables.constEnd(); ++it)

@@ -2,7 +2,8 @@
 #pragma once
 // Large projects for benchmarks: the Maintain parameter tables of a project with a given number of
 // activities and relations (networks of 100 activities under their own WBS elements, networks of internal
-// numbering under temporary keys), and their creation in a system.
+// numbering under temporary keys), with WBS milestones, activity elements and activity milestones, durations
+// in days, hours and weeks, constraints and user fields, and their creation in a system.
 
 #include "platform/sapgui/data_object.h"
 
@@ -19,10 +20,12 @@ struct GeneratedProject {
 };
 
 // The parameter tables of one WorkBreakdownStruct.Maintain that creates the project, ending in "Save".
+// wbsElements: at least this many WBS elements (the extra ones are leaves that carry the activities).
 GeneratedProject BuildProject(System& system, const QString& project, int activities, int relations,
-                              sapgui::LocalePtr locale = nullptr);
+                              sapgui::LocalePtr locale = nullptr, int wbsElements = 0);
 
 // Creates the project in a client; answers an empty text, or the first error of the call.
-QString GenerateProject(System& system, const QString& client, const QString& project, int activities, int relations);
+QString GenerateProject(System& system, const QString& client, const QString& project, int activities, int relations,
+                        int wbsElements = 0);
 
 } // namespace sapsim

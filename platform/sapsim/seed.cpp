@@ -19,6 +19,35 @@ bool TableIsEmpty(System& system, const TableDef& def)
     Statement s(system.db().handle(), QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QuoteName(def.name)));
     return !s.Step();
 }
+
+// Fields separated by ";"; a field that begins with a double quote runs to its closing quote (a doubled
+// quote inside stands for one), so texts holding ";" or quotes can be seeded.
+QStringList SplitSeedLine(const QString& line)
+{
+    QStringList fields;
+    int i = 0;
+    while (true) {
+        QString field;
+        if (i < line.size() && line[i] == QLatin1Char('"')) {
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == QLatin1Char('"')) {
+                    if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+                        ++i;
+                    else
+                        break;
+                }
+                field += line[i];
+            }
+            ++i;
+        }
+        const int end = line.indexOf(QLatin1Char(';'), i);
+        field += line.mid(i, end < 0 ? -1 : end - i);
+        fields << field;
+        if (end < 0)
+            return fields;
+        i = end + 1;
+    }
+}
 } // namespace
 
 Dictionary SeedDictionary()
@@ -71,7 +100,7 @@ int LoadRows(System& system, const QString& table, const QStringList& lines, con
     RowWriter writer(system.db(), *def);
     int count = 0;
     for (int l = 1; l < lines.size(); ++l) {
-        const QStringList values = lines[l].split(QLatin1Char(';'));
+        const QStringList values = SplitSeedLine(lines[l]);
         QVector<QString> row(layout.size());
         for (int c = 0; c < columns.size() && c < values.size(); ++c)
             row[columns[c]] = sapgui::ToInternal(layout.field(columns[c]), values[c], locale);

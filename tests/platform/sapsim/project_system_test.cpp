@@ -122,7 +122,7 @@ TEST(ProjectSystem, GetinfoOfTheDemoProject)
                            "VK-1000-02-02", "VK-1000-03"}));
     EXPECT_EQ(Column(p.hierarchy, "UP").mid(0, 3), (QStringList{"", "VK-1000", "VK-1000-01"}));
     EXPECT_EQ(p.milestones->RowCount(), 3);
-    EXPECT_EQ(p.activities->RowCount(), 30);
+    EXPECT_EQ(p.activities->RowCount(), 33);
     EXPECT_EQ(p.activities->Value(1, QStringLiteral("DURATION_NORMAL_UNIT")).toString(), QStringLiteral("DAY"));
     EXPECT_EQ(p.activities->Value(1, QStringLiteral("Actual_Start_Date")).toDate(), QDate(2026, 1, 5));
 
@@ -158,7 +158,7 @@ TEST(ProjectSystem, NetworkGetinfoAnswersEachNetworkOnceAndGetlistSelects)
     EXPECT_EQ(activities->RowCount(), 30);
     EXPECT_EQ(elements->RowCount(), 4);
     EXPECT_EQ(milestones->RowCount(), 3);
-    EXPECT_EQ(relations->RowCount(), 34);
+    EXPECT_EQ(relations->RowCount(), 35) << "with the one into the third network";
     EXPECT_EQ(components->RowCount(), 4);
     QStringList types = Column(relations, "RELATION_TYPE");
     types.removeDuplicates();
@@ -174,7 +174,9 @@ TEST(ProjectSystem, NetworkGetinfoAnswersEachNetworkOnceAndGetlistSelects)
         {"NetworkRange", "000004000000", "000004999999", {"000004000001"}},
         {"ShortTextRange", "A", "F", {"000004000001", "VK1000-MONT"}},
         {"ShortTextRange", "Construção", "Construção zzz", {"VK1000-MONT"}},
-        {"PlantRange", "2100", "2100", {"000004000001", "VK1000-MONT"}},
+        {"PlantRange", "2100", "2100", {"000004000001", "001000000100", "VK1000-MONT"}},
+        {"NetworkRange", "001000000000", "001000000500", {"001000000100"}},
+        {"ShortTextRange", "Project Alfa", "Project Omega", {"001000000100"}},
         {"PlantRange", "3100", "3100", {}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+#include "import/project_csv.h"
+
+#include "core/app.h"
+#include "core/status_message.h"
+#include "core/text_utils.h"
+#include "import/conversions.h"
+#include "import/task_table.h"
+#include "platform/runtime/ansi_file.h"
+#include "platform/runtime/conversions.h"
+#include "platform/sapgui/cell.h"
+
+#include <QDate>
+#include <unordered_map>
+
+namespace
+{
+
+const char* const kHeader[] = {
+    "WBS",          "Name",           "Calendar", "Duration", "Start",  "OulineLevel", "BaselineStart", "BaselineFinish",
+    "Text30",       "Work",           "Text22",   "Text1",    "Text2",  "Text3",       "Text4",         "Date1",
+    "Date2",        "Number1",        "Number2",  "Flag1",    "Flag2",  "Text5",       "Text6",         "Text7",
+    "Text8",        "Text21",         "Flag3",    "Flag4",    "Flag5",  "Text9",       "Text10",        "Text11",
+    "Text15",       "Text19",         "Text20",   "Text26",   "Text12", "Text16",      "Text17",        "Text18",
+    "Text23",       "Text24",         "Text25",   "Cost3",    "Text13", "Cost4",       "Text14",        "ActualCost",
+    "BaselineCost", "ConstraintDate", "Resource Names"};
+constexpr int kColumns = 51;
+
+// Columns by their position in the header (from 1).
+enum Col {
+    cWbs = 1, cName, cCalendar, cDuration, cStart, cLevel, cBaselineStart, cBaselineFinish, cText30, cWork, cText22,
+    cText1, cText2, cText3, cText4, cDate1, cDate2, cNumber1, cNumber2, cFlag1, cFlag2, cText5, cText6, cText7, cText8,
+    cText21, cFlag3, cFlag4, cFlag5, cText9, cText10, cText11, cText15, cText19, cText20, cText26, cText12, cText16,
+    cText17, cText18, cText23, cText24, cText25, cCost3, cText13, cCost4, cText14, cActualCost, cBaselineCost,
+    cConstraintDate, cResources
+};
+
+// The cells of one line kind's table as the file wants them. Field positions are looked up once per name.
+class Cells
+{
+  public:
+    Cells(App& app, const sapgui::TablePtr& table) : app_(app), table_(table) {}
+
+    // A text cleaned of what could shift the columns.
+    QString Text(int row, const char* field) const { return Clean(Raw(row, field)); }
+    QString Raw(int row, const char* field) const
+    {
+        const int i = Index(field);
+        return sapgui::FromInternal(table_->layout().field(i), table_->Cell(row, i)).toString();
+    }
+    double Value(int row, const char* field) const
+    {
+        const int i = Index(field);
+        return sapgui::FromInternal(table_->layout().field(i), table_->Cell(row, i)).toDouble();
+    }
+    // A number as the system prints it into a file: " 5 ", "-2.5 ".
+    QString Number(double v) const
+    {
+        return (v < 0 ? QString() : QStringLiteral(" ")) + rt::CStr(v, app_.locale) + QLatin1Char(' ');
+    }
+    QString Number(int row, const char* field, double factor = 1) const { return Number(Value(row, field) * factor); }
+    // A date in the short date format; the empty date keeps its SAP text (it begins "00").
+    QString Date(int row, const char* field) const
+    {
+        const QString& sap = table_->Cell(row, Index(field));
+        if (sap.isEmpty() || sap.startsWith(QLatin1String("00")))
+            return QStringLiteral("00000000");
+        return QDate::fromString(sap, QStringLiteral("yyyyMMdd")).toString(app_.locale.shortDateFormat);
+    }
+    // A column the planning application reads as a date: the empty date is "NA" there.
+    QString DateOrNa(int row, const char* field) const { return DateOrNA(Date(row, field)); }
+    QString Flag(int row, const char* field) const { return FlagToYesNo(app_.settings, Raw(row, field)); }
+
+    QString Clean(const QString& text) const
+    {
+        QString t = ReplaceText(text, app_.startup.gListSep, QStringLiteral("-"));
+        t = ReplaceText(t, QStringLiteral(";"), QStringLiteral("-"));
+        return ReplaceText(t, QStringLiteral("\""), QStringLiteral(" in"));
+    }
+
+  private:
+    int Index(const char* field) const
+    {
+        auto it = index_.find(field);
+        if (it == index_.end())
+            it = index_.emplace(field, table_->FieldIndex(QString::fromLatin1(field))).first;
+        return it->second;
+    }
+
+    App& app_;
+    const sapgui::TablePtr& table_;
+    mutable std::unordered_map<const char*, int> index_;
+};
+
+// The user fields and the other columns that element and activity lines share.
+void UserFields(QStringList& f, const Cells& c, int row)
+{
+    f[cText22] = c.Text(row, "USER_FIELD_KEY");
+    f[cText1] = c.Text(row, "USER_FIELD_CHAR20_1");
+    f[cText2] = c.Text(row, "USER_FIELD_CHAR20_2");
+    f[cText3] = c.Text(row, "USER_FIELD_CHAR10_1");
+    f[cText4] = c.Text(row, "USER_FIELD_CHAR10_2");
+    f[cDate1] = c.DateOrNa(row, "USER_FIELD_DATE1");
+    f[cDate2] = c.DateOrNa(row, "USER_FIELD_DATE2");
+    f[cNumber1] = c.Number(row, "USER_FIELD_QUAN1");
+    f[cNumber2] = c.Number(row, "USER_FIELD_QUAN2");
+    f[cFlag1] = c.Flag(row, "USER_FIELD_FLAG1");
+    f[cFlag2] = c.Flag(row, "USER_FIELD_FLAG2");
+    f[cText9] = c.Text(row, "PROFIT_CTR");
+    f[cCost3] = c.Number(row, "USER_FIELD_CURR1", 10);
+    f[cText13] = c.Text(row, "USER_FIELD_CUKY1");
+    f[cCost4] = c.Number(row, "USER_FIELD_CURR2", 10);
+    f[cText14] = c.Text(row, "USER_FIELD_CUKY2");
+}
+
+void ElementLine(QStringList& f, const Cells& c, int row)
+{
+    f[cWbs] = c.Text(row, "WBS_ELEMENT");
+    f[cName] = c.Text(row, "DESCRIPTION");
+    f[cCalendar] = c.Text(row, "CALENDAR");
+    f[cDuration] = c.Number(row, "WBS_BASIC_DURATION");
+    f[cStart] = c.DateOrNa(row, "WBS_BASIC_START_DATE");
+    f[cBaselineStart] = c.DateOrNa(row, "WBS_FORECAST_START_DATE");
+    f[cBaselineFinish] = c.DateOrNa(row, "WBS_FORECAST_FINISH_DATE");
+    UserFields(f, c, row);
+    f[cText5] = c.Text(row, "JOINT_VENTURE");
+    f[cText6] = c.Text(row, "RECOVERY_IND");
+    f[cText7] = c.Text(row, "EQUITY_TYPE");
+    f[cText8] = c.Text(row, "JV_OBJECT_TYPE");
+    f[cText21] = c.Text(row, "SHORT_ID");
+    f[cFlag3] = c.Flag(row, "WBS_ACCOUNT_ASSIGNMENT_ELEMENT");
+    f[cFlag4] = c.Flag(row, "WBS_PLANNING_ELEMENT");
+    f[cFlag5] = c.Flag(row, "WBS_BILLING_ELEMENT");
+    f[cText10] = c.Text(row, "RESPSBL_CCTR");
+    f[cText11] = c.Text(row, "REQUEST_CCTR");
+    f[cText15] = c.Text(row, "PROJ_TYPE");
+    f[cText19] = c.Text(row, "RESPONSIBLE_NO");
+    f[cText20] = c.Text(row, "APPLICANT_NO");
+    f[cText26] = c.Text(row, "INVEST_PROFILE");
+}
+
+// WBS and activity milestones share their columns and what the task table records of them.
+void MilestoneLine(QStringList& f, const Cells& c, int row, bool activity, ImportTask& task)
+{
+    f[cWbs] = c.Text(row, "MILESTONE_NUMBER");
+    f[cName] = c.Text(row, "DESCRIPTION");
+    f[cDuration] = QStringLiteral("0");
+    f[cStart] = c.DateOrNa(row, "SCHED_MILESTONE_DATE_BASIC");
+    QString date = c.DateOrNa(row, "SCHED_MILESTONE_DATE_FORECAST");
+    if (date == QLatin1String("NA"))
+        date = c.DateOrNa(row, "SCHED_MILESTONE_DATE_BASIC");
+    f[cBaselineStart] = date;
+    f[cBaselineFinish] = date;
+    if (activity)
+        f[cText30] = c.Text(row, "NETWORK");
+    const QString fixed = c.Date(row, "FIXED_MILESTONE_DATE_BASIC");
+    task.marker = fixed.startsWith(QLatin1String("00")) ? QStringLiteral("S") : QStringLiteral("SF");
+    task.actualStart = c.DateOrNa(row, "ACTUAL_DATE");
+    task.percentComplete = c.Value(row, "PERCENTAGE_OF_COMPLETION");
+}
+
+} // namespace
+
+namespace
+{
+
+void ActivityLine(App& app, QStringList& f, const Cells& c, int row, ImportTask& task)
+{
+    f[cWbs] = c.Text(row, "ACTIVITY");
+    f[cName] = c.Text(row, "DESCRIPTION");
+    f[cCalendar] = c.Text(row, "FACTORY_CALENDAR");
+    f[cDuration] = c.Clean(
+        ConvertDuration(rt::CStr(c.Value(row, "DURATION_NORMAL"), app.locale), c.Raw(row, "DURATION_NORMAL_UNIT"), app.locale));
+    f[cStart] = c.DateOrNa(row, "EARLY_START_DATE");
+    f[cBaselineStart] = c.DateOrNa(row, "EARLY_START_DATE_FC");
+    f[cBaselineFinish] = c.DateOrNa(row, "EARLY_FINISH_DATE_FC");
+    f[cText30] = c.Text(row, "NETWORK");
+    f[cWork] = c.Number(row, "WORK_ACTIVITY");
+    UserFields(f, c, row);
+    f[cText12] = c.Text(row, "CONTROL_KEY");
+    f[cText16] = c.Text(row, "COST_ELEM");
+    f[cText17] = c.Text(row, "DISTRIBUTING_KEY");
+    f[cText18] = c.Text(row, "CURRENCY");
+    f[cText23] = c.Text(row, "PURCH_ORG");
+    f[cText24] = c.Text(row, "PUR_GROUP");
+    f[cText25] = c.Text(row, "MATL_GROUP");
+    f[cActualCost] = c.Number(row, "Actual_Cost");
+    f[cBaselineCost] = c.Number(row, "Planned_Cost");
+    QString constraint = QStringLiteral("NA");
+    if (!c.Raw(row, "CONSTRAINT_TYPE_START").isEmpty())
+        constraint = c.Date(row, "CONSTRAINT_START_DATE");
+    if (!c.Raw(row, "CONSTRAINT_TYPE_FINISH").isEmpty())
+        constraint = c.Date(row, "CONSTRAINT_FINISH_DATE");
+    task.constraintType = ConstraintTypeToMSP(c.Raw(row, "CONSTRAINT_TYPE_START"), c.Raw(row, "CONSTRAINT_TYPE_FINISH"));
+    if (constraint.startsWith(QLatin1String("00"))) {
+        constraint = QStringLiteral("NA");
+        task.constraintType = 0;
+    }
+    f[cConstraintDate] = constraint;
+    f[cResources] = task.resources;
+    task.actualStart = c.DateOrNa(row, "Actual_Start_Date");
+    task.actualFinish = DateOrNAIfSet(c.Date(row, "Actual_Finish_Date"), c.Raw(row, "Complete"));
+    task.percentComplete = CompletionPercent(c.Value(row, "Work_Actual"), c.Value(row, "Work_Forecast"), task.actualFinish);
+}
+
+} // namespace
+
+QString ImportFilePath(App& app)
+{
+    return app.programFolder.File(QStringLiteral("Project.csv"));
+}
+
+void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::function<void(int line)>& afterLine)
+{
+    const ProjectTables& t = app.tables;
+    rt::AnsiWriter file(path, rt::AnsiWriter::Replace);
+    QStringList header;
+    for (const char* name : kHeader)
+        header << QString::fromLatin1(name);
+    file.WriteLine(header.join(QLatin1Char(';')));
+    const Cells elements(app, t.gEWbsElementTable), wbsMilestones(app, t.gEWbsMilestoneTable);
+    const Cells activities(app, t.gEActivityTable), activityMilestones(app, t.gEActivityMilestone);
+    QStringList f;
+    for (int i = 1; i <= run.Count(); ++i) {
+        const ImportLine& line = run.lines[size_t(i - 1)];
+        ImportTask& task = run.tasks[size_t(i)];
+        f = QStringList(kColumns + 1);
+        const QString number = rt::Format(i, QStringLiteral("00000 "));
+        switch (line.kind) {
+        case ImportLine::WbsElement:
+            SetStatusMessage(app, QStringLiteral("Creating ") + number + elements.Raw(line.row, "WBS_ELEMENT") + QLatin1Char(' ') +
+                                      elements.Raw(line.row, "DESCRIPTION"));
+            ElementLine(f, elements, line.row);
+            break;
+        case ImportLine::WbsMilestone:
+            MilestoneLine(f, wbsMilestones, line.row, false, task);
+            break;
+        case ImportLine::Activity:
+            SetStatusMessage(app, QStringLiteral("Creating ") + number + activities.Raw(line.row, "ACTIVITY") +
+                                      QLatin1Char(' ') + activities.Raw(line.row, "DESCRIPTION"));
+            ActivityLine(app, f, activities, line.row, task);
+            break;
+        case ImportLine::ActivityMilestone:
+            MilestoneLine(f, activityMilestones, line.row, true, task);
+            break;
+        }
+        f[cLevel] = elements.Number(line.level);
+        f.removeFirst();
+        file.WriteLine(f.join(QLatin1Char(';')));
+        if (afterLine)
+            afterLine(i);
+    }
+    file.Close();
+}

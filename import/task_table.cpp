@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+#include "import/task_table.h"
+
+#include "core/app.h"
+#include "core/status_message.h"
+#include "import/conversions.h"
+#include "platform/msproject/project.h"
+#include "platform/msproject/task.h"
+#include "platform/runtime/conversions.h"
+
+void ImportRun::Size()
+{
+    const size_t n = lines.size() + 1;
+    tasks.assign(n, ImportTask());
+    gActCalendars = QStringList(int(n));
+    gActHours.assign(n, 0.0);
+}
+
+bool ImportRun::AnyResources() const
+{
+    for (size_t i = 1; i < tasks.size(); ++i)
+        if (!tasks[i].resources.isEmpty())
+            return true;
+    return false;
+}
+
+namespace
+{
+
+QString ListSeparator(App& app)
+{
+    return app.startup.gMSProject ? app.startup.gMSProject->ListSeparator() : app.startup.gListSep;
+}
+
+// The successor items of one activity, from the relations it precedes.
+void Successors(App& app, ImportTask& task, const std::vector<int>& relations)
+{
+    const sapgui::TablePtr& r = app.tables.gERelation;
+    const Column type(r, "RELATION_TYPE"), network(r, "NETWORK_SUCCESSOR"), activity(r, "ACTIVITY_SUCCESSOR");
+    const Column lag(r, "DURATION_RELATION"), unit(r, "DURATION_RELATION_UNIT_ISO"), percent(r, "PERCENT_OF_SUC_PR");
+    RelationParts& rel = app.relation;
+    for (int row : relations) {
+        rel.gRelType = RelationTypeToMSP(app.settings, type.Text(row));
+        double value = lag.Number(row);
+        rel.gRelLagUnit = unit.Text(row).left(1);
+        // A lag in months goes as days, as durations in months do.
+        if (unit.Text(row).compare(QLatin1String("MON"), Qt::CaseInsensitive) == 0) {
+            value *= 30;
+            rel.gRelLagUnit = QStringLiteral("D");
+        }
+        rel.gRelLag = rt::CStr(value, app.locale);
+        QString rest = rel.gRelType;
+        if (value != 0)
+            rest += rel.gRelLag + rel.gRelLagUnit;
+        if (percent.Number(row) != 0)
+            rest += rt::CStr(percent.Number(row), app.locale) + QLatin1Char('%');
+        task.successorItems.emplace_back(network.Internal(row) + activity.Internal(row), rest);
+    }
+    if (!task.successorItems.empty()) {
+        const auto& last = task.successorItems.back();
+        SetStatusMessage(app, QStringLiteral("Creating relationship ") + task.key + last.first + last.second);
+    }
+}
+
+// The "Resource Names" value: the activity's work center and its elements', each with its capacities.
+QString Resources(App& app, int line, int row, const Column& network, const Column& activity,
+                  const QHash<QString, std::vector<int>>& elements)
+{
+    const sapgui::TablePtr& a = app.tables.gEActivityTable;
+    const QString sep = ListSeparator(app);
+    QString text;
+    auto add = [&](const QString& workCenter, double capacities) {
+        SetStatusMessage(app, QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ') + workCenter);
+        text += text.isEmpty() ? QStringLiteral("\"") + workCenter : sep + workCenter;
+        text += QLatin1Char('[') + rt::CStr(capacities, app.locale) + QLatin1Char(']');
+    };
+    const Column workCenter(a, "WORK_CNTR"), capacities(a, "NUMBER_OF_CAPACITIES");
+    if (!workCenter.Text(row).isEmpty())
+        add(workCenter.Text(row), capacities.Number(row));
+    const auto it = elements.constFind(network.Internal(row) + activity.Internal(row));
+    if (it != elements.constEnd()) {
+        const sapgui::TablePtr& e = app.tables.gEActivityElement;
+        const Column elementCenter(e, "WORK_CNTR"), elementCapacities(e, "NUMBER_OF_CAPACITIES");
+        for (int er : *it)
+            if (!elementCenter.Text(er).isEmpty())
+                add(elementCenter.Text(er), elementCapacities.Number(er));
+    }
+    if (!text.isEmpty())
+        text += QLatin1Char('"');
+    return text;
+}
+
+} // namespace
+
+void PrePass(App& app, ImportRun& run, double share)
+{
+    const ProjectTables& t = app.tables;
+    const int n = run.Count();
+    if (!t.gEActivityTable || t.gEActivityTable->RowCount() == 0)
+        return;
+    const sapgui::TablePtr& a = t.gEActivityTable;
+    const Column network(a, "NETWORK"), activity(a, "ACTIVITY"), calendar(a, "FACTORY_CALENDAR");
+    const Column duration(a, "DURATION_NORMAL"), unit(a, "DURATION_NORMAL_UNIT"), work(a, "WORK_ACTIVITY");
+    const auto relations = RowsBy(t.gERelation, "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR");
+    const auto elements = RowsBy(t.gEActivityElement, "NETWORK", "ACTIVITY");
+    const double hoursPerDay = app.transfer.gHoursPerDay;
+    for (int i = 1; i <= n; ++i) {
+        const ImportLine& line = run.lines[size_t(i - 1)];
+        if (line.kind == ImportLine::Activity) {
+            const int row = line.row;
+            ImportTask& task = run.tasks[size_t(i)];
+            run.gActCalendars[i] = calendar.Text(row);
+            const QString d = ConvertDuration(rt::CStr(duration.Number(row), app.locale), unit.Text(row), app.locale);
+            double hours = 0;
+            const bool days = !d.contains(QLatin1Char('H')) && !d.contains(QLatin1Char('M')) && !d.contains(QLatin1Char('W'));
+            if (work.Number(row) != 0 && days && !d.startsWith(QLatin1Char('0')))
+                hours = work.Number(row) / rt::CDbl(d, app.locale);
+            if (hours == 0)
+                hours = hoursPerDay;
+            run.gActHours[size_t(i)] = hours > 24 ? 24 : hours;
+            task.key = network.Internal(row) + activity.Internal(row);
+            if (const auto r = relations.constFind(task.key); r != relations.constEnd())
+                Successors(app, task, *r);
+            task.resources = Resources(app, i, row, network, activity, elements);
+        }
+        app.progress.gProgress += float(share / n);
+        app.ui.DoEvents();
+    }
+}
+
+void ConvertSuccessorKeys(App& app, ImportRun& run, double share)
+{
+    SetStatusMessage(app, QStringLiteral("Converting founded relationships. Wait..."));
+    const int n = run.Count();
+    QHash<QString, int> number;
+    number.reserve(n);
+    for (int j = 1; j <= n; ++j) {
+        const QString& key = run.tasks[size_t(j)].key;
+        if (!key.isEmpty() && !number.contains(key))
+            number.insert(key, j);
+    }
+    const QString sep = ListSeparator(app);
+    for (int i = 1; i <= n; ++i) {
+        ImportTask& task = run.tasks[size_t(i)];
+        QStringList items;
+        for (const auto& [key, rest] : task.successorItems) {
+            const auto j = number.constFind(key);
+            items << (j == number.constEnd() ? key : QString::number(*j)) + rest;
+        }
+        task.successors = items.join(sep);
+        app.progress.gProgress += float(share / n);
+        app.ui.DoEvents();
+    }
+}
+
+namespace
+{
+
+// A value the plan refuses leaves that field as the file gave it.
+template <typename F> void Skipping(F&& step)
+{
+    try {
+        step();
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
+} // namespace
+
+void CompleteTasks(App& app, ImportRun& run, msp::Project& plan, bool withSuccessors)
+{
+    const int n = run.Count();
+    const int count = std::max<int>(1, app.transfer.gTaskCount);
+    for (const auto& owned : plan.Tasks()) {
+        msp::Task* task = owned.get();
+        if (!task)
+            continue;
+        const int i = task->ID();
+        if (i >= 1 && i <= n) {
+            const ImportTask& entry = run.tasks[size_t(i)];
+            if (withSuccessors)
+                Skipping([&] { task->SetSuccessors(entry.successors); });
+            Skipping([&] { task->SetMilestone(!entry.marker.isEmpty()); });
+            Skipping([&] {
+                if (task->Milestone())
+                    task->SetConstraintType(entry.marker == QLatin1String("SF") ? 2 : 4);
+            });
+            Skipping([&] {
+                if (!task->Summary() && !task->Milestone())
+                    task->SetConstraintType(entry.constraintType);
+            });
+            Skipping([&] { task->SetActualStart(entry.actualStart); });
+            Skipping([&] { task->SetPercentComplete(entry.percentComplete); });
+        }
+        app.progress.gProgress += float(0.118 / count);
+        app.ui.DoEvents();
+    }
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The task table of an import, indexed by the task's line in the import file (its ID in the plan): what
+// cannot travel through the file (successors by task ID, milestone marks, constraint types, actual starts,
+// percent complete), filled before and while the file is written and applied task by task once the
+// planning application has read it. The pre-pass also gives the activity calendars and their hours.
+
+#include "import/import_lines.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct App;
+namespace msp
+{
+class Project;
+}
+
+struct ImportTask {
+    QString key; // NETWORK & ACTIVITY of an activity line
+    // Successor items: the successor's key and the rest of the item (type word, lag, percent).
+    std::vector<std::pair<QString, QString>> successorItems;
+    QString successors; // the planning application's successor text, after the key conversion
+    QString resources;  // the "Resource Names" value
+    QString marker;     // "S" milestone, "SF" milestone with a fixed date
+    QString actualStart;
+    QString actualFinish;
+    double percentComplete = 0;
+    int16_t constraintType = 0;
+};
+
+struct ImportRun {
+    std::vector<ImportLine> lines;  // line i is lines[i - 1]
+    std::vector<ImportTask> tasks;  // entry i is tasks[i]; entry 0 unused
+    QStringList gActCalendars;      // from index 1
+    std::vector<double> gActHours;  // from index 1
+
+    int Count() const { return int(lines.size()); }
+    void Size();
+    bool AnyResources() const;
+};
+
+// Calendars, hours, keys, successor items and resource texts of the activity lines; `share` of the
+// progress bar spread over the lines.
+void PrePass(App& app, ImportRun& run, double share);
+// Successor keys become task numbers through an exact map, item by item; a successor outside the import
+// keeps its key text. `share` of the progress bar.
+void ConvertSuccessorKeys(App& app, ImportRun& run, double share);
+// Applies the table to the tasks of the plan the file became; a value the plan refuses is skipped.
+void CompleteTasks(App& app, ImportRun& run, msp::Project& plan, bool withSuccessors);

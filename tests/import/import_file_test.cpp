@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// The import file and the task table over the fixture project: the golden Project.csv, the numbering of the
+// lines, successors by task number, milestone marks, constraints and progress.
+
+#include "core/app.h"
+#include "import/import_lines.h"
+#include "import/project_csv.h"
+#include "import/task_table.h"
+#include "tests/import/import_fixture.h"
+
+#include "platform/runtime/ansi_file.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using importtest::FixtureProject;
+using importtest::ImportApp;
+
+namespace
+{
+
+ImportRun Written(App& app, bool withWbs = true, bool withNetworks = true)
+{
+    app.settings.ChWbs = withWbs;
+    app.settings.ChNet = withNetworks;
+    ImportRun run;
+    run.lines = ProjectImportLines(app.tables, withWbs, withNetworks);
+    run.Size();
+    if (withNetworks) {
+        PrePass(app, run, 0.15);
+        ConvertSuccessorKeys(app, run, 0.10);
+    }
+    WriteImportFile(app, run, ImportFilePath(app), {});
+    return run;
+}
+
+QStringList Levels(const ImportRun& run)
+{
+    QStringList levels;
+    for (const ImportLine& line : run.lines)
+        levels << QString::number(line.level);
+    return levels;
+}
+
+} // namespace
+
+TEST(ImportFile, GoldenFileOfTheFixtureProject)
+{
+    ImportApp a;
+    FixtureProject fixture(a.t);
+    const ImportRun run = Written(a.t.app);
+    EXPECT_EQ(Levels(run), QStringList({"1", "2", "2", "3", "3", "3", "2", "2", "2", "3", "4"}));
+    EXPECT_TRUE(testsupport::MatchesGolden(testsupport::ReadBytes(ImportFilePath(a.t.app)), QStringLiteral("import/golden/Project.csv")));
+}
+
+TEST(ImportFile, EveryLineHas51FieldsAndTheHeaderNamesThem)
+{
+    ImportApp a;
+    FixtureProject fixture(a.t);
+    Written(a.t.app);
+    const QStringList lines = rt::ReadAnsiLines(ImportFilePath(a.t.app));
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("WBS;Name;Calendar;Duration;Start;OulineLevel;")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(";ConstraintDate;Resource Names")));
+    for (const QString& line : lines) {
+        // The quoted resource list is the only place a separator may sit inside a field.
+        QString unquoted = line;
+        unquoted.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+        EXPECT_EQ(unquoted.count(QLatin1Char(';')), 50) << line.toStdString();
+    }
+    // A WBS milestone: number, name, empty calendar, "0", basic date, level, the date text twice, then nothing.
+    EXPECT_EQ(lines[2], QStringLiteral("000000000001;Kick-off;;0;1/5/2026; 2 ;1/7/2026;1/7/2026") + QString(43, QLatin1Char(';')));
+}
+
+TEST(ImportFile, OnlyActivitiesAtLevelOneWithoutTheWbs)
+{
+    ImportApp a;
+    FixtureProject fixture(a.t);
+    const ImportRun run = Written(a.t.app, false, true);
+    EXPECT_EQ(Levels(run), QStringList({"1", "1", "1", "1", "1"}));
+    const ImportRun wbsOnly = Written(a.t.app, true, false);
+    EXPECT_EQ(Levels(wbsOnly), QStringList({"1", "2", "2", "2", "2", "3"}));
+}
+
+TEST(TaskTable, SuccessorsByTaskNumberMarksConstraintsAndProgress)
+{
+    ImportApp a;
+    FixtureProject fixture(a.t);
+    const ImportRun run = Written(a.t.app);
+    auto task = [&](int line) { return run.tasks[size_t(line)]; };
+    EXPECT_EQ(task(4).key, QStringLiteral("N10010"));
+    EXPECT_EQ(task(4).successors, QStringLiteral("6FS2D,11FF50%"));
+    EXPECT_EQ(task(6).successors, QStringLiteral("8SS30D")) << "a lag of one month is 30 days";
+    EXPECT_EQ(task(8).successors, QStringLiteral("N90010SF")) << "outside the import: the key stays";
+    EXPECT_EQ(task(11).successors, QStringLiteral("4")) << "a type of no PS word gives no word";
+    EXPECT_EQ(task(4).resources, QStringLiteral("\"CRANE[2],WELD[1]\""));
+    EXPECT_EQ(task(6).resources, QStringLiteral("\"WELD[0.5]\""));
+    EXPECT_EQ(task(8).resources, QString());
+    EXPECT_EQ(task(2).marker, QStringLiteral("S"));
+    EXPECT_EQ(task(7).marker, QStringLiteral("SF"));
+    EXPECT_EQ(task(5).marker, QStringLiteral("S"));
+    EXPECT_EQ(task(1).marker, QString());
+    EXPECT_EQ(task(2).actualStart, QStringLiteral("1/7/2026"));
+    EXPECT_DOUBLE_EQ(task(2).percentComplete, 100);
+    EXPECT_DOUBLE_EQ(task(5).percentComplete, 40);
+    EXPECT_EQ(task(4).constraintType, 4);
+    EXPECT_EQ(task(11).constraintType, 0) << "a finish type without its date";
+    EXPECT_DOUBLE_EQ(task(4).percentComplete, 75);
+    EXPECT_EQ(task(6).actualFinish, QStringLiteral("1/6/2026"));
+    EXPECT_DOUBLE_EQ(task(6).percentComplete, 100);
+    EXPECT_EQ(task(8).actualStart, QStringLiteral("NA"));
+    EXPECT_EQ(run.gActCalendars[4], QStringLiteral("01"));
+    EXPECT_EQ(run.gActCalendars[11], QStringLiteral("DC"));
+    EXPECT_DOUBLE_EQ(run.gActHours[4], 8);
+    EXPECT_DOUBLE_EQ(run.gActHours[6], 8) << "hours: the default hours per day";
+    EXPECT_EQ(run.gActCalendars[3], QString());
+}
+
+TEST(TaskTable, HoursOfAnActivityAreCappedAndDefaulted)
+{
+    const struct {
+        const char* work;
+        const char* duration;
+        const char* unit;
+        double hours;
+    } cases[] = {{"40", "5", "DAY", 8}, {"300", "5", "DAY", 24}, {"16", "2", "H", 8}, {"0", "5", "DAY", 8},
+                 {"10", "0.5", "DAY", 8}, {"60", "1", "WK", 8}, {"7.5", "1", "DAY", 7.5}};
+    for (const auto& c : cases) {
+        ImportApp a;
+        FixtureProject fixture(a.t);
+        a.t->tables.gEActivityTable->SetValue(1, QStringLiteral("WORK_ACTIVITY"), QString::fromLatin1(c.work));
+        a.t->tables.gEActivityTable->SetValue(1, QStringLiteral("DURATION_NORMAL"), QString::fromLatin1(c.duration));
+        a.t->tables.gEActivityTable->SetValue(1, QStringLiteral("DURATION_NORMAL_UNIT"), QString::fromLatin1(c.unit));
+        const ImportRun run = Written(a.t.app);
+        EXPECT_DOUBLE_EQ(run.gActHours[4], c.hours) << c.work << " " << c.duration << c.unit;
+    }
+}
