@@ -24,8 +24,10 @@ struct SapNetworkIndex {
     QHash<QString, int> firstByWbsActivity, lastByWbsActivity;
     QSet<QString> networks;
     QSet<QString> networkActivities;
-    // Element rows of each (network, activity, work center), in table order.
+    // Element rows of each (network, activity, work center), in table order, and the highest element
+    // number "Rnnn" of each (network, activity).
     QHash<QString, QList<int>> elements;
+    QHash<QString, int> highestElement;
     // Milestone rows of each (network, activity), in table order.
     QHash<QString, QList<int>> milestones;
     // Relation keys: type and the four keys run together.
