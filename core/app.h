@@ -24,6 +24,7 @@
 #include "platform/sapgui/front_end.h"
 #include "platform/ui/ui_context.h"
 #include "platform/winsvc/win_services.h"
+#include "projecttools/curve_windows.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@ class frelationps;
 class fopcoes;
 class ferrorlog;
 class fresources;
+class fprinter;
 
 // What a run is built from.
 struct AppParts {
@@ -70,6 +72,7 @@ struct App {
     TransferState transfer;
     RelationParts relation;
     TableQuery query;
+    CurveWindows curves;
     std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 
     winsvc::WinServices services;
@@ -88,6 +91,7 @@ struct App {
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
+    ::fprinter& fprinter();
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -98,4 +102,5 @@ struct App {
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
+    ::fprinter* fprinter_ = nullptr;
 };

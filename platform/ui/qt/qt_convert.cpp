@@ -2,6 +2,7 @@
 #include "platform/ui/qt/qt_convert.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
 namespace ui
@@ -60,6 +61,23 @@ QFont QtFont(const Font& font)
 QRect PixelRect(int left, int top, int width, int height)
 {
     return QRect(PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height));
+}
+
+} // namespace ui
+
+namespace ui
+{
+
+void DrawStretched(QPainter& painter, const Metafile& picture, const QRectF& target)
+{
+    const QRect source = picture.picture.boundingRect();
+    if (picture.isNull() || source.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / source.width(), target.height() / source.height());
+    painter.drawPicture(-source.topLeft(), picture.picture);
+    painter.restore();
 }
 
 } // namespace ui
