@@ -38,8 +38,6 @@ QString AxisLabel(const Chart& chart, int row)
     QStringList parts;
     for (int l = 1; l <= chart.RowLabelCount(); ++l)
         parts.append(chart.RowLabel(row, l));
-    if (parts.size() == 3)
-        return parts[0] + u' ' + parts[1] + QStringLiteral("<br>") + parts[2];
     return parts.join(u' ');
 }
 
@@ -105,6 +103,8 @@ QChart* BuildChart(const Chart& model)
     QFont small = x->labelsFont();
     small.setPointSizeF(7);
     x->setLabelsFont(small);
+    // Upright labels: a date per division fits however many divisions there are.
+    x->setLabelsAngle(-90);
     auto* y = new QValueAxis;
     double top = 100;
     for (int r = 1; r <= model.RowCount(); ++r)
