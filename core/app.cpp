@@ -10,6 +10,7 @@
 #include "core/fvek.h"
 #include "core/sap_commands.h"
 #include "projecttools/fprinter.h"
+#include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
@@ -36,6 +37,7 @@ App::~App() = default;
         WireFileCommands(*this);
         WireSapCommands(*this);
         WireCurveCommands(*this);
+        WireExplorerCommands(*this);
     }
     return *fvek_;
 }

@@ -40,6 +40,7 @@ class fopcoes;
 class ferrorlog;
 class fresources;
 class fprinter;
+class fqtable;
 
 // What a run is built from.
 struct AppParts {
@@ -96,6 +97,7 @@ struct App {
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
     ::fprinter& fprinter();
+    ::fqtable& fqtable(); // the Tables Explorer
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -107,4 +109,5 @@ struct App {
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
     ::fprinter* fprinter_ = nullptr;
+    ::fqtable* fqtable_ = nullptr;
 };
