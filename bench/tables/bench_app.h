@@ -77,10 +77,12 @@ struct BenchApp {
     sapgui::ScriptedLogonUi logon;
     QTemporaryDir folder;
     QuietPorts quiet;
+    winsvc::RecordingWinServices services; // nothing is opened or started
     App app{[this] {
         AppParts parts;
         parts.folder = rt::ProgramFolder(folder.path());
         parts.ports = quiet.ports();
+        parts.services = services.Services();
         parts.clock = std::make_unique<rt::FakeClock>();
         parts.locale = rt::LocaleProfile::EnglishUS();
         parts.sapFrontEnd = std::make_shared<sapgui::FrontEnd>(

@@ -9,7 +9,7 @@
 #include "tables/read_tables.h"
 #include "tables/write_tables.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -45,13 +45,17 @@ void PlainCopy(const QString& from, const QString& to, QByteArray& sink)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication qapp(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
     bench::BenchApp b;
     App& app = b.app;
-    if (!sapsim::GenerateProject(*b.sap.system, b.sap.demo.client, QStringLiteral("GEN-1"), kActivities, kRelations)
-             .isEmpty() ||
-        !b.LogOn(b.sap.demo.description, b.sap.demo.client))
+    const QString error =
+        sapsim::GenerateProject(*b.sap.system, b.sap.demo.client, QStringLiteral("GEN-1"), kActivities, kRelations);
+    if (!error.isEmpty() || !b.LogOn(b.sap.demo.description, b.sap.demo.client)) {
+        std::printf("cannot set up: %s\n", qPrintable(error));
         return 1;
+    }
     app.settings.Project = QStringLiteral("GEN-1");
     ReadProjectDefinition(app);
     ReadWbs(app);

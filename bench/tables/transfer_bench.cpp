@@ -12,7 +12,7 @@
 #include "tables/export_memory.h"
 #include "tables/transfer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace
 {
@@ -92,7 +92,9 @@ void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication qapp(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
     Bench t;
     if (!sapsim::GenerateProject(*t.b.sap.system, t.b.sap.demo.client, QStringLiteral("GEN-1"), kActivities, kRelations)
              .isEmpty())
