@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/app.h"
 
+#include "core/curve_commands.h"
 #include "core/fbitmap.h"
 #include "core/fcustom.h"
 #include "core/file_commands.h"
@@ -9,6 +10,7 @@
 #include "core/fvek.h"
 #include "core/sap_commands.h"
 #include "import/import_command.h"
+#include "projecttools/fprinter.h"
 #include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
@@ -36,6 +38,7 @@ App::~App() = default;
         WireFileCommands(*this);
         WireSapCommands(*this);
         WireImportCommands(*this);
+        WireCurveCommands(*this);
         WireExplorerCommands(*this);
     }
     return *fvek_;
@@ -67,4 +70,11 @@ App::~App() = default;
     if (!frelationps_)
         frelationps_ = &ui.Add<::frelationps>(*this);
     return *frelationps_;
+}
+
+::fprinter& App::fprinter()
+{
+    if (!fprinter_)
+        fprinter_ = &ui.Add<::fprinter>(*this);
+    return *fprinter_;
 }

@@ -26,6 +26,7 @@
 #include "platform/sapgui/front_end.h"
 #include "platform/ui/ui_context.h"
 #include "platform/winsvc/win_services.h"
+#include "projecttools/curve_windows.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ class fresources;
 class fexpimp;
 class fimportnet;
 class fexportnet;
+class fprinter;
 class fqtable;
 
 // What a run is built from.
@@ -77,6 +79,7 @@ struct App {
     ProjectTables tables;
     RelationParts relation;
     TableQuery query;
+    CurveWindows curves;
     TablesState tablesState;
     std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 
@@ -99,6 +102,7 @@ struct App {
     ::fexpimp& fexpimp();
     ::fimportnet& fimportnet();
     ::fexportnet& fexportnet();
+    ::fprinter& fprinter();
     ::fqtable& fqtable(); // the Tables Explorer
 
   private:
@@ -113,5 +117,6 @@ struct App {
     ::fexpimp* fexpimp_ = nullptr;
     ::fimportnet* fimportnet_ = nullptr;
     ::fexportnet* fexportnet_ = nullptr;
+    ::fprinter* fprinter_ = nullptr;
     ::fqtable* fqtable_ = nullptr;
 };
