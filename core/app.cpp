@@ -8,11 +8,11 @@
 #include "core/fsobre.h"
 #include "core/fvek.h"
 #include "core/sap_commands.h"
+#include "core/windows_services.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
-      services(std::move(parts.services)),
-      msproject([&] {
+      services(std::move(parts.services)), msproject([&] {
           msp::ApplicationSettings s = parts.msproject;
           if (s.programFolder.isEmpty())
               s.programFolder = programFolder.path();
@@ -33,6 +33,7 @@ App::~App() = default;
         fvek_ = &ui.Add<::fvek>(*this);
         WireFileCommands(*this);
         WireSapCommands(*this);
+        WireHelpCommands(*this);
     }
     return *fvek_;
 }

@@ -15,5 +15,8 @@ namespace ui
 QColor QtColor(OleColor color);
 QFont QtFont(const Font& font);
 QRect PixelRect(int left, int top, int width, int height);
+// Qt's mouse buttons and key modifiers as the model's Button and Shift arguments.
+int VbButtons(Qt::MouseButtons buttons);
+int VbShift(Qt::KeyboardModifiers modifiers);
 
 } // namespace ui

@@ -32,7 +32,7 @@ TEST(SapLogon, DialogLogonSetsTheConnectionProperties)
     EXPECT_EQ(c.IsConnected(), 1);
     EXPECT_EQ(c.User, sap.demo.user.toUpper());
     EXPECT_EQ(c.SystemID, sap.demo.systemId);
-    EXPECT_EQ(c.System, sap.demo.description);
+    EXPECT_EQ(c.System, sap.demo.systemId) << "System is the ID the transfer files carry";
     EXPECT_EQ(c.client, sap.demo.client);
     EXPECT_EQ(c.Language, QStringLiteral("EN"));
     EXPECT_EQ(c.HostName, sap.demo.hostName);

@@ -18,10 +18,13 @@
 #include "platform/ui/ui_context.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -250,6 +253,64 @@ TEST(QtBinding, ModelWritesReachWidgetsAndUserInputRaisesEventsOnce)
     EXPECT_EQ(f.Check1.Value(), vbChecked);
     EXPECT_EQ(check->checkState(), Qt::Checked);
     EXPECT_EQ(clicks, 2) << "one Click for the code write, one for the user's click";
+}
+
+TEST(QtBinding, MouseOnAFormsBackgroundReachesTheForm)
+{
+    Ui t;
+    auto& main = t.ui.Add<fmain>();
+    auto& options = t.ui.Add<foptions>();
+    options.Show();
+    options.Move(0, 0, 3000, 2000);
+    QStringList heard;
+    for (Form* f : {static_cast<Form*>(&main), static_cast<Form*>(&options)}) {
+        const QString name = f->Name();
+        f->MouseDown = [&heard, name](int button, int, float, float) {
+            heard << name + " down " + QString::number(button);
+        };
+        f->MouseUp = [&heard, name](int button, int, float, float) {
+            heard << name + " up " + QString::number(button);
+        };
+        f->MouseMove = [&heard, name](int, int, float x, float y) {
+            heard << name + (x > 0 && y > 0 ? " move" : " ?");
+        };
+    }
+    QtWindows windows;
+    FormWindow& w = windows.Ensure(main);
+    windows.Ensure(options);
+    QWidget* workspace = w.mdiArea()->viewport();
+    const auto send = [](QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent e(type, at, to->mapToGlobal(at), button, type == QEvent::MouseMove ? Qt::NoButton : button,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &e);
+    };
+    const QPoint empty(workspace->width() - 5, workspace->height() - 5);
+    send(workspace, QEvent::MouseButtonRelease, empty, Qt::RightButton);
+    send(workspace, QEvent::MouseMove, empty, Qt::NoButton);
+    FormWindow& child = windows.Ensure(options);
+    send(child.client(), QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    send(child.client(), QEvent::MouseMove, QPoint(12, 12), Qt::NoButton);
+    EXPECT_EQ(heard, QStringList({"fmain up 2", "fmain move", "foptions down 1", "foptions move"}));
+}
+
+TEST(QtBinding, ASelectedRowOfAGridLinedListShowsTheHighlight)
+{
+    Ui t;
+    auto& explorer = t.ui.Add<fexplorer>();
+    explorer.ListView1.ListItems(2).SetSelected(true);
+    QtWindows windows;
+    windows.Ensure(explorer);
+    auto* list = qobject_cast<QTreeWidget*>(static_cast<ControlBinder*>(explorer.ListView1.binder())->widget());
+    ASSERT_NE(list, nullptr);
+    list->resize(PixelsFromTwips(3780), PixelsFromTwips(3540));
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor highlight = QGuiApplication::palette().highlight().color();
+    for (int row : {0, 1}) {
+        const QRect r = list->visualItemRect(list->topLevelItem(row));
+        // A blank spot at the end of the description cell, clear of the text and the grid line.
+        const QPoint spot(list->columnViewportPosition(1) + list->columnWidth(1) - 6, r.center().y());
+        EXPECT_EQ(image.pixelColor(spot) == highlight, row == 1) << "row " << row;
+    }
 }
 
 TEST(QtBinding, ASampleMainWindowRendersOffscreen)
