@@ -76,11 +76,12 @@ sapgui::FrontEndConfig Host::FrontEndConfig(sapgui::LogonUi* ui, sapgui::LocaleP
 }
 
 std::shared_ptr<System> CreateSystem(const QString& database, const QString& client, const QString& clientText,
-                                     const QString& user, const QString& password, HashStrength strength)
+                                     const QString& user, const QString& password, HashStrength strength,
+                                     SeedContent content)
 {
     auto system = System::Create(database, strength);
     system->AddClient(client, clientText);
-    LoadSeed(*system, client);
+    LoadSeed(*system, client, content);
     system->AddUser(client, user, password);
     return system;
 }

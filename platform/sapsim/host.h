@@ -6,6 +6,7 @@
 
 #include "platform/sapgui/front_end.h"
 #include "platform/sapsim/passwords.h"
+#include "platform/sapsim/seed.h"
 
 #include <QHash>
 
@@ -50,6 +51,7 @@ private:
 
 // A new system database with one client, the seed loaded into it and one user.
 std::shared_ptr<System> CreateSystem(const QString& database, const QString& client, const QString& clientText,
-                                     const QString& user, const QString& password, HashStrength strength);
+                                     const QString& user, const QString& password, HashStrength strength,
+                                     SeedContent content = SeedContent::CustomizingAndDemo);
 
 } // namespace sapsim
