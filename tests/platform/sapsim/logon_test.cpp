@@ -96,11 +96,11 @@ TEST(SapLogon, FifthWrongPasswordInARowLocksTheUser)
     testsupport::SapFixture::Fill(bapi->Connection(), sap.DemoLogon());
     EXPECT_TRUE(bapi->Connection().Logon(0, true));
     bapi->Connection().Logoff();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 1; i <= 5; ++i) {
         testsupport::SapFixture::Fill(bapi->Connection(), wrong);
         EXPECT_FALSE(bapi->Connection().Logon(0, true));
+        EXPECT_EQ(sap.system->IsLocked(sap.demo.client, sap.demo.user), i == 5) << "after failure " << i;
     }
-    EXPECT_TRUE(sap.system->IsLocked(sap.demo.client, sap.demo.user));
     testsupport::SapFixture::Fill(bapi->Connection(), sap.DemoLogon());
     EXPECT_FALSE(bapi->Connection().Logon(0, true));
     sap.system->LockUser(sap.demo.client, sap.demo.user, false);
