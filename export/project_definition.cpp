@@ -55,7 +55,7 @@ void FillProjectDefinition(App& app, sapgui::Structure& data, sapgui::Structure*
     }
 }
 
-int MaintainProjectDefinition(App& app, bool& found)
+int MaintainProjectDefinition(App& app, bool& found, const ProjectDefinitionFill& fill)
 {
     const Settings& s = app.settings;
     MaintainParameters& m = app.maintain;
@@ -66,7 +66,7 @@ int MaintainProjectDefinition(App& app, bool& found)
     const sapgui::TablePtr& list = m.gProjectDefinitionList;
     for (int row = 1; row <= RowCount(list) && !found; ++row)
         found = Cell(list, row, QStringLiteral("PROJECT_DEFINITION")) == s.Project;
-    FillProjectDefinition(app, *m.gIProjectDefinition, found ? m.gIProjectDefinitionUpdate.get() : nullptr);
+    fill(app, *m.gIProjectDefinition, found ? m.gIProjectDefinitionUpdate.get() : nullptr);
     AddMethodRow(app, QStringLiteral("ProjectDefinition"), found ? QStringLiteral("Update") : QStringLiteral("Create"),
                  s.Project, 1);
     AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);

@@ -44,8 +44,8 @@ int16_t ReadProjectDefinition(App& app)
     Object(app.maintain.gWbsObject)
         .Call(kGetinfo, {Arg(QStringLiteral("ProjectDefinition"), app.settings.Project),
                          Arg(QStringLiteral("EProjectDefinition"), t.gEProjectDefinition)});
-    t.gTimeUnitIso = t.gEProjectDefinition ? t.gEProjectDefinition->Value(QStringLiteral("TIME_UNIT_ISO")).toString()
-                                           : QString();
+    t.gTimeUnitIso =
+        t.gEProjectDefinition ? t.gEProjectDefinition->Value(QStringLiteral("TIME_UNIT_ISO")).toString() : QString();
     app.settings.ProjDesc =
         t.gEProjectDefinition ? t.gEProjectDefinition->Value(QStringLiteral("DESCRIPTION")).toString() : QString();
     return 1;
@@ -70,33 +70,39 @@ int16_t ReadProjectNetworks(App& app)
     ProjectTables& t = app.tables;
     MaintainParameters& m = app.maintain;
     Object(m.gWbsObject)
-        .Call(kGetinfo, {Arg(QStringLiteral("ProjectDefinition"), app.settings.Project),
-                         Arg(QStringLiteral("EActivityTable"), t.gEActivityTable),
-                         Arg(QStringLiteral("WithActivities"), "x")});
+        .Call(kGetinfo,
+              {Arg(QStringLiteral("ProjectDefinition"), app.settings.Project),
+               Arg(QStringLiteral("EActivityTable"), t.gEActivityTable), Arg(QStringLiteral("WithActivities"), "x")});
+    const int16_t counter = ListActivityNetworks(app, t.gEActivityTable);
+    Object(m.gNetworkObject)
+        .Call(kGetinfo,
+              {Arg(QStringLiteral("INetworklist"), m.gINetworkList), Arg(QStringLiteral("ERelation"), t.gERelation),
+               Arg(QStringLiteral("EActivityMilestone"), t.gEActivityMilestone),
+               Arg(QStringLiteral("EActivityElement"), t.gEActivityElement),
+               Arg(QStringLiteral("ENetwork"), t.gENetwork)});
+    return counter;
+}
+
+int16_t ListActivityNetworks(App& app, const sapgui::TablePtr& activities)
+{
+    MaintainParameters& m = app.maintain;
     if (!m.gINetworkList)
         rt::Raise(rt::kObjectNotSet);
-    // One row per change of network in SAP's order: a network whose activities come in two runs is
-    // asked for twice (the simulated system answers each network once).
+    // The simulated system answers each network once, however often it is asked for.
     QString previous;
     rt::Integer counter;
-    const int rows = t.gEActivityTable ? t.gEActivityTable->RowCount() : 0;
+    const int rows = activities ? activities->RowCount() : 0;
     const QString network = QStringLiteral("NETWORK");
     for (int row = 1; row <= rows; ++row) {
-        const QString current = t.gEActivityTable->Value(row, network).toString();
+        const QString current = activities->Value(row, network).toString();
         if (current != previous) {
             ++counter;
-            m.gINetworkList->appendrow();
-            m.gINetworkList->SetValue(counter, network, current);
+            const int added = m.gINetworkList->appendrow();
+            m.gINetworkList->SetValue(added, network, current);
             previous = current;
         }
         app.ui.DoEvents();
     }
-    Object(m.gNetworkObject)
-        .Call(kGetinfo, {Arg(QStringLiteral("INetworklist"), m.gINetworkList),
-                         Arg(QStringLiteral("ERelation"), t.gERelation),
-                         Arg(QStringLiteral("EActivityMilestone"), t.gEActivityMilestone),
-                         Arg(QStringLiteral("EActivityElement"), t.gEActivityElement),
-                         Arg(QStringLiteral("ENetwork"), t.gENetwork)});
     return counter;
 }
 

@@ -205,7 +205,9 @@ void WriteTables(App& app, const QString& mode)
             continue;
         if (written.contains(f))
             WriteTableFile(app, folder, f, *MemoryTable(app, f));
-        else
+        // The WBS change wrote back a folder it read, and a reading never takes the components: their
+        // file stays as it is.
+        else if (!(excel && f == FolderFile::Component))
             EmptyOldFile(app, folder, f);
     }
 }

@@ -35,6 +35,11 @@ public:
     // The system list, after making sure the demo system and its entry exist.
     sapgui::SystemList Systems();
     void EnsureDemoSystem();
+    // A further system in the data folder, offered by the system list: its database with one client, the
+    // seed's customizing (and the demo project unless content says otherwise) and one user. An entry of
+    // the same system ID is replaced; its database is kept when it exists.
+    std::shared_ptr<System> AddSystem(const sapgui::SystemEntry& entry, const QString& client, const QString& user,
+                                      const QString& password, SeedContent content = SeedContent::CustomizingOnly);
     // The database path of an entry (relative names live in the data folder).
     QString DatabasePath(const sapgui::SystemEntry& entry) const;
 

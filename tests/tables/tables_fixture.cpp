@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/tables/tables_fixture.h"
 
+#include "core/processing_log.h"
 #include "import/read_project.h"
+#include "platform/runtime/ansi_file.h"
 #include "tables/read_tables.h"
 #include "tables/write_tables.h"
 
@@ -18,6 +20,9 @@ TablesFixture::TablesFixture(coretest::TestAppOptions options) : t(options)
     a.startup.gListSepMark = QStringLiteral(";_");
     a.settings.OptEN = true;
     a.settings.OptELNew = true;
+    a.settings.OptELMed = true;
+    // The installation ships an empty log, which a new log deletes first.
+    rt::WriteAnsiLines(ErrorLogPath(a), {});
     root = t.folder.File(QStringLiteral("Tables"));
     QDir().mkpath(root);
     a.settings.FolderTable = root;

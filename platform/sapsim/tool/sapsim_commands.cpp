@@ -21,6 +21,9 @@ const char* kUsage =
     "                                         new system with the seed in one client and one user\n"
     "  add-client <database> <client> [text] [--empty]\n"
     "                                         add a client and load the seed into it\n"
+    "  add-system <id> <description> <client> <user> [--with-demo]\n"
+    "                                         a further system offered by the logon list, with SAP's\n"
+    "                                         customizing in one client (and the demo project with --with-demo)\n"
     "  add-user <database> <client> <user>    add or reset a user\n"
     "  load-seed <database> <client> [--empty]\n"
     "                                         load the customizing and demo rows into a client\n"
@@ -52,16 +55,20 @@ bool ArgumentsHold(const QStringList& args, QTextStream& err)
     const QString command = args.value(0);
     static const QStringList kWithClient = {QStringLiteral("create"),   QStringLiteral("add-client"),
                                             QStringLiteral("add-user"), QStringLiteral("load-seed"),
-                                            QStringLiteral("show"),     QStringLiteral("generate")};
-    if (!kWithClient.contains(command) || args.size() < 3)
+                                            QStringLiteral("show"),     QStringLiteral("generate"),
+                                            QStringLiteral("add-system")};
+    // add-system names the system first: its client and user come one place later.
+    const int at = command == QLatin1String("add-system") ? 3 : 2;
+    if (!kWithClient.contains(command) || args.size() <= at)
         return true;
-    const QString client = args[2];
+    const QString client = args[at];
     static const QRegularExpression kClient(QStringLiteral("^[0-9]{3}$"));
     if (!kClient.match(client).hasMatch())
         return Refuse(err, QStringLiteral("client \"%1\" is not three digits").arg(client));
-    const bool userArgument = command == QLatin1String("create") || command == QLatin1String("add-user");
-    if (userArgument && args.size() > 3 && (args[3].trimmed().isEmpty() || args[3].size() > 12))
-        return Refuse(err, QStringLiteral("user name \"%1\" must have 1 to 12 characters").arg(args[3]));
+    const bool userArgument = command == QLatin1String("create") || command == QLatin1String("add-user") ||
+                              command == QLatin1String("add-system");
+    if (userArgument && args.size() > at + 1 && (args[at + 1].trimmed().isEmpty() || args[at + 1].size() > 12))
+        return Refuse(err, QStringLiteral("user name \"%1\" must have 1 to 12 characters").arg(args[at + 1]));
     QList<int> counts;
     if (command == QLatin1String("generate"))
         counts = {4, 5};
@@ -72,7 +79,8 @@ bool ArgumentsHold(const QStringList& args, QTextStream& err)
         if (i < args.size() && (args[i].toInt(&ok) < 0 || !ok))
             return Refuse(err, QStringLiteral("\"%1\" is not a count (a whole number, 0 or more)").arg(args[i]));
     }
-    if (command == QLatin1String("create") || command == QLatin1String("add-client"))
+    if (command == QLatin1String("create") || command == QLatin1String("add-client") ||
+        command == QLatin1String("add-system"))
         return true;
     if (!QFileInfo::exists(args[1]))
         return Refuse(err, QStringLiteral("no system %1").arg(args[1]));
@@ -130,9 +138,22 @@ int Run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
     QStringList args = arguments;
     const SeedContent content =
         args.removeAll(QStringLiteral("--empty")) > 0 ? SeedContent::CustomizingOnly : SeedContent::CustomizingAndDemo;
+    const bool withDemo = args.removeAll(QStringLiteral("--with-demo")) > 0;
     const QString command = args.value(0);
     if (!ArgumentsHold(args, err))
         return 1;
+    if (command == QLatin1String("add-system") && args.size() == 5) {
+        const QString password = ReadPassword(in, err);
+        if (password.isEmpty())
+            return 1;
+        Host host(SapPaths::Default());
+        const sapgui::SystemEntry entry{args[2], args[1].toUpper(), QStringLiteral("localhost"), QStringLiteral("00"),
+                                        args[1].toUpper() + QStringLiteral(".sqlite")};
+        host.AddSystem(entry, args[3], args[4], password,
+                       withDemo ? SeedContent::CustomizingAndDemo : SeedContent::CustomizingOnly);
+        out << "system " << entry.systemId << " offered as \"" << entry.description << "\"" << Qt::endl;
+        return 0;
+    }
     if (command == QLatin1String("create") && args.size() == 4) {
         if (QFileInfo::exists(args[1])) {
             err << "sapsim: " << args[1] << " exists already" << Qt::endl;
