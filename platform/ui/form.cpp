@@ -271,6 +271,12 @@ void Form::UserResize(int width, int height)
     SetGeometry(s_.left, s_.top, width, height, true);
 }
 
+void Form::UserMove(int left, int top)
+{
+    Touch();
+    SetGeometry(left, top, s_.width, s_.height, true);
+}
+
 void Form::UserMouseDown(int button, int shift, float x, float y)
 {
     Touch();

@@ -148,6 +148,7 @@ class Form
     void UserActivate();
     void UserClose();
     void UserResize(int width, int height);
+    void UserMove(int left, int top);
     void UserMouseDown(int button, int shift, float x, float y);
     void UserMouseMove(int button, int shift, float x, float y);
     void UserMouseUp(int button, int shift, float x, float y);

@@ -59,6 +59,31 @@ TEST(MainWindow, EmptySettingsGiveTheDesignedWindowWithoutBars)
     EXPECT_EQ(f.msair.Bitmap(), t->fbitmap().Image1(3).Picture());
 }
 
+TEST(MainWindow, EveryCommandHasAPictureOfItsOwn)
+{
+    TestApp t;
+    fvek& f = Started(t, true);
+    const auto distinct = [](const QList<QImage>& images) {
+        for (qsizetype i = 0; i < images.size(); ++i)
+            for (qsizetype j = i + 1; j < images.size(); ++j)
+                if (images[i] == images[j])
+                    return QStringLiteral("%1 and %2 share a picture").arg(i).arg(j);
+        return QString();
+    };
+    QList<QImage> toolbar;
+    for (int i = 1; i <= f.ImageList1.Count(); ++i)
+        toolbar << f.ImageList1.Picture(i).image;
+    EXPECT_EQ(toolbar.size(), 16);
+    EXPECT_EQ(distinct(toolbar), QString());
+    QList<QImage> menu;
+    for (int i = 0; i <= 20; ++i)
+        menu << t->fbitmap().Image1(i).Picture().image;
+    EXPECT_EQ(distinct(menu), QString());
+    EXPECT_NE(f.mqtable.Bitmap().image, f.msair.Bitmap().image) << "Tables Explorer is not Exit";
+    EXPECT_EQ(f.mqtable.Bitmap().image, f.ImageList1.Picture(f.Toolbar1.Buttons(QStringLiteral("QTable")).Image()).image)
+        << "a command shows the same picture in its menu and on the toolbar";
+}
+
 TEST(MainWindow, StoredGeometryAndBarsAreRestored)
 {
     TestApp t;

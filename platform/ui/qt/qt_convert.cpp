@@ -76,4 +76,12 @@ int VbShift(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? vbAltMask : 0);
 }
 
+int ClockRefreshMs(const QString& timeFormat, QTime now)
+{
+    const int intoSecond = now.msec();
+    if (timeFormat.contains(QLatin1Char('s')))
+        return 1000 - intoSecond;
+    return 60000 - (now.second() * 1000 + intoSecond);
+}
+
 } // namespace ui

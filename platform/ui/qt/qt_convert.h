@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QTime>
 
 namespace ui
 {
@@ -18,5 +19,8 @@ QRect PixelRect(int left, int top, int width, int height);
 // Qt's mouse buttons and key modifiers as the model's Button and Shift arguments.
 int VbButtons(Qt::MouseButtons buttons);
 int VbShift(Qt::KeyboardModifiers modifiers);
+// Milliseconds until a clock in timeFormat shows another text: the next second when it shows seconds,
+// otherwise the next minute.
+int ClockRefreshMs(const QString& timeFormat, QTime now);
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ class FormWidget final : public QWidget
   public:
     explicit FormWidget(Form& form) : form_(form) {}
     std::function<void(QSize)> resized;
+    std::function<void()> moved;
 
   protected:
     void closeEvent(QCloseEvent* e) override
@@ -41,6 +43,12 @@ class FormWidget final : public QWidget
         if (resized)
             resized(e->size());
         QWidget::resizeEvent(e);
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        if (moved && isWindow())
+            moved();
+        QWidget::moveEvent(e);
     }
 
   private:
@@ -161,6 +169,12 @@ FormWindow::FormWindow(Form& form, QtWindows& windows) : form_(form), windows_(w
         const int nonClient = form_.Height() - form_.ScaleHeight();
         form_.UserResize(size.width() * kTwipsPerPixel + kFrameWidth,
                          (size.height() - menuBarHeight()) * kTwipsPerPixel + nonClient);
+    };
+    // Where the user puts the window is where the form is (the main window stores it at the end).
+    frame->moved = [this] {
+        if (syncing_ || !form_.Loaded() || sub_)
+            return;
+        form_.UserMove(frame_->x() * kTwipsPerPixel, frame_->y() * kTwipsPerPixel);
     };
     Sync(Prop::All);
 }

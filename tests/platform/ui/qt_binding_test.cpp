@@ -7,6 +7,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/picture_controls.h"
+#include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/qt/qt_display.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_strip.h"
@@ -222,6 +223,31 @@ TEST(QtBinding, AModalFormRunsANestedEventLoopUntilTheModelHidesIt)
     EXPECT_FALSE(f.Visible());
 }
 
+TEST(QtBinding, ADialogNothingPlacedOpensCentredOnTheMainWindow)
+{
+    ScriptedPorts script;
+    QtDisplay display;
+    Ports ports = script.ports();
+    ports.display = &display;
+    UiContext ui(ports);
+    auto& main = ui.Add<fmain>();
+    main.Move(1500, 1500);
+    main.Show();
+    auto& dialog = ui.Add<flogon>();
+    dialog.SetWidth(3000);
+    dialog.SetHeight(1500);
+    dialog.Show();
+    EXPECT_NEAR(dialog.Left() + dialog.Width() / 2, main.Left() + PixelsFromTwips(main.ScaleWidth()) * kTwipsPerPixel / 2,
+                4 * kTwipsPerPixel);
+    EXPECT_GT(dialog.Top(), main.Top()) << "not over the main window's menu";
+    const int placed = dialog.Left();
+    dialog.Hide();
+    dialog.Show();
+    EXPECT_EQ(dialog.Left(), placed) << "a placed window stays where it is";
+    dialog.Hide();
+    main.Hide();
+}
+
 TEST(QtBinding, ModelWritesReachWidgetsAndUserInputRaisesEventsOnce)
 {
     Ui t;
@@ -291,6 +317,59 @@ TEST(QtBinding, MouseOnAFormsBackgroundReachesTheForm)
     send(child.client(), QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
     send(child.client(), QEvent::MouseMove, QPoint(12, 12), Qt::NoButton);
     EXPECT_EQ(heard, QStringList({"fmain up 2", "fmain move", "foptions down 1", "foptions move"}));
+}
+
+TEST(QtBinding, AccentsOnCapitalsShowInsideALabelOfTheDesignedHeight)
+{
+    class flabels : public Form
+    {
+      public:
+        explicit flabels(FormInit init) : Form(init, QStringLiteral("flabels"))
+        {
+            accented.Move(0, 0, 1860, 255);
+            accented.SetCaption(QString::fromUtf8("Área"));
+            plain.Move(0, 300, 1860, 255);
+            plain.SetCaption(QStringLiteral("Area"));
+        }
+        Label accented{*this, "accented"};
+        Label plain{*this, "plain"};
+    };
+    Ui t;
+    auto& f = t.ui.Add<flabels>();
+    QtWindows windows;
+    windows.Ensure(f);
+    const auto inked = [](Label& label) {
+        QWidget* w = static_cast<ControlBinder*>(label.binder())->widget();
+        const QImage image = w->grab().toImage();
+        const QColor background = image.pixelColor(image.width() - 1, image.height() - 1);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) != background;
+        return count;
+    };
+    EXPECT_GT(inked(f.accented), inked(f.plain) + 2) << "the acute accent is drawn, not cut off";
+}
+
+TEST(QtBinding, TheStatusClockRefreshesWhenItsTextChanges)
+{
+    EXPECT_EQ(ClockRefreshMs(QStringLiteral("HH:mm:ss"), QTime(9, 15, 30, 250)), 750);
+    EXPECT_EQ(ClockRefreshMs(QStringLiteral("h:mm AP"), QTime(9, 15, 30, 250)), 29750);
+    EXPECT_EQ(ClockRefreshMs(QStringLiteral("HH:mm"), QTime(9, 15, 0, 0)), 60000);
+}
+
+TEST(QtBinding, AWindowTheUserMovesKeepsItsNewPlace)
+{
+    Ui t;
+    auto& main = t.ui.Add<fmain>();
+    main.Move(600, 300);
+    QtWindows windows;
+    QWidget* frame = windows.Ensure(main).frame();
+    frame->show();
+    frame->move(200, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.Left(), 200 * kTwipsPerPixel);
+    EXPECT_EQ(main.Top(), 100 * kTwipsPerPixel);
 }
 
 TEST(QtBinding, ASelectedRowOfAGridLinedListShowsTheHighlight)
