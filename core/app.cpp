@@ -9,6 +9,7 @@
 #include "core/fvek.h"
 #include "core/sap_commands.h"
 #include "core/windows_services.h"
+#include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
@@ -34,6 +35,7 @@ App::~App() = default;
         WireFileCommands(*this);
         WireSapCommands(*this);
         WireHelpCommands(*this);
+        WireExplorerCommands(*this);
     }
     return *fvek_;
 }
