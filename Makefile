@@ -2,7 +2,8 @@
 # The two commands of the README: `make run` and `make test`.
 
 BUILD_PACKAGES := cmake ninja-build g++ ccache pkgconf qt6-base-dev qt6-charts-dev libqt6opengl6-dev \
-                  libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+                  libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
+                  adwaita-icon-theme
 TEST_PACKAGES  := xsltproc planner-data poppler-utils
 
 JOBS     ?= $(shell nproc)

@@ -11,12 +11,12 @@
 #include "core/sap_commands.h"
 #include "import/import_command.h"
 #include "projecttools/fprinter.h"
+#include "core/windows_services.h"
 #include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
-      services(std::move(parts.services)),
-      msproject([&] {
+      services(std::move(parts.services)), msproject([&] {
           msp::ApplicationSettings s = parts.msproject;
           if (s.programFolder.isEmpty())
               s.programFolder = programFolder.path();
@@ -39,6 +39,7 @@ App::~App() = default;
         WireSapCommands(*this);
         WireImportCommands(*this);
         WireCurveCommands(*this);
+        WireHelpCommands(*this);
         WireExplorerCommands(*this);
     }
     return *fvek_;

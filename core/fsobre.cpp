@@ -74,6 +74,7 @@ fsobre::fsobre(ui::FormInit init, App& app) : Form(init, QStringLiteral("fsobre"
     cmdSysInfo.SetCaption(QStringLiteral("System Info..."));
 
     Load = [this] { Form_Load(); };
+    MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
     Label5.MouseDown = [this](int b, int s, float x, float y) { Label5_MouseDown(b, s, x, y); };
     Label5.Click = [this] { Label5_Click(); };
     Command1.Click = [this] { Command1_Click(); };
@@ -90,6 +91,11 @@ void fsobre::Form_Load()
     Label3.SetCaption(WarningEnglish());
     if (app_.settings.OptPT)
         Label3.SetCaption(WarningPortuguese());
+}
+
+void fsobre::Form_MouseMove(int, int, float, float)
+{
+    Label5.SetForeColor(0);
 }
 
 void fsobre::Label5_MouseDown(int, int, float, float)

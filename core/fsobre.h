@@ -13,6 +13,7 @@ class fsobre : public ui::Form
     fsobre(ui::FormInit init, App& app);
 
     void Form_Load();
+    void Form_MouseMove(int button, int shift, float x, float y);
     void Label5_MouseDown(int button, int shift, float x, float y);
     void Label5_Click();
     void Command1_Click();

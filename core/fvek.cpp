@@ -4,6 +4,7 @@
 #include "core/fvek.h"
 
 #include "core/app.h"
+#include "core/command_pictures.h"
 
 namespace
 {
@@ -70,12 +71,8 @@ fvek::fvek(ui::FormInit init, App& app) : Form(init, QStringLiteral("fvek"), ui:
 
 void fvek::DeclareToolbar()
 {
-    // The toolbar's pictures: letters on coloured squares, in the order of the picture numbers.
-    const char* letters[] = {"C", "L", "E", "A", "I", "X", "T", "R", "O", "i", "x", "a", "S", "Q", "?", "Q"};
-    const ui::OleColor colours[] = {ui::RGB(0, 120, 215), ui::RGB(16, 124, 16), ui::RGB(200, 80, 0),
-                                    ui::RGB(120, 60, 160)};
-    for (int i = 0; i < 16; ++i)
-        ImageList1.Add(ui::MakePicture(QString::fromLatin1(letters[i]), colours[i % 4]));
+    for (const ui::Picture& picture : ToolbarPictures())
+        ImageList1.Add(picture);
     for (const ButtonDesign& b : kButtons)
         Toolbar1.AddButton(QString::fromLatin1(b.key), b.style).SetToolTipText(QString::fromLatin1(b.toolTip));
     ui::ToolbarButton curve = Toolbar1.Buttons(QStringLiteral("CurvaS"));

@@ -52,8 +52,13 @@ void fvek::Form_Load()
     MainWindowLoad(app_);
 }
 
-void fvek::Form_Unload(int&)
+void fvek::Form_Unload(int& cancel)
 {
+    // The planning application's window closes with the program: its changed plans are asked about first.
+    if (!app_.msproject.State().QueryQuit()) {
+        cancel = 1;
+        return;
+    }
     MainWindowUnload(app_);
 }
 

@@ -83,10 +83,12 @@ int OpenProject(App& app)
         return 1;
     } catch (const rt::RuntimeError&) {
         app.ui.cursor().Restore();
-        SetStatusMessage(app, QStringLiteral("Vek could not open ") + s.Project + QStringLiteral(" - Try again !"));
+        // The file as the user chose it, with its extension: "Obra" alone does not say which file failed.
+        const QString file = FileNameOnly(s.ProjFile);
+        SetStatusMessage(app, QStringLiteral("Vek could not open ") + file + QStringLiteral(" - Try again !"));
         if (s.OptPT)
-            SetStatusMessage(app, QStringLiteral("Vek não pode abrir ") + s.Project +
-                                      QStringLiteral(" - Tente novamente !"));
+            SetStatusMessage(app,
+                             QStringLiteral("Vek não pode abrir ") + file + QStringLiteral(" - Tente novamente !"));
         return 0;
     }
 }

@@ -8,8 +8,10 @@
 
 struct App;
 
-inline const QString kPlanFilter = QStringLiteral(
-    "Project (*.mpp)|*.mpp|Template (*.mpt)|*.mpt|MPX (*.mpx)|*.mpx|Excel (*.xls)|*.xls|CSV (*.csv)|*.csv");
+// Plans are XML files of the planning application here, listed beside its own extension.
+inline const QString kPlanFilter =
+    QStringLiteral("Project (*.mpp;*.xml)|*.mpp;*.xml|Template (*.mpt)|*.mpt|MPX (*.mpx)|*.mpx|Excel (*.xls)|*.xls|"
+                   "CSV (*.csv)|*.csv");
 inline const QString kTableFilter =
     QStringLiteral("Text (*.csv)|*.csv|Text (*.txt)|*.txt|Excel (*.xls)|*.xls|All Files (*.*)|*.*");
 

@@ -152,17 +152,21 @@ void LogMessageTable(App& app)
         rt::AnsiWriter log(ErrorLogPath(app), rt::AnsiWriter::Append);
         app.log.gMessageLogged = true;
         for (int i = 1; i <= table->RowCount(); ++i) {
-            const QString type = table->Value(i, QStringLiteral("MESSAGE_TYPE")).toString();
-            const QString number = table->Value(i, QStringLiteral("MESSAGE_NUMBER")).toString();
-            const QString line = type + QLatin1Char(' ') + number + QLatin1Char(' ') +
-                                 table->Value(i, QStringLiteral("MESSAGE_TEXT")).toString();
-            // Each set level writes the rows it passes, so a row may appear once per set level.
-            if (s.OptELMin && MinimumTest(type, number))
-                log.WriteLine(line);
-            if (s.OptELMed && NormalTest(type, number))
-                log.WriteLine(line);
-            if (s.OptELMax)
-                log.WriteLine(line);
+            // A row that cannot be read or written is left out; the rows after it still go in.
+            try {
+                const QString type = table->Value(i, QStringLiteral("MESSAGE_TYPE")).toString();
+                const QString number = table->Value(i, QStringLiteral("MESSAGE_NUMBER")).toString();
+                const QString line = type + QLatin1Char(' ') + number + QLatin1Char(' ') +
+                                     table->Value(i, QStringLiteral("MESSAGE_TEXT")).toString();
+                // Each set level writes the rows it passes, so a row may appear once per set level.
+                if (s.OptELMin && MinimumTest(type, number))
+                    log.WriteLine(line);
+                if (s.OptELMed && NormalTest(type, number))
+                    log.WriteLine(line);
+                if (s.OptELMax)
+                    log.WriteLine(line);
+            } catch (const rt::RuntimeError&) {
+            }
         }
         log.Close();
     } catch (const rt::RuntimeError&) {

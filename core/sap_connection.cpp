@@ -6,12 +6,23 @@
 #include "core/fvek.h"
 #include "core/windows_services.h"
 
+#include <QFileInfo>
+
 namespace
 {
 
 const QString kDriveRoot = QStringLiteral("c:\\");
-const QString kSapLogonExe = QStringLiteral("saplogon.exe");
+const QString kSapLogonProgram = QStringLiteral("saplogon");
 const QString kDisconnected = QStringLiteral("Disconnected ");
+
+// SAP's logon program is installed beside vek; a search of the drive is the last resort.
+QString FindSapLogon(App& app)
+{
+    const QFileInfo beside(app.programFolder.InstalledFile(kSapLogonProgram));
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return FindFile(app, kDriveRoot, kSapLogonProgram);
+}
 
 ui::StatusPanel Panel(App& app, int index)
 {
@@ -216,7 +227,7 @@ void ShowSapSystemInfo(App& app)
 void ShowMissingComponentHelp(App& app)
 {
     app.ui.cursor().Hourglass();
-    const QString found = FindFile(app, kDriveRoot, kSapLogonExe);
+    const QString found = FindSapLogon(app);
     const QString advice = found.isEmpty()
                                ? QStringLiteral("To solve this problem please reinstall Vek")
                                : QStringLiteral("To solve this problem please reinstall ( update ) your SAPGUI");
@@ -236,7 +247,7 @@ void msaplogon_Click(App& app)
         app.err.Clear();
     }
     try {
-        s.sSapLogon = FindFile(app, kDriveRoot, kSapLogonExe);
+        s.sSapLogon = FindSapLogon(app);
         app.services.programs->Start(s.sSapLogon);
         app.ui.cursor().Restore();
     } catch (const rt::RuntimeError&) {

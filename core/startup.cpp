@@ -63,6 +63,8 @@ void Main(App& app)
     ui::Load(splash);
     splash.SetHeight(3700);
     splash.Show(ui::vbModeless);
+    // The start-up below keeps the event loop waiting; the splash must be painted before it begins.
+    app.ui.DoEvents();
     EnsureSettingsFile(app);
     Trapped(app, [&] {
         // A bad line is reported and skipped; reading goes on with the next line.

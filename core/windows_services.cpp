@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/build_info.h"
 #include "core/fsobre.h"
+#include "core/fvek.h"
 
 QString FindExecutableFor(App& app, const QString& document)
 {
@@ -38,6 +39,11 @@ void OpenBrowser(App& app, const QString& address)
         app.ui.MsgBox(QStringLiteral("Desculpe, não encontrei o seu Browser"));
 }
 
+void msobrevek_Click(App& app)
+{
+    app.fsobre().Show(ui::vbModal);
+}
+
 void mhomepage_Click(App& app)
 {
     // Reading the link loads the about box hidden when it is not loaded; it stays loaded.
@@ -47,4 +53,12 @@ void mhomepage_Click(App& app)
 void msupport_Click(App& app)
 {
     OpenBrowser(app, build::SupportPage());
+}
+
+void WireHelpCommands(App& app)
+{
+    fvek& f = app.fvek();
+    f.msobrevek.Click = [&app] { msobrevek_Click(app); };
+    f.mhomepage.Click = [&app] { mhomepage_Click(app); };
+    f.msupport.Click = [&app] { msupport_Click(app); };
 }

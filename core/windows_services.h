@@ -18,6 +18,8 @@ QString FindFile(App& app, const QString& root, const QString& fileName);
 // Opens the address with the desktop's handler for web pages; says so when there is none.
 void OpenBrowser(App& app, const QString& address);
 
-// The Help menu's home page and online support commands.
+// The Help menu's about box, home page and online support commands, and their wiring onto the items.
+void msobrevek_Click(App& app);
 void mhomepage_Click(App& app);
 void msupport_Click(App& app);
+void WireHelpCommands(App& app);

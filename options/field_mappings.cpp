@@ -6,10 +6,12 @@
 
 #include "core/app.h"
 #include "core/edit_rules.h"
+#include "core/status_message.h"
 #include "options/code_before_arrow.h"
 #include "options/fopcoes.h"
 
 #include <QDate>
+#include <QLocale>
 
 namespace fieldmap
 {
@@ -171,23 +173,40 @@ void LoadOtherFields(fopcoes& f, const Settings& s)
 
 bool IsLocaleDate(const QString& text, const rt::LocaleProfile& locale)
 {
+    const QString t = text.trimmed();
     // The short date format, also with a two-digit year or without leading zeros.
     QString format = locale.shortDateFormat;
     QStringList formats{format};
     format.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
     formats << format << QString(format).replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
     for (const QString& f : formats)
-        if (QDate::fromString(text.trimmed(), f).isValid())
+        if (QDate::fromString(t, f).isValid())
             return true;
+    // What the locale itself reads as a date: its own formats, ISO dates and written month names.
+    const QLocale own(locale.name.isEmpty() ? QLocale::system().name() : locale.name);
+    if (QDate::fromString(t, Qt::ISODate).isValid())
+        return true;
+    for (const QLocale& loc : {own, QLocale::c()}) {
+        for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat})
+            if (loc.toDate(t, type).isValid())
+                return true;
+        for (const char* written : {"MMM d, yyyy", "MMMM d, yyyy", "d MMM yyyy", "d MMMM yyyy", "MMM d yyyy"})
+            if (loc.toDate(t, QString::fromLatin1(written)).isValid())
+                return true;
+    }
     return false;
 }
 
-void CheckDateConstants(fopcoes& f, const rt::LocaleProfile& locale)
+void CheckDateConstants(fopcoes& f, App& app)
 {
     for (int i : {11, 12}) {
         const QString text = f.TextUf(i).Text();
-        if (!text.isEmpty() && !IsLocaleDate(text, locale))
-            f.TextUf(i).SetText(QString());
+        if (text.isEmpty() || IsLocaleDate(text, app.locale))
+            continue;
+        f.TextUf(i).SetText(QString());
+        SetStatusMessage(app, app.settings.OptPT
+                                  ? QStringLiteral("\"%1\" não é uma data: o valor foi apagado.").arg(text)
+                                  : QStringLiteral("\"%1\" is not a date: the value was cleared.").arg(text));
     }
 }
 
@@ -224,8 +243,12 @@ void fopcoes::TextUf_Change(int)
     ReplaceQuestionMark(TextUf(0), QStringLiteral("0000001"));
     for (int i : {5, 6, 7, 9}) {
         const QString text = TextUf(i).Text();
-        if (!text.isEmpty() && !IsLocaleNumber(text))
-            TextUf(i).SetText(QStringLiteral("0"));
+        if (text.isEmpty() || IsLocaleNumber(text))
+            continue;
+        TextUf(i).SetText(QStringLiteral("0"));
+        SetStatusMessage(app_, app_.settings.OptPT
+                                   ? QStringLiteral("\"%1\" não é um número: foi trocado por 0.").arg(text)
+                                   : QStringLiteral("\"%1\" is not a number: it was replaced by 0.").arg(text));
     }
     for (int i : {13, 14})
         if (!TextUf(i).Text().isEmpty()) {

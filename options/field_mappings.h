@@ -14,6 +14,8 @@
 
 class fopcoes;
 
+struct App;
+
 namespace fieldmap
 {
 
@@ -68,8 +70,8 @@ void LoadJointVenture(fopcoes& f, const Settings& s);
 void LoadOtherFields(fopcoes& f, const Settings& s);
 // Whether the locale's date parsing reads text as a date.
 bool IsLocaleDate(const QString& text, const rt::LocaleProfile& locale);
-// Empties a date constant (TextUf 11 and 12) that the locale does not read as a date.
-void CheckDateConstants(fopcoes& f, const rt::LocaleProfile& locale);
+// Empties a date constant (TextUf 11 and 12) that the locale does not read as a date, and says so.
+void CheckDateConstants(fopcoes& f, App& app);
 void ApplyFieldMappings(fopcoes& f, Settings& s);
 
 } // namespace fieldmap

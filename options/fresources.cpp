@@ -161,6 +161,9 @@ void fresources::RFCPlantNet()
 
 void fresources::RFCCategory()
 {
+    // The selection needs the logon language, which only the connection brings.
+    if (!EnsureConnected(app_))
+        return;
     ReadValueList(cbwccategory, QStringLiteral("TC30T"), "VERWE", "KTEXT",
                   QStringLiteral("SPRAS EQ '") + SelectionValue(app_.sap.gLogonLanguage) + QLatin1Char('\''), 4, 20);
 }

@@ -10,6 +10,8 @@
 #include "options/field_mappings.h"
 #include "options/fopcoes.h"
 
+#include <QLocale>
+
 namespace
 {
 
@@ -110,7 +112,7 @@ void fopcoes::caplicar_Click()
         QString text = boxes[k]->Text();
         *values[k] = CodeBeforeArrow(text);
     }
-    fieldmap::CheckDateConstants(*this, app_.locale);
+    fieldmap::CheckDateConstants(*this, app_);
     fieldmap::ApplyFieldMappings(*this, s);
     // These three show the bare code after Apply.
     for (ui::ComboBox* box : {&cbprofitctr, &cbrespsblcctr, &cbrequestcctr}) {
@@ -139,10 +141,15 @@ void fopcoes::ccancelar_Click()
 
 bool fopcoes::IsLocaleNumber(const QString& text) const
 {
+    // The locale's own reading first: it takes group separators ("1,000") as well.
+    const QLocale own(app_.locale.name.isEmpty() ? QLocale::system().name() : app_.locale.name);
+    bool ok = false;
+    own.toDouble(text.trimmed(), &ok);
+    if (ok)
+        return true;
     QString t = text.trimmed();
     if (!app_.locale.decimalSeparator.isEmpty() && app_.locale.decimalSeparator != QLatin1String("."))
         t.replace(app_.locale.decimalSeparator, QLatin1String("."));
-    bool ok = false;
     t.toDouble(&ok);
     return ok;
 }

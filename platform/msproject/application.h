@@ -161,6 +161,10 @@ class Application
 
     // The plan window, when the program shows one (set by the window itself).
     void SetVisibleHook(std::function<void(bool)> hook) { visibleHook_ = std::move(hook); }
+    // The application's window closes with the program: the guard asks about each changed plan and
+    // says whether the program may end (false: the user cancelled). Without a window nothing is asked.
+    void SetQuitGuard(std::function<bool()> guard) { quitGuard_ = std::move(guard); }
+    bool QueryQuit() const { return !quitGuard_ || quitGuard_(); }
     // Listeners hear when plans open, close or become active.
     int AddListener(std::function<void()> listener);
     void RemoveListener(int id);
@@ -189,6 +193,7 @@ class Application
     std::unique_ptr<msp::GlobalTemplate> template_;
     MacroHost macros_;
     std::function<void(bool)> visibleHook_;
+    std::function<bool()> quitGuard_;
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;
     void Notify();

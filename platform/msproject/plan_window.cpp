@@ -7,8 +7,10 @@
 #include "platform/runtime/runtime_error.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeView>
@@ -42,9 +44,27 @@ PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     file->addAction(tr("&Close"), QKeySequence::Close, this, &PlanWindow::Close);
 
     askFile_ = [this](bool save) {
-        const QString filter = tr("Plans (*.xml *.mpp);;All files (*)");
-        return save ? QFileDialog::getSaveFileName(this, tr("Save Plan As"), {}, filter)
-                    : QFileDialog::getOpenFileName(this, tr("Open Plan"), {}, filter);
+        if (!save)
+            return QFileDialog::getOpenFileName(this, tr("Open Plan"), {}, tr("Plans (*.xml *.mpp);;All files (*)"));
+        // Plans are XML files here; a name typed without an extension gets the chosen filter's.
+        const QString xml = tr("Plan files (*.xml)"), mpp = tr("Plan files (*.mpp)");
+        QString chosen = xml;
+        QString path =
+            QFileDialog::getSaveFileName(this, tr("Save Plan As"), {}, xml + QStringLiteral(";;") + mpp, &chosen);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += chosen == mpp ? QStringLiteral(".mpp") : QStringLiteral(".xml");
+        return path;
+    };
+    askSave_ = [this](const QString& name) {
+        switch (QMessageBox::question(this, windowTitle(), tr("Do you want to save changes to \"%1\"?").arg(name),
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            return SaveAnswer::Yes;
+        case QMessageBox::No:
+            return SaveAnswer::No;
+        default:
+            return SaveAnswer::Cancel;
+        }
     };
     // Many changes in a row give one refresh once the program gives the event loop its turn.
     refresh_.setSingleShot(true);
@@ -190,10 +210,44 @@ void PlanWindow::SaveAs()
     }
 }
 
+bool PlanWindow::MayClose()
+{
+    Project* project = app_.ActiveProjectOrNull();
+    if (!project || project->Saved())
+        return true;
+    switch (askSave_(project->Name())) {
+    case SaveAnswer::Yes:
+        Save();
+        // A Save As that was cancelled or failed leaves the changes unsaved: the plan stays.
+        return app_.ActiveProjectOrNull() == project && project->Saved();
+    case SaveAnswer::No:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void PlanWindow::Close()
 {
-    if (app_.ActiveProjectOrNull())
+    if (app_.ActiveProjectOrNull() && MayClose())
         app_.FileClose(0);
+}
+
+bool PlanWindow::QueryCloseAll()
+{
+    Project* wasActive = app_.ActiveProjectOrNull();
+    for (int i = 1; i <= app_.ProjectsCount(); ++i) {
+        Project& plan = app_.Projects(i);
+        if (plan.Saved())
+            continue;
+        app_.Activate(plan);
+        if (!MayClose())
+            return false;
+    }
+    if (wasActive)
+        app_.Activate(*wasActive);
+    return true;
 }
 
 PlanWindowHost::PlanWindowHost(Application& app) : app_(app)
@@ -204,11 +258,13 @@ PlanWindowHost::PlanWindowHost(Application& app) : app_(app)
         if (window_)
             window_->setVisible(visible);
     });
+    app_.SetQuitGuard([this] { return !window_ || !window_->isVisible() || window_->QueryCloseAll(); });
 }
 
 PlanWindowHost::~PlanWindowHost()
 {
     app_.SetVisibleHook({});
+    app_.SetQuitGuard({});
 }
 
 } // namespace msp

@@ -31,6 +31,10 @@ class PlanWindow : public QMainWindow
     // Asks for a plan file to open (save false) or to save as (save true); empty when cancelled.
     using FileAsker = std::function<QString(bool save)>;
     void SetFileAsker(FileAsker asker) { askFile_ = std::move(asker); }
+    // Asks whether to save the changes of the named plan before it closes.
+    enum class SaveAnswer { Yes, No, Cancel };
+    using SaveQuestion = std::function<SaveAnswer(const QString& planName)>;
+    void SetSaveQuestion(SaveQuestion question) { askSave_ = std::move(question); }
 
     // Takes the active plan anew (the window does so by itself after each change).
     void Refresh();
@@ -40,12 +44,17 @@ class PlanWindow : public QMainWindow
     void Open();
     void Save();
     void SaveAs();
+    // File > Close: a changed plan is saved, dropped or kept open as the user answers.
     void Close();
+    // Before the program ends: the question for every changed plan; false when the user cancelled.
+    bool QueryCloseAll();
 
   private:
     void Follow(Project* project);
     void SelectionChanged();
     void Report(const QString& text);
+    // Asks about the active plan when it has changes; false: keep it open.
+    bool MayClose();
 
     Application& app_;
     TaskSheetModel* model_;
@@ -56,6 +65,7 @@ class PlanWindow : public QMainWindow
     int appListener_ = 0;
     QTimer refresh_;
     FileAsker askFile_;
+    SaveQuestion askSave_;
 };
 
 class PlanWindowHost

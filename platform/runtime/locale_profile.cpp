@@ -16,6 +16,7 @@ LocaleProfile FromQLocale(const QLocale& loc)
     p.listSeparator = p.decimalSeparator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     p.shortDateFormat = loc.dateFormat(QLocale::ShortFormat);
     p.longTimeFormat = loc.timeFormat(QLocale::LongFormat);
+    p.name = loc.name();
 
     const QString f = p.shortDateFormat.toLower();
     const auto y = f.indexOf(QLatin1Char('y')), m = f.indexOf(QLatin1Char('m')), d = f.indexOf(QLatin1Char('d'));
@@ -51,13 +52,13 @@ LocaleProfile LocaleProfile::FromLocaleName(const QString& name)
 LocaleProfile LocaleProfile::EnglishUS()
 {
     return {QStringLiteral(","), QStringLiteral("."), QStringLiteral("M/d/yyyy"),
-            QStringLiteral("/"), DateOrder::MDY,      QStringLiteral("h:mm:ss AP")};
+            QStringLiteral("/"), DateOrder::MDY,      QStringLiteral("h:mm:ss AP"), QStringLiteral("en_US")};
 }
 
 LocaleProfile LocaleProfile::PortugueseBrazil()
 {
     return {QStringLiteral(";"), QStringLiteral(","), QStringLiteral("dd/MM/yyyy"),
-            QStringLiteral("/"), DateOrder::DMY,      QStringLiteral("HH:mm:ss")};
+            QStringLiteral("/"), DateOrder::DMY,      QStringLiteral("HH:mm:ss"),   QStringLiteral("pt_BR")};
 }
 
 } // namespace rt

@@ -17,6 +17,7 @@ struct LocaleProfile {
     QString dateSeparator;
     DateOrder dateOrder = DateOrder::MDY;
     QString longTimeFormat; // Qt time format, e.g. "h:mm:ss AP"
+    QString name;           // the locale ("en_US"), for its own parsing of dates and numbers
 
     static LocaleProfile System();
     static LocaleProfile EnglishUS();

@@ -38,7 +38,9 @@ ProgramFolder ProgramFolder::Resolve(const QString& exeDir, const QString& dataD
         if (!QFileInfo::exists(target))
             QFile::copy(f.absoluteFilePath(), target);
     }
-    return ProgramFolder(data);
+    ProgramFolder folder(data);
+    folder.installPath_ = exe;
+    return folder;
 }
 
 } // namespace rt

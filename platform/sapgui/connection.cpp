@@ -4,7 +4,8 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/sapgui/front_end.h"
 
-namespace sapgui {
+namespace sapgui
+{
 
 Connection::Connection(std::shared_ptr<FrontEndContext> context) : context_(std::move(context)) {}
 
@@ -53,7 +54,8 @@ bool Connection::Logon(qintptr, bool silent)
         return false;
     }
     transport_ = std::move(transport);
-    System = data.system;
+    // The system is known by its ID from here on (the transfer files and the status bar show it).
+    System = data.systemId;
     SystemID = data.systemId;
     HostName = data.hostName;
     SystemNumber = data.systemNumber;

@@ -271,16 +271,28 @@ void Form::UserResize(int width, int height)
     SetGeometry(s_.left, s_.top, width, height, true);
 }
 
-void Form::UserMouseUp(int button, int shift, float x, float y)
+void Form::UserMove(int left, int top)
 {
     Touch();
-    MouseUp.Raise(button, shift, x, y);
+    SetGeometry(left, top, s_.width, s_.height, true);
+}
+
+void Form::UserMouseDown(int button, int shift, float x, float y)
+{
+    Touch();
+    MouseDown.Raise(button, shift, x, y);
 }
 
 void Form::UserMouseMove(int button, int shift, float x, float y)
 {
     Touch();
     MouseMove.Raise(button, shift, x, y);
+}
+
+void Form::UserMouseUp(int button, int shift, float x, float y)
+{
+    Touch();
+    MouseUp.Raise(button, shift, x, y);
 }
 
 } // namespace ui

@@ -139,16 +139,19 @@ class Form
     Event<> Activate;
     Event<> Deactivate;
     Event<> Resize;
-    Event<int, int, float, float> MouseUp; // over the form's background
+    // Over the form's background: Button, Shift, X, Y (twips from the client area's corner).
     Event<int, int, float, float> MouseDown;
-    Event<int, int, float, float> MouseMove; // over the form's background
+    Event<int, int, float, float> MouseMove;
+    Event<int, int, float, float> MouseUp;
 
     // What a user does.
     void UserActivate();
     void UserClose();
     void UserResize(int width, int height);
-    void UserMouseUp(int button, int shift, float x, float y);
+    void UserMove(int left, int top);
+    void UserMouseDown(int button, int shift, float x, float y);
     void UserMouseMove(int button, int shift, float x, float y);
+    void UserMouseUp(int button, int shift, float x, float y);
 
     Binder* binder() const { return binder_; }
     void SetBinder(Binder* binder) { binder_ = binder; }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/winsvc/file_search.h"
+
 #include "platform/winsvc/windows_path.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -13,9 +15,10 @@ namespace winsvc {
 
 namespace {
 
+// Asked with the rights the search itself runs with (effective IDs and capabilities).
 bool SystemGrantsEntry(const fs::path& folder)
 {
-    return ::access(folder.c_str(), R_OK | X_OK) == 0;
+    return ::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // Depth first, names in order, so the answer does not depend on the order the system lists a folder in.

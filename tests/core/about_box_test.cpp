@@ -52,13 +52,16 @@ TEST(AboutBox, SystemInformationFromTheRegistry)
 {
     const struct {
         const char* name;
-        QString path;      // the PATH value; empty: absent
-        QString location;  // the MSINFO location; empty: absent
+        QString path;     // the PATH value; empty: absent
+        QString location; // the MSINFO location; empty: absent
         bool startable;
-        QString started;   // empty: the unavailable message
+        QString started; // empty: the unavailable message
     } cases[] = {
         {"path", QStringLiteral("/opt/msinfo/msinfo32"), {}, true, QStringLiteral("/opt/msinfo/msinfo32")},
-        {"path with NUL", QStringLiteral("/opt/msinfo/msinfo32") + QChar(0), {}, true,
+        {"path with NUL",
+         QStringLiteral("/opt/msinfo/msinfo32") + QChar(0),
+         {},
+         true,
          QStringLiteral("/opt/msinfo/msinfo32")},
         {"path not startable, location not tried", QStringLiteral("/missing"), QStringLiteral("/opt"), false, {}},
         {"no registry values", {}, {}, true, {}},
@@ -129,4 +132,6 @@ TEST(WebCommands, TheLinkOfTheAboutBoxOpensItsAddress)
     f.Label5.UserClick();
     EXPECT_EQ(f.Label5.MousePointer(), 0);
     EXPECT_EQ(t.fakes.documents->opened, QStringList{f.Label5.Caption()});
+    f.UserMouseMove(0, 0, 300, 4000);
+    EXPECT_EQ(f.Label5.ForeColor(), 0u) << "the link returns to black when the mouse leaves it";
 }

@@ -57,7 +57,47 @@ QString Shown(App& app, const CaptionEntry& e)
     return QStringLiteral("<unreadable %1>").arg(name);
 }
 
+QString TargetKey(const CaptionEntry& e)
+{
+    static const char* const kProperty[] = {"caption", "tooltip", "entry text", "tab caption"};
+    QString key = QString::fromLatin1(e.form);
+    if (*e.control)
+        key += QLatin1Char('.') + QString::fromLatin1(e.control);
+    if (e.index >= 0)
+        key += QStringLiteral("(%1)").arg(e.index);
+    if (e.entry > 0)
+        key += QStringLiteral("[%1]").arg(e.entry);
+    return key + QLatin1Char(' ') + QString::fromLatin1(kProperty[int(e.property)]);
+}
+
+// Every target of the caption table with what it shows after SetCaptions in one language, sorted.
+QStringList ShownCaptions(bool en, bool pt, bool ct)
+{
+    TestApp t;
+    ui::Load(t->fopcoes());
+    t->settings.OptEN = en;
+    t->settings.OptPT = pt;
+    t->settings.OptCT = ct;
+    SetCaptions(t.app);
+    QStringList lines;
+    for (const CaptionEntry& e : CaptionTable())
+        lines << TargetKey(e) + QStringLiteral(" = \"") + Shown(t.app, e) + QLatin1Char('"');
+    lines.sort();
+    return lines;
+}
+
 } // namespace
+
+// The expected texts are transcribed into the golden file, apart from the program's own table.
+TEST(Captions, EveryTargetShowsTheTextsOfTheVocabulary)
+{
+    const QStringList english = ShownCaptions(true, false, false);
+    const QStringList shown = QStringList{QStringLiteral("[English]")} + english +
+                              QStringList{QStringLiteral("[Portuguese]")} + ShownCaptions(false, true, false);
+    EXPECT_TRUE(testsupport::MatchesGolden((shown.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                                           QStringLiteral("core/golden/captions.txt")));
+    EXPECT_EQ(ShownCaptions(false, false, true), english) << "custom words show the English texts";
+}
 
 TEST(Captions, EveryTargetShowsItsTextInEachLanguage)
 {

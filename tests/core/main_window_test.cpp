@@ -6,6 +6,7 @@
 #include "core/fvek.h"
 #include "core/startup.h"
 #include "core/testing/app_fixture.h"
+#include "platform/msproject/plan_window.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,7 @@ TEST(MainWindow, EmptySettingsGiveTheDesignedWindowWithoutBars)
     EXPECT_FALSE(f.StatusBar1.Panels(3).ToolTipText().isEmpty());
     const Settings& s = t->settings;
     EXPECT_TRUE(s.OptEN && s.OptELNew && s.OptELMed);
-    EXPECT_EQ(QStringList({s.pstipoFS, s.pstipoSS, s.pstipoFF, s.pstipoSF}),
-              QStringList({"FS", "SS", "FF", "SF"}));
+    EXPECT_EQ(QStringList({s.pstipoFS, s.pstipoSS, s.pstipoFF, s.pstipoSF}), QStringList({"FS", "SS", "FF", "SF"}));
     EXPECT_FALSE(f.mescala.Checked());
     EXPECT_FALSE(f.mpastetable.Enabled());
     for (ui::Menu* m : {&f.mescala, &f.mimprimircurvas, &f.mcopiarcurvas, &f.mfecharcurvas, &f.mtable, &f.mfields,
@@ -57,6 +57,31 @@ TEST(MainWindow, EmptySettingsGiveTheDesignedWindowWithoutBars)
     EXPECT_EQ(f.Toolbar1.Buttons(4).Image(), 0);
     EXPECT_EQ(f.mauxiliogeral.Bitmap(), t->fbitmap().Image1(20).Picture());
     EXPECT_EQ(f.msair.Bitmap(), t->fbitmap().Image1(3).Picture());
+}
+
+TEST(MainWindow, EveryCommandHasAPictureOfItsOwn)
+{
+    TestApp t;
+    fvek& f = Started(t, true);
+    const auto distinct = [](const QList<QImage>& images) {
+        for (qsizetype i = 0; i < images.size(); ++i)
+            for (qsizetype j = i + 1; j < images.size(); ++j)
+                if (images[i] == images[j])
+                    return QStringLiteral("%1 and %2 share a picture").arg(i).arg(j);
+        return QString();
+    };
+    QList<QImage> toolbar;
+    for (int i = 1; i <= f.ImageList1.Count(); ++i)
+        toolbar << f.ImageList1.Picture(i).image;
+    EXPECT_EQ(toolbar.size(), 16);
+    EXPECT_EQ(distinct(toolbar), QString());
+    QList<QImage> menu;
+    for (int i = 0; i <= 20; ++i)
+        menu << t->fbitmap().Image1(i).Picture().image;
+    EXPECT_EQ(distinct(menu), QString());
+    EXPECT_NE(f.mqtable.Bitmap().image, f.msair.Bitmap().image) << "Tables Explorer is not Exit";
+    EXPECT_EQ(f.mqtable.Bitmap().image, f.ImageList1.Picture(f.Toolbar1.Buttons(QStringLiteral("QTable")).Image()).image)
+        << "a command shows the same picture in its menu and on the toolbar";
 }
 
 TEST(MainWindow, StoredGeometryAndBarsAreRestored)
@@ -96,8 +121,8 @@ TEST(MainWindow, ToolbarKeysRunTheirMenuCommands)
     fvek& f = Started(t, true);
     QStringList ran;
     for (ui::Control* c : f.Controls())
-        if (auto* m = dynamic_cast<ui::Menu*>(c); m && m->Items().isEmpty() && !m->IsSeparator() &&
-                                                 m != &f.msair && m != &f.mtoolbar && m != &f.mstatusbar)
+        if (auto* m = dynamic_cast<ui::Menu*>(c);
+            m && m->Items().isEmpty() && !m->IsSeparator() && m != &f.msair && m != &f.mtoolbar && m != &f.mstatusbar)
             m->Click = [&ran, m] { ran << m->Name(); };
     f.mimportar.SetEnabled(false);
     for (int button = 1; button <= 20; ++button)
@@ -158,4 +183,29 @@ TEST(MainWindow, WindowMenuArrangesTheChildren)
     f.mtabular.UserClick();
     EXPECT_LT(a.Left(), b.Left());
     EXPECT_LT(a.Top(), b.Top());
+}
+
+TEST(MainWindow, ExitAsksAboutTheChangedPlansOfThePlanWindow)
+{
+    using Answer = msp::PlanWindow::SaveAnswer;
+    TestApp t;
+    fvek& f = Started(t);
+    msp::Application& planning = t->msproject.State();
+    msp::PlanWindowHost host(planning);
+    planning.FileNew(false).Tasks().Add("Kick-off");
+    planning.SetVisible(true);
+    Answer answer = Answer::Cancel;
+    int asked = 0;
+    host.Window()->SetSaveQuestion([&](const QString&) {
+        ++asked;
+        return answer;
+    });
+    f.msair.UserClick();
+    EXPECT_TRUE(f.Loaded()) << "Cancel keeps Vek running";
+    EXPECT_EQ(t.endProcessCalls, 0);
+    answer = Answer::No;
+    f.UserClose();
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(t.endProcessCalls, 1);
+    EXPECT_EQ(asked, 2);
 }

@@ -60,6 +60,8 @@ TEST(PlanFiles, OpenProjectCancelled)
     EXPECT_FALSE(t->startup.gMSProject);
     const ui::DialogRequest& request = t.script.dialogs.requests().first();
     EXPECT_EQ(request.state.Filter, kPlanFilter);
+    EXPECT_TRUE(kPlanFilter.startsWith(QStringLiteral("Project (*.mpp;*.xml)|*.mpp;*.xml|")))
+        << "plans saved by the plan window are XML files";
     EXPECT_EQ(request.state.FileName, QStringLiteral("/plans/old.mpp"));
     EXPECT_TRUE(request.state.CancelError);
 }
@@ -113,7 +115,7 @@ TEST(PlanFiles, OpenProjectFailures)
         }
         t.script.dialogs.Choose(path);
         EXPECT_EQ(OpenProject(t.app), 0);
-        EXPECT_EQ(Status(t.app), QStringLiteral("Vek could not open Obra - Try again !"));
+        EXPECT_EQ(Status(t.app), QStringLiteral("Vek could not open Obra.mpp - Try again !"));
         EXPECT_EQ(t->settings.ProjFile, path);
         EXPECT_EQ(t.script.cursor.Pointer(), ui::vbDefault);
         EXPECT_TRUE(t.script.msgbox.prompts().isEmpty());

@@ -26,13 +26,18 @@ struct Language {
 };
 const Language kLanguages[] = {{"EN", true, false, false}, {"PT", false, true, false}, {"CT", false, false, true}};
 
-void FiveMessages(LogFixture& f)
+// One row for each test of the detail levels, and rows beside the numbers the normal level names.
+void MessageRows(LogFixture& f)
 {
     f.SetMessages({{"S", "003", "Projeto P-100 gravado"},
                    {"S", "004", "Elemento PEP P-100-1 criado"},
                    {"E", "100", "Rede 4000123 não pôde ser criada"},
                    {"W", "248", "Marco 0010 criado com número 17"},
-                   {"I", "001", "Informação"}});
+                   {"I", "001", "Informação"},
+                   {"W", "247", "Atividade 0020 sem centro de trabalho"},
+                   {"I", "197", "Rede 4000124 programada"},
+                   {"I", "196", "Rede 4000124 lida"},
+                   {"W", "249", "Marco 0030 sem data"}});
 }
 
 void SetCounters(LogState& log)
@@ -129,7 +134,7 @@ TEST(ProcessingLog, DetailLevelsOverOneMessageTable)
         f.app().settings.OptELMin = level.min;
         f.app().settings.OptELMed = level.med;
         f.app().settings.OptELMax = level.max;
-        FiveMessages(f);
+        MessageRows(f);
         LogMessageTable(f.app());
         EXPECT_TRUE(f.app().log.gMessageLogged);
         EXPECT_TRUE(MatchesGolden(f.Log(), QStringLiteral("core/golden/log_messages_%1.txt").arg(level.name)));
@@ -145,7 +150,7 @@ TEST(ProcessingLog, TwoLevelsSetWriteARowOncePerLevelAndAnEmptyTableNothing)
     EXPECT_FALSE(f.app().log.gMessageLogged);
 
     f.app().settings.OptELMin = f.app().settings.OptELMax = true;
-    FiveMessages(f);
+    MessageRows(f);
     LogMessageTable(f.app());
     const QString log = f.LogText();
     EXPECT_EQ(log.count(QStringLiteral("S 004 ")), 2);
@@ -167,6 +172,40 @@ TEST(ProcessingLog, SummaryWithSingularAndPluralLabels)
         EXPECT_EQ(f.app().log.gErrorCount, 0);
         EXPECT_TRUE(MatchesGolden(f.Log(), QStringLiteral("core/golden/log_summary_%1.txt").arg(lang.name)));
     }
+}
+
+TEST(ProcessingLog, SummaryCountsEveryCounter)
+{
+    LogFixture f;
+    LogState& log = f.app().log;
+    // Each counter its own bit, so a counter left out of a line or a total shows in the sums.
+    rt::Integer* created[] = {&log.gWbsCreated,
+                              &log.gWbsMilestonesCreated,
+                              &log.gNetworksCreated,
+                              &log.gActivitiesCreated,
+                              &log.gActivityMilestonesCreated,
+                              &log.gRelationsCreated,
+                              &log.gActivityElementsCreated,
+                              &log.gWbsHierarchieRows};
+    rt::Integer* updated[] = {&log.gWbsUpdated,
+                              &log.gWbsMilestonesUpdated,
+                              &log.gNetworksUpdated,
+                              &log.gActivitiesUpdated,
+                              &log.gActivityMilestonesUpdated,
+                              &log.gRelationsUpdated,
+                              &log.gActivityElementsUpdated};
+    int bit = 1;
+    for (rt::Integer* counter : created) {
+        *counter = bit;
+        bit *= 2;
+    }
+    for (rt::Integer* counter : updated) {
+        *counter = bit;
+        bit *= 2;
+    }
+    f.app().progress.gElapsed = 10.0;
+    LogSummary(f.app());
+    EXPECT_TRUE(MatchesGolden(f.Log(), QStringLiteral("core/golden/log_summary_every_counter.txt")));
 }
 
 TEST(ProcessingLog, SummaryObjectLinesAndRate)
@@ -206,7 +245,7 @@ TEST(ProcessingLog, AReturnMessageEndsTheRun)
     f.app().settings.OptELNew = true;
     f.t.script.msgbox.Answer(ui::vbOK); // no log to delete yet
     WriteExportLogHeader(f.app());
-    FiveMessages(f);
+    MessageRows(f);
     LogMessageTable(f.app());
     f.SetReturn(QStringLiteral("035"), QStringLiteral("Projeto P-100 não foi gravado: erros na rede"));
     f.app().progress.gElapsed = 12.25;

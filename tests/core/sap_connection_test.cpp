@@ -8,6 +8,7 @@
 #include "core/sap_connection.h"
 #include "core/testing/app_fixture.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using coretest::TestApp;
@@ -45,8 +46,9 @@ TEST(SapConnection, ConnectLogsBothControlsOnWithOneDialog)
     EXPECT_EQ(t.sap->ui.dialogsShown, 1) << "the RFC connection logs on silently";
     EXPECT_TRUE(RfcLoggedOn(t));
     EXPECT_EQ(t->sap.gLogonLanguage, QStringLiteral("E"));
-    EXPECT_EQ(Panel(t, 2).Text(), QStringLiteral("DEV - Demo system 100 VEKDEMO "));
-    EXPECT_EQ(Panel(t, 2).ToolTipText(), QStringLiteral("VEKDEMO DEV - Demo system 100 EN SN00 localhost"));
+    EXPECT_EQ(t->sap.gBapi->Connection().System, QStringLiteral("DEV")) << "the system's ID, not its description";
+    EXPECT_EQ(Panel(t, 2).Text(), QStringLiteral("DEV 100 VEKDEMO "));
+    EXPECT_EQ(Panel(t, 2).ToolTipText(), QStringLiteral("VEKDEMO DEV 100 EN SN00 localhost"));
     EXPECT_EQ(Panel(t, 2).Picture(), t->fbitmap().imstatus(1).Picture());
     EXPECT_TRUE(t.script.msgbox.prompts().isEmpty());
 }
@@ -71,7 +73,7 @@ TEST(SapConnection, ConnectingWhileConnectedShowsTheAlreadyConnectedBox)
     EXPECT_EQ(t.sap->ui.dialogsShown, 1);
     ASSERT_EQ(t.script.msgbox.prompts().size(), 1);
     const ui::MsgBoxPrompt& box = t.script.msgbox.prompts()[0];
-    EXPECT_EQ(box.prompt, QStringLiteral("VEKDEMO is already connected to DEV   \n\nSystem: DEV - Demo system\nClient: "
+    EXPECT_EQ(box.prompt, QStringLiteral("VEKDEMO is already connected to DEV   \n\nSystem: DEV\nClient: "
                                          "100\nLanguage: EN\nSystem Number: 00\nHost: localhost\nSAP Release: 46C"));
     EXPECT_EQ(box.Icon(), ui::vbInformation);
 }
@@ -94,7 +96,7 @@ TEST(SapConnection, MissingComponentGivesOneMessageThenTheAdvice)
         TestApp t(coretest::WithSapSystem());
         t->sapFrontEnd->SetComponentEnabled(QString::fromLatin1(c.progId), false);
         if (c.sapGuiFound)
-            t.fakes.files->Place(QStringLiteral("saplogon.exe"), QStringLiteral("/opt/sap/saplogon.exe"));
+            t.fakes.files->Place(QStringLiteral("saplogon"), QStringLiteral("/opt/sap/saplogon"));
         t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
         mconectar_Click(t.app);
         EXPECT_FALSE(t->sap.gConnected);
@@ -227,12 +229,30 @@ TEST(SapLogonCommand, StartsTheSettingOrSearchesForTheProgram)
     ASSERT_EQ(t.fakes.programs->started.size(), 1u);
     EXPECT_EQ(t.fakes.programs->started[0].program, QStringLiteral("/opt/sap/saplogon.exe"));
 
-    t.fakes.programs->startable = [](const QString& p) { return p == QLatin1String("/home/u/saplogon.exe"); };
-    t.fakes.files->Place(QStringLiteral("saplogon.exe"), QStringLiteral("/home/u/saplogon.exe"));
+    t.fakes.programs->startable = [](const QString& p) { return p == QLatin1String("/home/u/saplogon"); };
+    t.fakes.files->Place(QStringLiteral("saplogon"), QStringLiteral("/home/u/saplogon"));
     t->fvek().msaplogon.Click.Raise();
-    EXPECT_EQ(t->settings.sSapLogon, QStringLiteral("/home/u/saplogon.exe"));
-    EXPECT_EQ(t.fakes.programs->started.back().program, QStringLiteral("/home/u/saplogon.exe"));
+    EXPECT_EQ(t->settings.sSapLogon, QStringLiteral("/home/u/saplogon"));
+    EXPECT_EQ(t.fakes.programs->started.back().program, QStringLiteral("/home/u/saplogon"));
     EXPECT_EQ(t.script.cursor.Pointer(), ui::vbDefault);
+}
+
+TEST(SapLogonCommand, FindsTheLogonProgramInstalledBesideVek)
+{
+    TestApp t;
+    const QString beside = t.folder.File(QStringLiteral("saplogon"));
+    QFile program(beside);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    t->settings.sSapLogon = QStringLiteral("c:\\sapgui\\saplogon.exe");
+    t.fakes.programs->startable = winsvc::FakeProgramStarter::ExistingFile;
+    ASSERT_TRUE(t->fvek().msaplogon.UserClick());
+    EXPECT_EQ(t->settings.sSapLogon, beside);
+    ASSERT_EQ(t.fakes.programs->started.size(), 1u);
+    EXPECT_EQ(t.fakes.programs->started[0].program, beside);
+    EXPECT_TRUE(t.fakes.files->queries.empty()) << "no search when it is installed";
 }
 
 TEST(SapLogonCommand, NotFoundAnywhereSaysSo)

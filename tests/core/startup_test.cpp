@@ -33,8 +33,11 @@ TEST(Startup, FirstStartCreatesTheSettingsInstallsTheItemsAndWelcomes)
     t.fakes.user->name = QStringLiteral("maria");
     const QString ini = t.folder.File(QStringLiteral("Vek.ini"));
     ASSERT_FALSE(QFile::exists(ini));
+    bool splashPainted = false;
+    t.script.pump.OnDoEvents([&] { splashPainted = splashPainted || t->fsobre().Visible(); });
 
     Main(t.app);
+    EXPECT_TRUE(splashPainted) << "the splash gets its turn to paint before the start-up works";
 
     EXPECT_TRUE(QFile::exists(ini));
     EXPECT_TRUE(t.script.msgbox.prompts().isEmpty()) << t.script.msgbox.texts().join(QLatin1Char('|')).toStdString();

@@ -2,6 +2,7 @@
 // The field-mapping rows: what typing does to the constants, what opening a mapping list does, and
 // how Load and Apply carry the rows to and from the settings.
 
+#include "core/fvek.h"
 #include "core/testing/app_fixture.h"
 #include "tests/options/options_fixture.h"
 #include "options/field_mappings.h"
@@ -27,6 +28,8 @@ TEST(FieldMappings, TypingIntoTheConstants)
         {false, 0, "?x", "?X", nullptr},
         {false, 5, "abc", "0", nullptr},
         {false, 6, "-1.5", "-1.5", nullptr},
+        {false, 9, "1,000", "1,000", nullptr},
+        {false, 9, "1,000.25", "1,000.25", nullptr},
         {false, 7, "12e", "0", nullptr},
         {false, 8, "usd", "USD", nullptr},
         {false, 13, "y", "X", ""},
@@ -51,6 +54,15 @@ TEST(FieldMappings, TypingIntoTheConstants)
         EXPECT_EQ(mapping.Text(), c.mappingAfter ? QString::fromLatin1(c.mappingAfter) : QStringLiteral("Text1"))
             << c.box << " " << c.typed;
     }
+}
+
+TEST(FieldMappings, AReplacedNumberIsSaid)
+{
+    TestApp t;
+    fopcoes& f = Loaded(t);
+    f.TextUf(5).UserType(QStringLiteral("x"));
+    EXPECT_EQ(f.TextUf(5).Text(), QStringLiteral("0"));
+    EXPECT_EQ(t->fvek().StatusBar1.Panels(1).Text(), QStringLiteral("\"X\" is not a number: it was replaced by 0."));
 }
 
 TEST(FieldMappings, UpperCasingKeepsACaretInsideTheText)

@@ -108,14 +108,20 @@ TEST(OptionsDialog, ApplyEmptiesADateConstantThatIsNoDate)
     const struct {
         const char* typed;
         const char* stored;
-    } cases[] = {{"2/28/2026", "2/28/2026"}, {"2/31/2026", ""}, {"12/1/26", "12/1/26"}, {"soon", ""}, {"", ""}};
+    } cases[] = {{"2/28/2026", "2/28/2026"}, {"2/31/2026", ""},          {"12/1/26", "12/1/26"},
+                 {"soon", ""},                {"", ""},                   {"2004-09-08", "2004-09-08"},
+                 {"Sep 8, 2004", "Sep 8, 2004"}, {"September 8, 2004", "September 8, 2004"}};
     for (const auto& c : cases) {
         TestApp t;
         fopcoes& f = Loaded(t);
+        t->fvek().StatusBar1.Panels(1).SetText(QString());
         f.TextUf(11).SetText(QString::fromLatin1(c.typed));
         f.caplicar.UserClick();
         EXPECT_EQ(t->settings.UfDate1, QString::fromLatin1(c.stored)) << c.typed;
         EXPECT_EQ(f.TextUf(11).Text(), QString::fromLatin1(c.stored)) << c.typed;
+        const bool dropped = QString::fromLatin1(c.typed) != QString::fromLatin1(c.stored);
+        EXPECT_EQ(t->fvek().StatusBar1.Panels(1).Text().contains(QStringLiteral("is not a date")), dropped)
+            << c.typed << ": a cleared date is said, a kept one is not";
     }
 }
 

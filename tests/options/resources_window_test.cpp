@@ -71,6 +71,18 @@ TEST(ResourcesWindow, OpensWithTheStoredFiltersAndFillsItsListsOnce)
     EXPECT_EQ(t->fvek().StatusBar1.Panels(1).Text(), QStringLiteral("kept"));
 }
 
+TEST(ResourcesWindow, TheCategoryListThatConnectsIsReadInTheLogonLanguage)
+{
+    TestApp t(coretest::WithSapSystem());
+    t.QueueLogon();
+    ASSERT_TRUE(t->fvek().mrecursos.UserClick());
+    fresources& w = t->fresources();
+    ASSERT_TRUE(w.cbwccategory.UserDropDown());
+    EXPECT_TRUE(t->sap.gConnected);
+    EXPECT_EQ(w.cbwccategory.ListCount(), 3);
+    EXPECT_EQ(t->fvek().StatusBar1.Panels(1).Text(), QStringLiteral("3 Category"));
+}
+
 TEST(ResourcesWindow, UpdateSendsOneSelectionLinePerFilter)
 {
     struct Case {

@@ -147,6 +147,43 @@ TEST(ValueLists, MissingPrerequisiteSendsTheUserToItsBox)
     }
 }
 
+TEST(ValueLists, EveryMemberChecksItsOwnPrerequisite)
+{
+    const char* const coArea = "Inform Controlling Area first, please.";
+    const char* const compCode = "Inform Company Code first, please.";
+    const char* const plant = "Inform Plant first, please.";
+    // The "Needs" column of the member table; the chart of accounts needs the controlling area.
+    const std::pair<ui::ComboBox fopcoes::*, const char*> members[] = {
+        {&fopcoes::cbperfilproj, nullptr}, {&fopcoes::cbprojcal, nullptr},     {&fopcoes::cbcoarea, nullptr},
+        {&fopcoes::cbcompcode, coArea},    {&fopcoes::cbbusarea, coArea},      {&fopcoes::cbperfilnet, nullptr},
+        {&fopcoes::cbtiponet, nullptr},    {&fopcoes::cbplantnet, nullptr},    {&fopcoes::cbmrpnet, plant},
+        {&fopcoes::cbschednet, nullptr},   {&fopcoes::cbjva, compCode},        {&fopcoes::cbjvrecovery, compCode},
+        {&fopcoes::cbjvequity, compCode},  {&fopcoes::cbjvobjtype, compCode},  {&fopcoes::cbprofitctr, coArea},
+        {&fopcoes::cbrespsblcctr, coArea}, {&fopcoes::cbrequestcctr, coArea},  {&fopcoes::cbprojtype, nullptr},
+        {&fopcoes::cbrespsblno, nullptr},  {&fopcoes::cbapplicantno, nullptr}, {&fopcoes::cbinvestprof, nullptr},
+        {&fopcoes::cbcontrolkey, nullptr}, {&fopcoes::cbcostelem, coArea},     {&fopcoes::cbdistribkey, nullptr},
+        {&fopcoes::cbscurrency, nullptr},  {&fopcoes::cbpurchorg, nullptr},    {&fopcoes::cbpurgroup, nullptr},
+        {&fopcoes::cbmatlgroup, nullptr},
+    };
+    ASSERT_EQ(std::size(members), size_t(kValueListCount));
+    Dialog d;
+    Settings& s = d.t->settings;
+    s.CoArea = s.CompCode = s.PlantNet = QString();
+    for (const auto& [box, message] : members) {
+        const QString name = (d.f.*box).Name();
+        const int reads = d.Reads();
+        if (message)
+            d.t.script.msgbox.Answer(ui::vbOK);
+        ASSERT_TRUE((d.f.*box).UserDropDown()) << name.toStdString();
+        if (message) {
+            EXPECT_EQ(d.t.script.msgbox.texts().last(), QString::fromLatin1(message)) << name.toStdString();
+            EXPECT_EQ(d.Reads(), reads) << name.toStdString();
+        } else {
+            EXPECT_GT(d.Reads(), reads) << name.toStdString() << " reads without asking first";
+        }
+    }
+}
+
 TEST(ValueLists, QuoteInAPrerequisiteStaysInsideTheLiteral)
 {
     Dialog d;

@@ -9,6 +9,7 @@
 #include "platform/sapsim/system.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace sapsim::tool {
 
@@ -40,6 +41,54 @@ QString ReadPassword(QTextStream& in, QTextStream& err)
     return password;
 }
 
+bool Refuse(QTextStream& err, const QString& message)
+{
+    err << "sapsim: " << message << Qt::endl;
+    return false;
+}
+
+// The arguments every command shares, checked before anything is opened or written: a client is
+// three digits and must exist unless the command makes it, a user name fits SAP's 12 characters,
+// counts are whole numbers not below zero.
+bool ArgumentsHold(const QStringList& args, QTextStream& err)
+{
+    const QString command = args.value(0);
+    static const QStringList kWithClient = {QStringLiteral("create"),   QStringLiteral("add-client"),
+                                            QStringLiteral("add-user"), QStringLiteral("load-seed"),
+                                            QStringLiteral("show"),     QStringLiteral("generate"),
+                                            QStringLiteral("add-system")};
+    // add-system names the system first: its client and user come one place later.
+    const int at = command == QLatin1String("add-system") ? 3 : 2;
+    if (!kWithClient.contains(command) || args.size() <= at)
+        return true;
+    const QString client = args[at];
+    static const QRegularExpression kClient(QStringLiteral("^[0-9]{3}$"));
+    if (!kClient.match(client).hasMatch())
+        return Refuse(err, QStringLiteral("client \"%1\" is not three digits").arg(client));
+    const bool userArgument = command == QLatin1String("create") || command == QLatin1String("add-user") ||
+                              command == QLatin1String("add-system");
+    if (userArgument && args.size() > at + 1 && (args[at + 1].trimmed().isEmpty() || args[at + 1].size() > 12))
+        return Refuse(err, QStringLiteral("user name \"%1\" must have 1 to 12 characters").arg(args[at + 1]));
+    QList<int> counts;
+    if (command == QLatin1String("generate"))
+        counts = {4, 5};
+    if (command == QLatin1String("show"))
+        counts = {4};
+    for (int i : counts) {
+        bool ok = false;
+        if (i < args.size() && (args[i].toInt(&ok) < 0 || !ok))
+            return Refuse(err, QStringLiteral("\"%1\" is not a count (a whole number, 0 or more)").arg(args[i]));
+    }
+    if (command == QLatin1String("create") || command == QLatin1String("add-client") ||
+        command == QLatin1String("add-system"))
+        return true;
+    if (!QFileInfo::exists(args[1]))
+        return Refuse(err, QStringLiteral("no system %1").arg(args[1]));
+    if (!System::Open(args[1])->HasClient(client))
+        return Refuse(err, QStringLiteral("no client %1 in %2").arg(client, args[1]));
+    return true;
+}
+
 int Show(System& system, const QString& client, const QString& tableName, int limit, QTextStream& out,
          QTextStream& err)
 {
@@ -67,8 +116,14 @@ int Show(System& system, const QString& client, const QString& tableName, int li
     int rows = 0;
     while (s.Step()) {
         QStringList cells;
-        for (int c = 0; c < layout.size(); ++c)
-            cells << sapgui::ToOutput(layout.field(c), ColumnInternal(s, c, layout.field(c)));
+        for (int c = 0; c < layout.size(); ++c) {
+            const auto& field = layout.field(c);
+            // Password hashes stay in the database.
+            if (field.name == QLatin1String("PWDSALTEDHASH"))
+                cells << QString(field.OutputLength(), QLatin1Char('*'));
+            else
+                cells << sapgui::ToOutput(field, ColumnInternal(s, c, field));
+        }
         out << cells.join(QLatin1Char('|')) << Qt::endl;
         ++rows;
     }
@@ -85,6 +140,8 @@ int Run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
         args.removeAll(QStringLiteral("--empty")) > 0 ? SeedContent::CustomizingOnly : SeedContent::CustomizingAndDemo;
     const bool withDemo = args.removeAll(QStringLiteral("--with-demo")) > 0;
     const QString command = args.value(0);
+    if (!ArgumentsHold(args, err))
+        return 1;
     if (command == QLatin1String("add-system") && args.size() == 5) {
         const QString password = ReadPassword(in, err);
         if (password.isEmpty())

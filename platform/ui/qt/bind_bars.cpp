@@ -90,9 +90,12 @@ class StatusWidget final : public QWidget
   public:
     StatusWidget(StatusBar& bar, QWidget* parent) : QWidget(parent), bar_(bar)
     {
-        auto* clock = new QTimer(this);
-        QObject::connect(clock, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-        clock->start(15000);
+        clock_.setSingleShot(true);
+        QObject::connect(&clock_, &QTimer::timeout, this, [this] {
+            update();
+            ArmClock();
+        });
+        ArmClock();
     }
     QList<QRect> PanelRects() const
     {
@@ -111,6 +114,11 @@ class StatusWidget final : public QWidget
     }
 
   protected:
+    // The clock and date panels change when the shown time does: on the next second or minute.
+    void ArmClock()
+    {
+        clock_.start(ClockRefreshMs(QLocale().timeFormat(QLocale::ShortFormat), QTime::currentTime()));
+    }
     int RestWidth(int after) const
     {
         int rest = 0;
@@ -186,6 +194,7 @@ class StatusWidget final : public QWidget
     }
 
   private:
+    QTimer clock_;
     StatusBar& bar_;
 };
 

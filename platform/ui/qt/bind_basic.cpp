@@ -41,6 +41,13 @@ class LabelBinder final : public ControlBinder
         auto* w = static_cast<QLabel*>(widget());
         if (what == Prop::All || what == Prop::Caption)
             w->setText(PlainCaption(label_.Caption()));
+        if (what == Prop::All || what == Prop::Font) {
+            // Accents on capitals ("Área") rise above the font's ascent; the first line starts low enough
+            // to show them inside the designed height.
+            const QFontMetrics fm(w->font());
+            const int rise = -fm.boundingRect(QStringLiteral("ÁÂÃÉÊÍÓÔÕÚÇ")).top() - fm.ascent();
+            w->setContentsMargins(0, std::max(0, rise), 0, 0);
+        }
         if (what == Prop::All || what == Prop::Style || what == Prop::Colors) {
             const int a = label_.Alignment();
             w->setAlignment((a == vbRightJustify ? Qt::AlignRight

@@ -10,6 +10,8 @@
 #include <QAbstractItemDelegate>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace ui
@@ -23,6 +25,27 @@ QIcon IconOf(ImageList* images, int index)
         return {};
     return QIcon(QPixmap::fromImage(images->Picture(index).image));
 }
+
+// Grid lines drawn over each cell as it is painted: an item style sheet would draw them too, but it drops
+// the rows' own highlight brush, so selected rows turned white.
+class GridDelegate final : public QStyledItemDelegate
+{
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool grid = false;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!grid)
+            return;
+        painter->save();
+        painter->setPen(QColor(0xd4, 0xd4, 0xd4));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+};
 
 class TreeBinder final : public ControlBinder
 {
@@ -110,6 +133,8 @@ class ListViewBinder final : public ControlBinder
         WatchInput(w->viewport());
         w->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w->setSelectionMode(QAbstractItemView::NoSelection);
+        grid_ = new GridDelegate(w);
+        w->setItemDelegate(grid_);
         QObject::connect(w, &QTreeWidget::itemClicked, w, [this, w](QTreeWidgetItem* item) {
             list_.UserClickItem(w->indexOfTopLevelItem(item) + 1,
                                 QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
@@ -154,9 +179,7 @@ class ListViewBinder final : public ControlBinder
             w->setHeaderLabels(headers);
             w->setHeaderHidden(list_.HideColumnHeaders() || list_.View() != lvwReport);
             w->header()->setSectionsMovable(list_.AllowColumnReorder());
-            w->setStyleSheet(list_.GridLines() ? QStringLiteral("QTreeView::item { border-right: 1px solid #d4d4d4; "
-                                                                "border-bottom: 1px solid #d4d4d4; }")
-                                               : QString());
+            grid_->grid = list_.GridLines();
         }
         {
             w->clear();
@@ -187,6 +210,7 @@ class ListViewBinder final : public ControlBinder
 
   private:
     ListView& list_;
+    GridDelegate* grid_ = nullptr;
 };
 
 } // namespace

@@ -17,18 +17,6 @@ namespace ui
 namespace
 {
 
-int ButtonOf(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? vbLeftButton : 0) | (buttons & Qt::RightButton ? vbRightButton : 0) |
-           (buttons & Qt::MiddleButton ? vbMiddleButton : 0);
-}
-
-int ShiftOf(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) | (modifiers & Qt::ControlModifier ? vbCtrlMask : 0) |
-           (modifiers & Qt::AltModifier ? vbAltMask : 0);
-}
-
 // Real input as the model's user actions; positions in twips from the control's corner.
 class InputFilter final : public QObject
 {
@@ -64,13 +52,13 @@ class InputFilter final : public QObject
                 break;
             const QPoint p = w->mapTo(w->window(), m->position().toPoint()) - bound_->mapTo(w->window(), QPoint(0, 0));
             const float x = float(p.x() * kTwipsPerPixel), y = float(p.y() * kTwipsPerPixel);
-            const int shift = ShiftOf(m->modifiers());
+            const int shift = VbShift(m->modifiers());
             if (e->type() == QEvent::MouseMove)
-                control_.UserMouseMove(ButtonOf(m->buttons()), shift, x, y);
+                control_.UserMouseMove(VbButtons(m->buttons()), shift, x, y);
             else if (e->type() == QEvent::MouseButtonPress)
-                control_.UserMouseDown(ButtonOf(m->button()), shift, x, y);
+                control_.UserMouseDown(VbButtons(m->button()), shift, x, y);
             else
-                control_.UserMouseUp(ButtonOf(m->button()), shift, x, y);
+                control_.UserMouseUp(VbButtons(m->button()), shift, x, y);
             break;
         }
         default:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/qt/qt_convert.h"
 
+#include "platform/ui/control.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -61,6 +63,26 @@ QFont QtFont(const Font& font)
 QRect PixelRect(int left, int top, int width, int height)
 {
     return QRect(PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height));
+}
+
+int VbButtons(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? vbLeftButton : 0) | (buttons & Qt::RightButton ? vbRightButton : 0) |
+           (buttons & Qt::MiddleButton ? vbMiddleButton : 0);
+}
+
+int VbShift(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) | (modifiers & Qt::ControlModifier ? vbCtrlMask : 0) |
+           (modifiers & Qt::AltModifier ? vbAltMask : 0);
+}
+
+int ClockRefreshMs(const QString& timeFormat, QTime now)
+{
+    const int intoSecond = now.msec();
+    if (timeFormat.contains(QLatin1Char('s')))
+        return 1000 - intoSecond;
+    return 60000 - (now.second() * 1000 + intoSecond);
 }
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QTime>
 
 class QPainter;
 
@@ -20,5 +21,11 @@ QFont QtFont(const Font& font);
 QRect PixelRect(int left, int top, int width, int height);
 // Plays a metafile back stretched into the target rectangle (in the painter's units).
 void DrawStretched(QPainter& painter, const Metafile& picture, const QRectF& target);
+// Qt's mouse buttons and key modifiers as the model's Button and Shift arguments.
+int VbButtons(Qt::MouseButtons buttons);
+int VbShift(Qt::KeyboardModifiers modifiers);
+// Milliseconds until a clock in timeFormat shows another text: the next second when it shows seconds,
+// otherwise the next minute.
+int ClockRefreshMs(const QString& timeFormat, QTime now);
 
 } // namespace ui

@@ -2,18 +2,42 @@
 #include "platform/ui/qt/qt_display.h"
 
 #include "platform/ui/menu.h"
+#include "platform/ui/ui_context.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace ui
 {
+
+// A window that nothing placed opens centred on the main window, or on the screen without one, as the
+// desktop places dialogs; the form's position then says where it is.
+void QtDisplay::PlaceUnplaced(Form& form, QWidget* top)
+{
+    if (form.Kind() != FormKind::Normal || top->isVisible() || form.Left() != 0 || form.Top() != 0)
+        return;
+    QRect owner;
+    if (Form* main = form.Context().MdiParent(); main && main != &form && main->Loaded() && main->Visible())
+        if (FormWindow* w = windows_.Find(*main))
+            owner = w->top()->frameGeometry();
+    if (!owner.isValid())
+        if (QScreen* screen = top->screen())
+            owner = screen->availableGeometry();
+    if (!owner.isValid())
+        return;
+    const int width = PixelsFromTwips(form.Width()), height = PixelsFromTwips(form.Height());
+    const int left = std::max(0, owner.center().x() - width / 2);
+    const int topEdge = std::max(0, owner.center().y() - height / 2);
+    form.Move(left * kTwipsPerPixel, topEdge * kTwipsPerPixel);
+}
 
 void QtDisplay::Show(Form& form, bool modal)
 {
     FormWindow& window = windows_.Ensure(form);
     QWidget* top = window.top();
+    PlaceUnplaced(form, top);
     top->setVisible(true);
     top->raise();
     top->activateWindow();

@@ -21,6 +21,7 @@ class QtDisplay final : public FormDisplay
     void Refresh(Form& form) override;
 
   private:
+    void PlaceUnplaced(Form& form, QWidget* top);
     QtWindows windows_;
 };
 

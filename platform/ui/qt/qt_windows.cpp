@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ class FormWidget final : public QWidget
   public:
     explicit FormWidget(Form& form) : form_(form) {}
     std::function<void(QSize)> resized;
+    std::function<void()> moved;
 
   protected:
     void closeEvent(QCloseEvent* e) override
@@ -42,12 +44,30 @@ class FormWidget final : public QWidget
             resized(e->size());
         QWidget::resizeEvent(e);
     }
+    void moveEvent(QMoveEvent* e) override
+    {
+        if (moved && isWindow())
+            moved();
+        QWidget::moveEvent(e);
+    }
 
   private:
     Form& form_;
 };
 
-// The client area: a right click on its background goes to the form (pop-up menus).
+// Mouse input on the form's background goes to the form (pop-up menus, hover effects).
+void MouseToForm(Form& form, const QMouseEvent& e)
+{
+    const float x = float(e.position().x() * kTwipsPerPixel), y = float(e.position().y() * kTwipsPerPixel);
+    const int shift = VbShift(e.modifiers());
+    if (e.type() == QEvent::MouseMove)
+        form.UserMouseMove(VbButtons(e.buttons()), shift, x, y);
+    else if (e.type() == QEvent::MouseButtonPress)
+        form.UserMouseDown(VbButtons(e.button()), shift, x, y);
+    else if (e.type() == QEvent::MouseButtonRelease)
+        form.UserMouseUp(VbButtons(e.button()), shift, x, y);
+}
+
 class ClientWidget final : public QWidget
 {
   public:
@@ -58,18 +78,34 @@ class ClientWidget final : public QWidget
     }
 
   protected:
-    void mouseMoveEvent(QMouseEvent* e) override
+    void mousePressEvent(QMouseEvent* e) override { MouseToForm(form_, *e); }
+    void mouseMoveEvent(QMouseEvent* e) override { MouseToForm(form_, *e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { MouseToForm(form_, *e); }
+
+  private:
+    Form& form_;
+};
+
+// The empty workspace of an MDI parent is its background; clicks on child windows are not.
+class WorkspaceFilter final : public QObject
+{
+  public:
+    WorkspaceFilter(Form& form, QWidget* viewport) : QObject(viewport), form_(form), viewport_(viewport) {}
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        form_.UserMouseMove(0, 0, float(e->position().x() * kTwipsPerPixel), float(e->position().y() * kTwipsPerPixel));
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        form_.UserMouseUp(e->button() == Qt::RightButton ? vbRightButton : vbLeftButton, 0,
-                          float(e->position().x() * kTwipsPerPixel), float(e->position().y() * kTwipsPerPixel));
+        const QEvent::Type t = e->type();
+        if (watched == viewport_ &&
+            (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove)) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (!viewport_->childAt(m->position().toPoint()))
+                MouseToForm(form_, *m);
+        }
+        return false;
     }
 
   private:
     Form& form_;
+    QWidget* viewport_;
 };
 
 class MenuBinder final : public Binder
@@ -112,6 +148,8 @@ FormWindow::FormWindow(Form& form, QtWindows& windows) : form_(form), windows_(w
     if (form.Kind() == FormKind::MdiParent) {
         mdiArea_ = new QMdiArea;
         client_ = mdiArea_;
+        mdiArea_->viewport()->setMouseTracking(true);
+        mdiArea_->viewport()->installEventFilter(new WorkspaceFilter(form, mdiArea_->viewport()));
         QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, mdiArea_, [this](QMdiSubWindow* sub) {
             if (!sub || syncing_)
                 return;
@@ -131,6 +169,12 @@ FormWindow::FormWindow(Form& form, QtWindows& windows) : form_(form), windows_(w
         const int nonClient = form_.Height() - form_.ScaleHeight();
         form_.UserResize(size.width() * kTwipsPerPixel + kFrameWidth,
                          (size.height() - menuBarHeight()) * kTwipsPerPixel + nonClient);
+    };
+    // Where the user puts the window is where the form is (the main window stores it at the end).
+    frame->moved = [this] {
+        if (syncing_ || !form_.Loaded() || sub_)
+            return;
+        form_.UserMove(frame_->x() * kTwipsPerPixel, frame_->y() * kTwipsPerPixel);
     };
     Sync(Prop::All);
 }

@@ -39,6 +39,8 @@ class FormWindow final : public Binder
     QWidget* top() const;
     QWidget* frame() const { return frame_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
+    // Where the controls sit; the MDI workspace of a parent.
+    QWidget* client() const { return client_; }
     QMenu* MenuFor(const Menu& menu) const { return menus_.value(&menu); }
     void SetModalLoop(QEventLoop* loop) { modalLoop_ = loop; }
     void AttachSubWindow(QMdiSubWindow* sub) { sub_ = sub; }

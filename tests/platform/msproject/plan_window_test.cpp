@@ -115,6 +115,69 @@ TEST(MspPlanWindow, FileMenuSavesOpensAndCloses)
     EXPECT_EQ(f.app->ProjectsCount(), 1);
 }
 
+TEST(MspPlanWindow, CloseAsksAboutAChangedPlan)
+{
+    using Answer = msp::PlanWindow::SaveAnswer;
+    const struct {
+        const char* name;
+        Answer answer;
+        bool named; // the plan has a file; otherwise Yes asks for one
+        bool closed, saved;
+    } cases[] = {
+        {"yes saves", Answer::Yes, true, true, true},
+        {"yes without a file asks for one", Answer::Yes, false, true, true},
+        {"no drops the changes", Answer::No, true, true, false},
+        {"cancel keeps the plan", Answer::Cancel, true, false, false},
+    };
+    for (const auto& c : cases) {
+        MspFixture f;
+        msp::PlanWindow window(*f.app);
+        const QString path = f.program.File("changed.xml");
+        window.SetFileAsker([&](bool) { return path; });
+        msp::Project& p = SmallPlan(f);
+        if (c.named)
+            window.SaveAs();
+        p.Tasks().Add("Commissioning");
+        const QString name = p.Name();
+        QStringList asked;
+        window.SetSaveQuestion([&](const QString& plan) {
+            asked << plan;
+            return c.answer;
+        });
+        window.Close();
+        EXPECT_EQ(asked, QStringList{name}) << c.name;
+        EXPECT_EQ(f.app->ProjectsCount() == 0, c.closed) << c.name;
+        if (!c.closed)
+            f.app->FileClose(0);
+        const msp::Project& reread = f.app->FileOpen(path);
+        EXPECT_EQ(reread.Tasks().Count() == 9, c.saved) << c.name;
+    }
+}
+
+TEST(MspPlanWindow, TheProgramEndsOnlyWhenEveryChangedPlanWasAnswered)
+{
+    using Answer = msp::PlanWindow::SaveAnswer;
+    MspFixture f;
+    msp::PlanWindowHost host(*f.app);
+    EXPECT_TRUE(f.app->QueryQuit()) << "no window, nothing to ask";
+    SmallPlan(f).SetName("first");
+    f.app->FileNew(false).SetName("unchanged");
+    SmallPlan(f).SetName("third");
+    f.app->Projects(2).SetSaved(true);
+    f.app->SetVisible(true);
+    QList<Answer> answers{Answer::No, Answer::Cancel};
+    QStringList asked;
+    host.Window()->SetSaveQuestion([&](const QString& plan) {
+        asked << plan;
+        return answers.takeFirst();
+    });
+    EXPECT_FALSE(f.app->QueryQuit());
+    EXPECT_EQ(asked, QStringList({"first", "third"}));
+    EXPECT_EQ(f.app->ProjectsCount(), 3);
+    answers = {Answer::No, Answer::No};
+    EXPECT_TRUE(f.app->QueryQuit());
+}
+
 TEST(MspPlanWindow, TheHostShowsTheWindowWhileVisible)
 {
     MspFixture f;

@@ -26,6 +26,21 @@ TEST(Cp1252, EveryDefinedByteRoundTrips)
     EXPECT_EQ(ToCp1252(QStringLiteral("日")), QByteArray("?"));
 }
 
+TEST(Cp1252, TheBytesFrom80To9FAreTheirWindowsCharacters)
+{
+    // Windows-1252 as published; the five undefined bytes stand for the C1 control of the same number.
+    const char16_t expected[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        const QString text = FromCp1252(QByteArray(1, char(b)));
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(text[0].unicode(), expected[b - 0x80]) << "byte " << std::hex << b;
+        EXPECT_EQ(ToCp1252(QString(QChar(expected[b - 0x80]))), QByteArray(1, char(b))) << "byte " << std::hex << b;
+    }
+}
+
 TEST(AnsiFile, WritesCrLfAndReadsAnyLineEnd)
 {
     TempFolder tmp;

@@ -32,7 +32,7 @@ TEST(SapLogon, DialogLogonSetsTheConnectionProperties)
     EXPECT_EQ(c.IsConnected(), 1);
     EXPECT_EQ(c.User, sap.demo.user.toUpper());
     EXPECT_EQ(c.SystemID, sap.demo.systemId);
-    EXPECT_EQ(c.System, sap.demo.description);
+    EXPECT_EQ(c.System, sap.demo.systemId) << "System is the ID the transfer files carry";
     EXPECT_EQ(c.client, sap.demo.client);
     EXPECT_EQ(c.Language, QStringLiteral("EN"));
     EXPECT_EQ(c.HostName, sap.demo.hostName);
@@ -96,11 +96,11 @@ TEST(SapLogon, FifthWrongPasswordInARowLocksTheUser)
     testsupport::SapFixture::Fill(bapi->Connection(), sap.DemoLogon());
     EXPECT_TRUE(bapi->Connection().Logon(0, true));
     bapi->Connection().Logoff();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 1; i <= 5; ++i) {
         testsupport::SapFixture::Fill(bapi->Connection(), wrong);
         EXPECT_FALSE(bapi->Connection().Logon(0, true));
+        EXPECT_EQ(sap.system->IsLocked(sap.demo.client, sap.demo.user), i == 5) << "after failure " << i;
     }
-    EXPECT_TRUE(sap.system->IsLocked(sap.demo.client, sap.demo.user));
     testsupport::SapFixture::Fill(bapi->Connection(), sap.DemoLogon());
     EXPECT_FALSE(bapi->Connection().Logon(0, true));
     sap.system->LockUser(sap.demo.client, sap.demo.user, false);

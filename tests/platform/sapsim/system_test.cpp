@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The system list, the demo system of first use, and the sapsim tool.
 
+#include "platform/sapsim/tool/sapsim_commands.h"
 #include "tests/platform/sapsim/sap_fixture.h"
 
-#include "platform/sapsim/tool/sapsim_commands.h"
-
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -88,6 +88,44 @@ TEST(SapSystems, ToolCreatesAndShows)
                                                "(SELECT NETWORK FROM AFKO WHERE MANDT = '200' AND PROJECT_DEFINITION = 'GEN-1')"));
     ASSERT_TRUE(relations.Step());
     EXPECT_EQ(relations.Int(0), 300);
+}
+
+TEST(SapSystems, ToolRefusesNonsenseArguments)
+{
+    testsupport::TempFolder folder;
+    const QString db = folder.File(QStringLiteral("T03.sqlite"));
+    auto run = [](const QStringList& args, QString* out = nullptr, QString* err = nullptr) {
+        QString in = QStringLiteral("Tool-pass-1\n"), o, e;
+        QTextStream inStream(&in), outStream(out ? out : &o), errStream(err ? err : &e);
+        return sapsim::tool::Run(args, inStream, outStream, errStream);
+    };
+    ASSERT_EQ(run({QStringLiteral("create"), db, QStringLiteral("100"), QStringLiteral("ADMIN")}), 0);
+    const struct {
+        QStringList args;
+        const char* said;
+    } cases[] = {
+        {{"create", folder.File("T04.sqlite"), "1", "ADMIN"}, "client \"1\" is not three digits"},
+        {{"add-client", db, "20a"}, "client \"20a\" is not three digits"},
+        {{"add-user", db, "100", "A_VERY_LONG_NAME"}, "user name \"A_VERY_LONG_NAME\" must have 1 to 12 characters"},
+        {{"generate", db, "100", "GEN-2", "ten", "5"}, "\"ten\" is not a count"},
+        {{"generate", db, "100", "GEN-2", "10", "-5"}, "\"-5\" is not a count"},
+        {{"show", db, "100", "T001", "-1"}, "\"-1\" is not a count"},
+        {{"show", db, "999", "T001"}, "no client 999 in"},
+        {{"load-seed", db, "999"}, "no client 999 in"},
+        {{"show", folder.File("missing.sqlite"), "100", "T001"}, "no system"},
+    };
+    for (const auto& c : cases) {
+        QString out, err;
+        EXPECT_EQ(run(c.args, &out, &err), 1) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(QString::fromLatin1(c.said))) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.File("T04.sqlite")));
+    QString out;
+    ASSERT_EQ(run({QStringLiteral("show"), db, QStringLiteral("100"), QStringLiteral("USR02")}, &out), 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("ADMIN")));
+    EXPECT_TRUE(out.contains(QStringLiteral("*****")));
+    EXPECT_FALSE(out.contains(QStringLiteral("$argon2"))) << out.toStdString();
 }
 
 TEST(SapSystems, ToolMakesAClientWithCustomizingAndNoProject)

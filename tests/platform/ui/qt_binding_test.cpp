@@ -7,6 +7,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/picture_controls.h"
+#include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/qt/qt_display.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_strip.h"
@@ -18,10 +19,13 @@
 #include "platform/ui/ui_context.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -219,6 +223,31 @@ TEST(QtBinding, AModalFormRunsANestedEventLoopUntilTheModelHidesIt)
     EXPECT_FALSE(f.Visible());
 }
 
+TEST(QtBinding, ADialogNothingPlacedOpensCentredOnTheMainWindow)
+{
+    ScriptedPorts script;
+    QtDisplay display;
+    Ports ports = script.ports();
+    ports.display = &display;
+    UiContext ui(ports);
+    auto& main = ui.Add<fmain>();
+    main.Move(1500, 1500);
+    main.Show();
+    auto& dialog = ui.Add<flogon>();
+    dialog.SetWidth(3000);
+    dialog.SetHeight(1500);
+    dialog.Show();
+    EXPECT_NEAR(dialog.Left() + dialog.Width() / 2, main.Left() + PixelsFromTwips(main.ScaleWidth()) * kTwipsPerPixel / 2,
+                4 * kTwipsPerPixel);
+    EXPECT_GT(dialog.Top(), main.Top()) << "not over the main window's menu";
+    const int placed = dialog.Left();
+    dialog.Hide();
+    dialog.Show();
+    EXPECT_EQ(dialog.Left(), placed) << "a placed window stays where it is";
+    dialog.Hide();
+    main.Hide();
+}
+
 TEST(QtBinding, ModelWritesReachWidgetsAndUserInputRaisesEventsOnce)
 {
     Ui t;
@@ -250,6 +279,117 @@ TEST(QtBinding, ModelWritesReachWidgetsAndUserInputRaisesEventsOnce)
     EXPECT_EQ(f.Check1.Value(), vbChecked);
     EXPECT_EQ(check->checkState(), Qt::Checked);
     EXPECT_EQ(clicks, 2) << "one Click for the code write, one for the user's click";
+}
+
+TEST(QtBinding, MouseOnAFormsBackgroundReachesTheForm)
+{
+    Ui t;
+    auto& main = t.ui.Add<fmain>();
+    auto& options = t.ui.Add<foptions>();
+    options.Show();
+    options.Move(0, 0, 3000, 2000);
+    QStringList heard;
+    for (Form* f : {static_cast<Form*>(&main), static_cast<Form*>(&options)}) {
+        const QString name = f->Name();
+        f->MouseDown = [&heard, name](int button, int, float, float) {
+            heard << name + " down " + QString::number(button);
+        };
+        f->MouseUp = [&heard, name](int button, int, float, float) {
+            heard << name + " up " + QString::number(button);
+        };
+        f->MouseMove = [&heard, name](int, int, float x, float y) {
+            heard << name + (x > 0 && y > 0 ? " move" : " ?");
+        };
+    }
+    QtWindows windows;
+    FormWindow& w = windows.Ensure(main);
+    windows.Ensure(options);
+    QWidget* workspace = w.mdiArea()->viewport();
+    const auto send = [](QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent e(type, at, to->mapToGlobal(at), button, type == QEvent::MouseMove ? Qt::NoButton : button,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &e);
+    };
+    const QPoint empty(workspace->width() - 5, workspace->height() - 5);
+    send(workspace, QEvent::MouseButtonRelease, empty, Qt::RightButton);
+    send(workspace, QEvent::MouseMove, empty, Qt::NoButton);
+    FormWindow& child = windows.Ensure(options);
+    send(child.client(), QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    send(child.client(), QEvent::MouseMove, QPoint(12, 12), Qt::NoButton);
+    EXPECT_EQ(heard, QStringList({"fmain up 2", "fmain move", "foptions down 1", "foptions move"}));
+}
+
+TEST(QtBinding, AccentsOnCapitalsShowInsideALabelOfTheDesignedHeight)
+{
+    class flabels : public Form
+    {
+      public:
+        explicit flabels(FormInit init) : Form(init, QStringLiteral("flabels"))
+        {
+            accented.Move(0, 0, 1860, 255);
+            accented.SetCaption(QString::fromUtf8("Área"));
+            plain.Move(0, 300, 1860, 255);
+            plain.SetCaption(QStringLiteral("Area"));
+        }
+        Label accented{*this, "accented"};
+        Label plain{*this, "plain"};
+    };
+    Ui t;
+    auto& f = t.ui.Add<flabels>();
+    QtWindows windows;
+    windows.Ensure(f);
+    const auto inked = [](Label& label) {
+        QWidget* w = static_cast<ControlBinder*>(label.binder())->widget();
+        const QImage image = w->grab().toImage();
+        const QColor background = image.pixelColor(image.width() - 1, image.height() - 1);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) != background;
+        return count;
+    };
+    EXPECT_GT(inked(f.accented), inked(f.plain) + 2) << "the acute accent is drawn, not cut off";
+}
+
+TEST(QtBinding, TheStatusClockRefreshesWhenItsTextChanges)
+{
+    EXPECT_EQ(ClockRefreshMs(QStringLiteral("HH:mm:ss"), QTime(9, 15, 30, 250)), 750);
+    EXPECT_EQ(ClockRefreshMs(QStringLiteral("h:mm AP"), QTime(9, 15, 30, 250)), 29750);
+    EXPECT_EQ(ClockRefreshMs(QStringLiteral("HH:mm"), QTime(9, 15, 0, 0)), 60000);
+}
+
+TEST(QtBinding, AWindowTheUserMovesKeepsItsNewPlace)
+{
+    Ui t;
+    auto& main = t.ui.Add<fmain>();
+    main.Move(600, 300);
+    QtWindows windows;
+    QWidget* frame = windows.Ensure(main).frame();
+    frame->show();
+    frame->move(200, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.Left(), 200 * kTwipsPerPixel);
+    EXPECT_EQ(main.Top(), 100 * kTwipsPerPixel);
+}
+
+TEST(QtBinding, ASelectedRowOfAGridLinedListShowsTheHighlight)
+{
+    Ui t;
+    auto& explorer = t.ui.Add<fexplorer>();
+    explorer.ListView1.ListItems(2).SetSelected(true);
+    QtWindows windows;
+    windows.Ensure(explorer);
+    auto* list = qobject_cast<QTreeWidget*>(static_cast<ControlBinder*>(explorer.ListView1.binder())->widget());
+    ASSERT_NE(list, nullptr);
+    list->resize(PixelsFromTwips(3780), PixelsFromTwips(3540));
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor highlight = QGuiApplication::palette().highlight().color();
+    for (int row : {0, 1}) {
+        const QRect r = list->visualItemRect(list->topLevelItem(row));
+        // A blank spot at the end of the description cell, clear of the text and the grid line.
+        const QPoint spot(list->columnViewportPosition(1) + list->columnWidth(1) - 6, r.center().y());
+        EXPECT_EQ(image.pixelColor(spot) == highlight, row == 1) << "row " << row;
+    }
 }
 
 TEST(QtBinding, ASampleMainWindowRendersOffscreen)

@@ -1,18 +1,46 @@
 // SPDX-License-Identifier: MIT
 #include "platform/winsvc/file_search.h"
-
 #include "tests/fixtures/golden.h"
 
 #include <QDir>
 #include <QFile>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
 using testsupport::TempFolder;
 using winsvc::TreeFileSearch;
+
+// The superuser reads every folder through two capabilities; while this lives they are out of the
+// thread's effective set, so the system refuses it what it refuses anyone.
+class WithoutReadOverride
+{
+  public:
+    WithoutReadOverride()
+    {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutReadOverride()
+    {
+        if (dropped_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    bool dropped() const { return dropped_; }
+
+  private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
 
 void MakeFile(const QString& path)
 {
@@ -65,15 +93,18 @@ TEST(TreeFileSearch, SkipsAFolderItMayNotEnter)
 
 TEST(TreeFileSearch, SkipsAFolderTheSystemDoesNotLetItRead)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads every folder";
     TempFolder root;
     MakeFile(root.File("locked/saplogon.exe"));
     MakeFile(root.File("open/saplogon.exe"));
     const auto locked = std::filesystem::path(root.File("locked").toStdString());
     std::filesystem::permissions(locked, std::filesystem::perms::none);
 
-    const QString found = TreeFileSearch(root.path()).Find(QStringLiteral("c:\\"), QStringLiteral("saplogon.exe"));
+    QString found;
+    {
+        WithoutReadOverride asAnyone;
+        ASSERT_TRUE(geteuid() != 0 || asAnyone.dropped());
+        found = TreeFileSearch(root.path()).Find(QStringLiteral("c:\\"), QStringLiteral("saplogon.exe"));
+    }
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     EXPECT_EQ(found, root.File("open/saplogon.exe"));
 }

@@ -13,7 +13,15 @@ TEST(DesktopServices, AnswerWhatThisPlatformHas)
 {
     const WinServices services = WinServices::Desktop();
 
+    // An account without a name in the user database still has the one its session gives it.
+    const bool hadLogname = qEnvironmentVariableIsSet("LOGNAME");
+    const QByteArray logname = qgetenv("LOGNAME");
+    qputenv("LOGNAME", " planner ");
     const QString name = services.user->Name();
+    if (hadLogname)
+        qputenv("LOGNAME", logname);
+    else
+        qunsetenv("LOGNAME");
     EXPECT_FALSE(name.isEmpty());
     EXPECT_EQ(name, name.trimmed());
     EXPECT_FALSE(name.contains(QChar(0)));
