@@ -127,6 +127,10 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
 
 QString GenerateProject(System& system, const QString& client, const QString& project, int activities, int relations)
 {
+    if (activities < 0 || activities > kMaxGeneratedActivities)
+        return QStringLiteral("the number of activities must lie between 0 and %1").arg(kMaxGeneratedActivities);
+    if (relations < 0)
+        return QStringLiteral("the number of relations must not be negative");
     GeneratedProject generated = BuildProject(system, project, activities, relations);
     sapgui::CallFrame frame;
     frame.name = QStringLiteral("WorkBreakdownStruct.Maintain");

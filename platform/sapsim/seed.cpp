@@ -52,7 +52,8 @@ SeedSettings DemoSettings()
     return s;
 }
 
-int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client)
+int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client,
+             bool keepExisting)
 {
     const TableDef* def = system.dictionary().Find(table);
     if (!def || def->structure)
@@ -68,7 +69,7 @@ int LoadRows(System& system, const QString& table, const QStringList& lines, con
         columns.append(i);
     }
     const rt::LocaleProfile locale = rt::LocaleProfile::EnglishUS();
-    RowWriter writer(system.db(), *def);
+    RowWriter writer(system.db(), *def, !keepExisting);
     int count = 0;
     for (int l = 1; l < lines.size(); ++l) {
         const QStringList values = lines[l].split(QLatin1Char(';'));
@@ -87,7 +88,7 @@ int LoadSeed(System& system, const QString& client)
     Transaction t(system.db());
     const QString clientFolder = kRoot + QStringLiteral("client/");
     for (const QString& file : QDir(clientFolder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
-        count += LoadRows(system, file.chopped(4), ReadTextLines(clientFolder + file), client);
+        count += LoadRows(system, file.chopped(4), ReadTextLines(clientFolder + file), client, true);
     const QString globalFolder = kRoot + QStringLiteral("global/");
     for (const QString& file : QDir(globalFolder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name)) {
         const TableDef* def = system.dictionary().Find(file.chopped(4));

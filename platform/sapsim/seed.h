@@ -30,11 +30,14 @@ QStringList SeedInterfaceLines();
 SeedSettings DemoSettings();
 
 // Loads the customizing and demo rows into a client (and the cross-client tables when they are empty).
-// Answers the number of rows written.
+// Rows the client has already (its number ranges, a changed customizing row) stay as they are.
+// Answers the number of seed rows read.
 int LoadSeed(System& system, const QString& client);
 
 // Loads rows from "TABLE.csv"-style text: a header line of field names, then ';'-separated values in
-// their external form (dates YYYYMMDD). The client goes into MANDT.
-int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client);
+// their external form (dates YYYYMMDD). The client goes into MANDT. A row whose key exists replaces
+// it, or, with keepExisting, is passed over.
+int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client,
+             bool keepExisting = false);
 
 } // namespace sapsim
