@@ -10,12 +10,14 @@
 #include "core/log_state.h"
 #include "core/maintain_parameters.h"
 #include "core/progress_state.h"
+#include "core/project_tables.h"
 #include "core/relation_split.h"
 #include "core/sap_session.h"
 #include "core/settings.h"
 #include "core/startup_state.h"
 #include "core/transfer_state.h"
 #include "core/table_query.h"
+#include "core/tables_state.h"
 #include "platform/msproject/application.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/locale_profile.h"
@@ -68,8 +70,10 @@ struct App {
     MaintainParameters maintain;
     LogState log;
     TransferState transfer;
+    ProjectTables tables;
     RelationParts relation;
     TableQuery query;
+    TablesState tablesState;
     std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 
     winsvc::WinServices services;

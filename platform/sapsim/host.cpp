@@ -54,6 +54,26 @@ void Host::EnsureDemoSystem()
     list.Save(paths_.SystemListFile());
 }
 
+std::shared_ptr<System> Host::AddSystem(const sapgui::SystemEntry& entry, const QString& client, const QString& user,
+                                       const QString& password, SeedContent content)
+{
+    Systems();
+    QDir().mkpath(paths_.dataFolder);
+    const QString path = DatabasePath(entry);
+    std::shared_ptr<System> system;
+    if (QFileInfo::exists(path)) {
+        system = SystemAt(path);
+    } else {
+        system = CreateSystem(path, client, QStringLiteral("Client %1").arg(client), user, password, strength_, content);
+        systems_.insert(QFileInfo(path).absoluteFilePath(), system);
+    }
+    sapgui::SystemList list = sapgui::SystemList::Load(paths_.SystemListFile());
+    list.entries.removeIf([&](const sapgui::SystemEntry& e) { return e.systemId == entry.systemId; });
+    list.entries.append(entry);
+    list.Save(paths_.SystemListFile());
+    return system;
+}
+
 sapgui::SystemList Host::Systems()
 {
     if (!demoChecked_) {
@@ -76,11 +96,12 @@ sapgui::FrontEndConfig Host::FrontEndConfig(sapgui::LogonUi* ui, sapgui::LocaleP
 }
 
 std::shared_ptr<System> CreateSystem(const QString& database, const QString& client, const QString& clientText,
-                                     const QString& user, const QString& password, HashStrength strength)
+                                     const QString& user, const QString& password, HashStrength strength,
+                                     SeedContent content)
 {
     auto system = System::Create(database, strength);
     system->AddClient(client, clientText);
-    LoadSeed(*system, client);
+    LoadSeed(*system, client, content);
     system->AddUser(client, user, password);
     return system;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/sapgui/front_end.h"
 #include "platform/sapsim/passwords.h"
+#include "platform/sapsim/seed.h"
 
 #include <QHash>
 
@@ -34,6 +35,11 @@ public:
     // The system list, after making sure the demo system and its entry exist.
     sapgui::SystemList Systems();
     void EnsureDemoSystem();
+    // A further system in the data folder, offered by the system list: its database with one client, the
+    // seed's customizing (and the demo project unless content says otherwise) and one user. An entry of
+    // the same system ID is replaced; its database is kept when it exists.
+    std::shared_ptr<System> AddSystem(const sapgui::SystemEntry& entry, const QString& client, const QString& user,
+                                      const QString& password, SeedContent content = SeedContent::CustomizingOnly);
     // The database path of an entry (relative names live in the data folder).
     QString DatabasePath(const sapgui::SystemEntry& entry) const;
 
@@ -50,6 +56,7 @@ private:
 
 // A new system database with one client, the seed loaded into it and one user.
 std::shared_ptr<System> CreateSystem(const QString& database, const QString& client, const QString& clientText,
-                                     const QString& user, const QString& password, HashStrength strength);
+                                     const QString& user, const QString& password, HashStrength strength,
+                                     SeedContent content = SeedContent::CustomizingAndDemo);
 
 } // namespace sapsim

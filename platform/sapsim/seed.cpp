@@ -82,13 +82,25 @@ int LoadRows(System& system, const QString& table, const QStringList& lines, con
     return count;
 }
 
-int LoadSeed(System& system, const QString& client)
+bool IsProjectTable(const QString& table)
+{
+    static const QStringList projectTables = {QStringLiteral("PROJ"), QStringLiteral("PRPS"), QStringLiteral("PRHI"),
+                                              QStringLiteral("MLST"), QStringLiteral("AFKO"), QStringLiteral("AFVC"),
+                                              QStringLiteral("AFAB"), QStringLiteral("RESB")};
+    return projectTables.contains(table.toUpper());
+}
+
+int LoadSeed(System& system, const QString& client, SeedContent content)
 {
     int count = 0;
     Transaction t(system.db());
     const QString clientFolder = kRoot + QStringLiteral("client/");
-    for (const QString& file : QDir(clientFolder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
-        count += LoadRows(system, file.chopped(4), ReadTextLines(clientFolder + file), client, true);
+    for (const QString& file : QDir(clientFolder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name)) {
+        const QString table = file.chopped(4);
+        if (content == SeedContent::CustomizingOnly && IsProjectTable(table))
+            continue;
+        count += LoadRows(system, table, ReadTextLines(clientFolder + file), client, true);
+    }
     const QString globalFolder = kRoot + QStringLiteral("global/");
     for (const QString& file : QDir(globalFolder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name)) {
         const TableDef* def = system.dictionary().Find(file.chopped(4));

@@ -16,10 +16,17 @@ namespace {
 
 const char* kUsage =
     "usage: sapsim <command> ...\n"
-    "  create <database> <client> <user>      new system with the seed in one client and one user\n"
-    "  add-client <database> <client> [text]  add a client and load the seed into it\n"
+    "  create <database> <client> <user> [--empty]\n"
+    "                                         new system with the seed in one client and one user\n"
+    "  add-client <database> <client> [text] [--empty]\n"
+    "                                         add a client and load the seed into it\n"
+    "  add-system <id> <description> <client> <user> [--with-demo]\n"
+    "                                         a further system offered by the logon list, with SAP's\n"
+    "                                         customizing in one client (and the demo project with --with-demo)\n"
     "  add-user <database> <client> <user>    add or reset a user\n"
-    "  load-seed <database> <client>          load the customizing and demo rows into a client\n"
+    "  load-seed <database> <client> [--empty]\n"
+    "                                         load the customizing and demo rows into a client\n"
+    "With --empty a client gets SAP's customizing but no project (exports then create everything).\n"
     "  show <database> <client> <table> [n]   print a table's rows (at most n)\n"
     "  generate <database> <client> <project> <activities> <relations>\n"
     "                                         create a project of that size (networks of 100 activities)\n"
@@ -71,9 +78,25 @@ int Show(System& system, const QString& client, const QString& tableName, int li
 
 } // namespace
 
-int Run(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream& err)
+int Run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err)
 {
+    QStringList args = arguments;
+    const SeedContent content =
+        args.removeAll(QStringLiteral("--empty")) > 0 ? SeedContent::CustomizingOnly : SeedContent::CustomizingAndDemo;
+    const bool withDemo = args.removeAll(QStringLiteral("--with-demo")) > 0;
     const QString command = args.value(0);
+    if (command == QLatin1String("add-system") && args.size() == 5) {
+        const QString password = ReadPassword(in, err);
+        if (password.isEmpty())
+            return 1;
+        Host host(SapPaths::Default());
+        const sapgui::SystemEntry entry{args[2], args[1].toUpper(), QStringLiteral("localhost"), QStringLiteral("00"),
+                                        args[1].toUpper() + QStringLiteral(".sqlite")};
+        host.AddSystem(entry, args[3], args[4], password,
+                       withDemo ? SeedContent::CustomizingAndDemo : SeedContent::CustomizingOnly);
+        out << "system " << entry.systemId << " offered as \"" << entry.description << "\"" << Qt::endl;
+        return 0;
+    }
     if (command == QLatin1String("create") && args.size() == 4) {
         if (QFileInfo::exists(args[1])) {
             err << "sapsim: " << args[1] << " exists already" << Qt::endl;
@@ -83,14 +106,14 @@ int Run(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream&
         if (password.isEmpty())
             return 1;
         CreateSystem(args[1], args[2], QStringLiteral("Client %1").arg(args[2]), args[3], password,
-                     HashStrength::Interactive);
+                     HashStrength::Interactive, content);
         out << "created " << args[1] << Qt::endl;
         return 0;
     }
     if (command == QLatin1String("add-client") && args.size() >= 3) {
         auto system = System::Open(args[1]);
         system->AddClient(args[2], args.value(3, QStringLiteral("Client %1").arg(args[2])));
-        out << LoadSeed(*system, args[2]) << " rows loaded" << Qt::endl;
+        out << LoadSeed(*system, args[2], content) << " rows loaded" << Qt::endl;
         return 0;
     }
     if (command == QLatin1String("add-user") && args.size() == 4) {
@@ -104,7 +127,7 @@ int Run(const QStringList& args, QTextStream& in, QTextStream& out, QTextStream&
     }
     if (command == QLatin1String("load-seed") && args.size() == 3) {
         auto system = System::Open(args[1]);
-        out << LoadSeed(*system, args[2]) << " rows loaded" << Qt::endl;
+        out << LoadSeed(*system, args[2], content) << " rows loaded" << Qt::endl;
         return 0;
     }
     if (command == QLatin1String("generate") && args.size() == 6) {

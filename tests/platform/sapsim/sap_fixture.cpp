@@ -20,6 +20,13 @@ sapgui::LogonData SapFixture::DemoLogon() const
                              demo.language};
 }
 
+void SapFixture::AddEmptyClient(const QString& client)
+{
+    system->AddClient(client, QStringLiteral("Client %1").arg(client));
+    sapsim::LoadSeed(*system, client, sapsim::SeedContent::CustomizingOnly);
+    system->AddUser(client, demo.user, demo.password);
+}
+
 void SapFixture::Fill(sapgui::Connection& c, const sapgui::LogonData& data)
 {
     c.System = data.system;

@@ -23,6 +23,8 @@ public:
     std::shared_ptr<sapgui::BapiControl> LoggedOnBapi();
     std::shared_ptr<sapgui::FunctionsControl> LoggedOnFunctions();
     static void Fill(sapgui::Connection& connection, const sapgui::LogonData& data);
+    // A further client of the demo system with SAP's customizing and no project, and the demo user in it.
+    void AddEmptyClient(const QString& client);
 
     TempFolder folder;
     sapsim::SeedSettings demo;

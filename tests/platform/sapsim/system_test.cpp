@@ -90,4 +90,34 @@ TEST(SapSystems, ToolCreatesAndShows)
     EXPECT_EQ(relations.Int(0), 300);
 }
 
+TEST(SapSystems, ToolMakesAClientWithCustomizingAndNoProject)
+{
+    testsupport::TempFolder folder;
+    const QString db = folder.File(QStringLiteral("T02.sqlite"));
+    auto run = [](const QStringList& args, const QString& input) {
+        QString in = input, out, err;
+        QTextStream inStream(&in), outStream(&out), errStream(&err);
+        return sapsim::tool::Run(args, inStream, outStream, errStream);
+    };
+    ASSERT_EQ(run({QStringLiteral("create"), db, QStringLiteral("100"), QStringLiteral("ADMIN"), QStringLiteral("--empty")},
+                  QStringLiteral("Tool-pass-1\n")),
+              0);
+    ASSERT_EQ(run({QStringLiteral("add-client"), db, QStringLiteral("200"), QStringLiteral("--empty")}, {}), 0);
+    ASSERT_EQ(run({QStringLiteral("add-client"), db, QStringLiteral("300")}, {}), 0);
+    auto system = sapsim::System::Open(db);
+    auto count = [&](const char* table, const char* client) {
+        sapsim::Statement s(system->db().handle(),
+                            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MANDT = ?").arg(QLatin1String(table)));
+        s.BindAll(QString::fromLatin1(client));
+        return s.Step() ? s.Int(0) : -1;
+    };
+    for (const char* client : {"100", "200"}) {
+        for (const char* table : {"PROJ", "PRPS", "PRHI", "MLST", "AFKO", "AFVC", "AFAB", "RESB"})
+            EXPECT_EQ(count(table, client), 0) << table << " in " << client;
+        for (const char* table : {"TCJ4T", "TCN4T", "MT001W", "CRHD", "V_AUART", "NRIV", "T430T"})
+            EXPECT_GT(count(table, client), 0) << table << " in " << client;
+    }
+    EXPECT_EQ(count("PROJ", "300"), 1);
+}
+
 } // namespace

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "export/export_run.h"
+
+#include "core/app.h"
+#include "core/processing_log.h"
+#include "core/progress.h"
+#include "core/run_timer.h"
+#include "platform/msproject/project.h"
+
+ExportRun::ExportRun(App& app, msp::Project& plan) : app(app), plan(plan), taskTotal(plan.Tasks().Count()) {}
+
+void ExportRun::Step(double weight)
+{
+    ProgressState& p = app.progress;
+    p.gProgress = float(double(p.gProgress) + weight / double(int(taskTotal)));
+    app.ui.DoEvents();
+}
+
+void ExportRun::RaiseProgress(double p)
+{
+    const float now = app.progress.gProgress;
+    if (now < float(p))
+        AdvanceWork(app, rt::CInt((p - double(now)) * 100.0));
+}
+
+bool ExportRun::JudgeMaintain()
+{
+    MaintainParameters& m = app.maintain;
+    const QString message = m.gReturn ? m.gReturn->Value(QStringLiteral("MESSAGE")).toString() : QString();
+    if (!message.isEmpty()) {
+        app.progress.gElapsed = ElapsedSinceStart(app);
+        ShowReturnMessage(app);
+        if (failedMessage.isEmpty()) {
+            failedMessage = message;
+            failedNumber = m.gReturn->Value(QStringLiteral("NUMBER")).toString();
+        }
+    }
+    const int rows = RowCount(m.gEMessageTable);
+    if (rows > 0)
+        LogMessageTable(app);
+    return rows > 0 && !message.isEmpty();
+}
+
+void ExportRun::RestoreFailure()
+{
+    const sapgui::StructurePtr& result = app.maintain.gReturn;
+    if (failedMessage.isEmpty() || !result || !result->Value(QStringLiteral("MESSAGE")).toString().isEmpty())
+        return;
+    result->SetValue(QStringLiteral("MESSAGE"), failedMessage);
+    result->SetValue(QStringLiteral("NUMBER"), failedNumber);
+}
+
+int RowCount(const sapgui::TablePtr& table)
+{
+    return table ? table->RowCount() : 0;
+}
+
+QString Cell(const sapgui::TablePtr& table, int row, const QString& field)
+{
+    return table->Value(row, field).toString();
+}
+
+double DaysBetween(msp::PlanDate later, msp::PlanDate earlier)
+{
+    return double(later.minutes() - earlier.minutes()) / 1440.0;
+}
+
+QVariant DateCell(msp::PlanDate date)
+{
+    return date.IsNA() ? QVariant(QString()) : QVariant(date.ToDateTime());
+}

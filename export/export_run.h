@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// One export run from a plan to SAP PS: what the walks over the plan share (the plan, SAP's tables as
+// read before the run, the row counters of the parameter tables) and how the run's Maintain calls are
+// judged. A run lives from the export command's WBS step (or the network export's driver) to its
+// closing report; nothing of it outlives the command except the counters of the closing summary, which
+// live in the log state.
+
+#include "platform/msproject/project.h"
+#include "platform/runtime/integer.h"
+#include "platform/sapgui/data_object.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct App;
+
+// What SAP held of the project before the run (read-only for the walks; null tables count as empty).
+struct SapProjectTables {
+    sapgui::TablePtr wbsElements;   // gEWbsElementTable
+    sapgui::TablePtr wbsMilestones; // gEWbsMilestoneTable
+    sapgui::TablePtr activities;    // gEActivityTable (or the network reader's activities)
+    sapgui::TablePtr elements;      // gEActivityElement
+    sapgui::TablePtr milestones;    // gEActivityMilestone
+    sapgui::TablePtr relations;     // gERelation
+};
+
+struct ExportRun {
+    ExportRun(App& app, msp::Project& plan);
+
+    App& app;
+    msp::Project& plan;
+    SapProjectTables sap;
+    QString timeUnitIso; // of the SAP project definition: durations are sent only for "DAY"
+    double hoursPerDay = 8.0;
+    rt::Integer taskTotal; // entries of the plan's task list, taken once
+
+    // Row counters of the parameter tables (16-bit, as SAP's reference numbers are counted).
+    rt::Integer gObjectCount; // hierarchy rows, then WBS element rows
+    rt::Integer gWbsMilestoneRow;
+
+    // The first failing return of the run: a later call that goes through must not hide it.
+    QString failedMessage;
+    QString failedNumber;
+
+    // One progress step of a walk: weight / taskTotal, then pending window events.
+    void Step(double weight);
+    // Walks the plan's task list in order: f for each task (blank rows skipped), and a progress step of
+    // the walk's weight after every entry, blank rows included.
+    template <typename F> void Walk(double weight, F f);
+    // Raises the progress display to p when it is below.
+    void RaiseProgress(double p);
+    // Judges a Maintain call: message box for a return message, message rows to the log. True when the
+    // run must stop (both a message and rows came back).
+    bool JudgeMaintain();
+    // Before the closing report: a run in which any call failed is reported as not completed.
+    void RestoreFailure();
+};
+
+template <typename F> void ExportRun::Walk(double weight, F f)
+{
+    for (const auto& task : plan.Tasks()) {
+        if (task)
+            f(*task);
+        Step(weight);
+    }
+}
+
+// Rows of an SAP table (0 for none).
+int RowCount(const sapgui::TablePtr& table);
+// A cell of an SAP table as text.
+QString Cell(const sapgui::TablePtr& table, int row, const QString& field);
+// Days from one plan date to another, with fraction (as dates subtract).
+double DaysBetween(msp::PlanDate later, msp::PlanDate earlier);
+// A plan date as a cell value: the date, or "" for none (SAP's initial date; never the text "NA").
+QVariant DateCell(msp::PlanDate date);

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "export/network_engine.h"
+
+#include "core/app.h"
+#include "core/bapi_parameters.h"
+#include "core/progress.h"
+#include "core/result_reporting.h"
+
+namespace
+{
+
+QString Text(const sapgui::TablePtr& table, int row, const char* field)
+{
+    return Cell(table, row, QString::fromLatin1(field));
+}
+
+} // namespace
+
+QString Key(const QString& a, const QString& b, const QString& c)
+{
+    return a + QChar(0x1f) + b + QChar(0x1f) + c;
+}
+
+void SapNetworkIndex::Build(const SapProjectTables& sap)
+{
+    activityRows = RowCount(sap.activities);
+    for (int r = 1; r <= activityRows; ++r) {
+        const QString network = Text(sap.activities, r, "NETWORK");
+        const QString activity = Text(sap.activities, r, "ACTIVITY");
+        const QString key = Key(Text(sap.activities, r, "WBS_ELEMENT"), activity);
+        if (!firstByWbsActivity.contains(key))
+            firstByWbsActivity.insert(key, r);
+        lastByWbsActivity.insert(key, r);
+        networks.insert(network);
+        networkActivities.insert(Key(network, activity));
+    }
+    for (int r = 1; r <= RowCount(sap.elements); ++r)
+        elements[Key(Text(sap.elements, r, "NETWORK"), Text(sap.elements, r, "ACTIVITY"),
+                     Text(sap.elements, r, "WORK_CNTR"))]
+            .append(r);
+    for (int r = 1; r <= RowCount(sap.milestones); ++r)
+        milestones[Key(Text(sap.milestones, r, "NETWORK"), Text(sap.milestones, r, "ACTIVITY"))].append(r);
+    for (int r = 1; r <= RowCount(sap.relations); ++r)
+        relations.insert(Text(sap.relations, r, "RELATION_TYPE") + Text(sap.relations, r, "NETWORK_PREDECESSOR") +
+                         Text(sap.relations, r, "ACTIVITY_PREDECESSOR") + Text(sap.relations, r, "NETWORK_SUCCESSOR") +
+                         Text(sap.relations, r, "ACTIVITY_SUCCESSOR"));
+}
+
+NetworkRun::NetworkRun(ExportRun& run, const QString& mode, int16_t count)
+    : run(run), app(run.app), mode(mode), count(count)
+{
+    sap.Build(run.sap);
+}
+
+QString& NetworkRun::TaskNetwork(const msp::Task& task)
+{
+    // Grows with the plan: a task added while the run walks must not fall outside.
+    const int id = task.ID();
+    while (taskNetwork.size() <= id)
+        taskNetwork.append(QString());
+    return taskNetwork[id];
+}
+
+bool NetworkRun::TakeSummary(const msp::Task& task)
+{
+    if (!task.Summary())
+        return false;
+    currentWbs = task.WBS().toUpper();
+    return true;
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// The frame of the network engine (set-up, the stages in order, the checkpoints) and its end: the one
+// Maintain call that carries every network table, the element pass, the closing report.
+
+#include "core/app.h"
+#include "core/bapi_parameters.h"
+#include "core/progress.h"
+#include "core/result_reporting.h"
+#include "core/run_timer.h"
+#include "core/status_message.h"
+#include "export/network_engine.h"
+#include "export/wbs_maintain.h"
+
+namespace
+{
+
+using sapgui::Arg;
+
+void ClearNetworkCounters(LogState& log)
+{
+    log.gActivitiesCreated = log.gActivitiesUpdated = 0;
+    log.gRelationsCreated = log.gRelationsUpdated = 0;
+    log.gNetworksCreated = log.gNetworksUpdated = 0;
+    log.gActivityElementsCreated = log.gActivityElementsUpdated = 0;
+    log.gActivityMilestonesCreated = log.gActivityMilestonesUpdated = 0;
+}
+
+QString ProcessingText(const Settings& s)
+{
+    if (s.ChNet) {
+        QString text = QStringLiteral("Processing BAPI Network ") + QStringLiteral("- NetworkActivity");
+        if (s.ChRec)
+            text += QStringLiteral(" - NetworkActivityElement");
+        text += QStringLiteral(" - ActivityMilestone");
+        if (s.ChRel)
+            text += QStringLiteral(" - NetworkRelation");
+        return text + QStringLiteral("...");
+    }
+    return s.ChRel ? QStringLiteral("Processing BAPI NetworkRelation...") : QString();
+}
+
+// The Maintain call of the network tables: on WorkBreakdownStruct with the project definition in
+// mode "PRJ", on Network without it in mode "NET". The element pass sends the element tables only.
+void CallMaintain(NetworkRun& n, bool elementPass)
+{
+    MaintainParameters& m = n.app.maintain;
+    const bool project = n.mode == QLatin1String("PRJ");
+    QList<Arg> args{Arg(QStringLiteral("IMethodProject"), m.gIMethodProject)};
+    if (project)
+        args << Arg(QStringLiteral("IProjectDefinition"), m.gIProjectDefinition)
+             << Arg(QStringLiteral("IProjectDefinitionUp"), m.gIProjectDefinitionUpdate);
+    if (!elementPass)
+        args << Arg(QStringLiteral("INetwork"), m.gINetwork) << Arg(QStringLiteral("INetworkUpdate"), m.gINetworkUpdate)
+             << Arg(QStringLiteral("IActivity"), m.gIActivity)
+             << Arg(QStringLiteral("IActivityUpdate"), m.gIActivityUpdate);
+    args << Arg(QStringLiteral("IActivityElement"), m.gIActivityElement)
+         << Arg(QStringLiteral("IActivityElementUpdate"), m.gIActivityElementUpdate);
+    if (!elementPass)
+        args << Arg(QStringLiteral("IActivityMilestone"), m.gIActivityMilestone)
+             << Arg(QStringLiteral("IActivityMilestoneUpdate"), m.gIActivityMilestoneUpdate)
+             << Arg(QStringLiteral("IRelation"), m.gIRelation)
+             << Arg(QStringLiteral("IRelationUpdate"), m.gIRelationUpdate);
+    args << Arg(QStringLiteral("EMessageTable"), m.gEMessageTable) << Arg(QStringLiteral("return"), m.gReturn);
+    (project ? m.gWbsObject : m.gNetworkObject)->Call(QStringLiteral("Maintain"), args);
+}
+
+// Relations alone were asked for, but SAP holds no activity to relate.
+void StopWithoutActivities(NetworkRun& n)
+{
+    App& app = n.app;
+    const Settings& s = app.settings;
+    app.progress.gElapsed = ElapsedSinceStart(app);
+    if (s.OptEN || s.OptCT)
+        app.ui.MsgBox(QStringLiteral("Project ") + s.Project + QStringLiteral(" to be exported has no Activities.") +
+                          QLatin1Char('\r') + QStringLiteral("Exportation canceled!"),
+                      ui::vbInformation);
+    if (s.OptPT)
+        app.ui.MsgBox(QStringLiteral("O projeto ") + s.Project +
+                          QStringLiteral(" a ser exportado não tem Atividades.") + QLatin1Char('\r') +
+                          QStringLiteral("Exportação cancelada!"),
+                      ui::vbInformation);
+    ShowExportCanceled(app);
+}
+
+// Stages A to G and the relations; false when the run stopped before the call.
+bool FillTables(NetworkRun& n)
+{
+    const Settings& s = n.app.settings;
+    if (s.ChNet) {
+        if (n.count != 0) {
+            NetworkStageA(n);
+            NetworkStageB(n);
+        }
+        n.run.RaiseProgress(0.4);
+        NetworkStageC(n);
+        if (n.count != 0)
+            ActivityStageD(n);
+        n.run.RaiseProgress(0.55);
+        ActivityStageE(n);
+        if (s.ChRec)
+            ActivityElementWalks(n);
+        ActivityMilestoneWalks(n);
+    }
+    if (s.ChRel && !s.ChNet && n.sap.activityRows == 0) {
+        StopWithoutActivities(n);
+        return false;
+    }
+    if (s.ChRel) {
+        if (!s.ChNet)
+            RelationPrepass(n);
+        n.run.RaiseProgress(0.8);
+        RelationWalks(n);
+    }
+    return true;
+}
+
+void Send(NetworkRun& n)
+{
+    App& app = n.app;
+    const Settings& s = app.settings;
+    n.run.RaiseProgress(app.log.gActivitiesCreated != 0 ? 0.95 : 0.98);
+    AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);
+    SetStatusMessage(app, ProcessingText(s));
+    CallMaintain(n, false);
+    if (n.run.JudgeMaintain())
+        return;
+    if (s.ChRec && RowCount(n.run.sap.elements) > 0 && app.log.gActivitiesCreated != 0) {
+        ElementPass(n);
+        AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);
+        SetStatusMessage(app, QStringLiteral("Processing BAPI NetworkActivityElement..."));
+        CallMaintain(n, true);
+        n.run.JudgeMaintain();
+    }
+}
+
+} // namespace
+
+void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count)
+{
+    App& app = run.app;
+    const Settings& s = app.settings;
+    app.err.Clear();
+    try {
+        ClearNetworkCounters(app.log);
+        run.taskTotal = run.plan.Tasks().Count();
+        run.hoursPerDay = run.plan.HoursPerDay();
+        if (!s.ChNet && !s.ChRel) {
+            CloseRun(run);
+            return;
+        }
+        NetworkRun n(run, mode, count);
+        if (PrepareMaintain(app, app.sap.gConnected) == 0) {
+            StopWork(app);
+            return;
+        }
+        app.maintain.gMethodRow = 0;
+        if (mode == QLatin1String("PRJ"))
+            app.maintain.gIProjectDefinition->SetValue(QStringLiteral("PROJECT_DEFINITION"), s.Project);
+        if (!FillTables(n))
+            return;
+        Send(n);
+        CloseRun(run);
+    } catch (const rt::RuntimeError& e) {
+        ShowTransferError(app, QStringLiteral("Exporta"), e);
+    }
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A fresh App logged on to a simulated SAP system (the demo client 100 with project VK-1000, and an empty
+// client 200 with SAP's customizing only), with a plan built in the planning application, and what the
+// tests of the export read back: the Maintain calls as SAP received them and rows as text.
+
+#include "core/testing/app_fixture.h"
+#include "export/export_run.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace exporttest
+{
+
+// The export's processing options as the demo system's customizing has them.
+void DemoOptions(Settings& s);
+
+class ExportFixture
+{
+  public:
+    explicit ExportFixture(const QString& client = QStringLiteral("100"));
+
+    coretest::TestApp t;
+    msp::Project* plan = nullptr;
+
+    App& app() { return t.app; }
+    // A new empty plan in a new planning application, starting on Monday 2026-01-05 08:00.
+    msp::Project& NewPlan();
+    // Tasks appended to the plan: a WBS element (becomes a summary task once it has subtasks), an
+    // activity, a milestone.
+    msp::Task& Summary(const QString& wbs, const QString& name, int level);
+    msp::Task& Activity(const QString& name, int level, const QString& duration = QStringLiteral("1d"));
+    msp::Task& Milestone(const QString& name, int level, const QDateTime& start = {});
+
+    // What SAP holds of a project (WorkBreakdownStruct.Getinfo) as an export reads it.
+    SapProjectTables ReadSap(const QString& project);
+    // What SAP holds of networks (Network.Getinfo): elements, milestones, relations, and the activities
+    // when none were read yet.
+    void ReadNetworks(SapProjectTables& s, const QStringList& networks);
+    // The Maintain calls SAP received since the last ClearCalls.
+    QList<sapsim::RecordedCall> MaintainCalls() const;
+    void ClearCalls() { t.sap->system->ClearCalls(); }
+};
+
+// Row r of a table as "FIELD=value" for every field that is not initial, in layout order, "; " apart.
+QString RowText(const sapgui::TablePtr& table, int row);
+QString RowText(const sapgui::StructurePtr& structure);
+// Every row of a table as RowText.
+QStringList RowsText(const sapgui::TablePtr& table);
+// The method rows of a call as "OBJECTTYPE/METHOD/OBJECTKEY/REFNUMBER".
+QStringList MethodRows(const sapsim::RecordedCall& call);
+QDateTime At(int y, int m, int d, int h = 8, int min = 0);
+
+} // namespace exporttest

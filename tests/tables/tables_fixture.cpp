@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "tests/tables/tables_fixture.h"
+
+#include "core/processing_log.h"
+#include "import/read_project.h"
+#include "platform/runtime/ansi_file.h"
+#include "tables/read_tables.h"
+#include "tables/write_tables.h"
+
+#include <QDirIterator>
+
+namespace tablestest
+{
+
+TablesFixture::TablesFixture(coretest::TestAppOptions options) : t(options)
+{
+    EXPECT_TRUE(t.LogOn());
+    App& a = t.app;
+    a.startup.gListSep = QStringLiteral(";");
+    a.startup.gListSepMark = QStringLiteral(";_");
+    a.settings.OptEN = true;
+    a.settings.OptELNew = true;
+    a.settings.OptELMed = true;
+    // The installation ships an empty log, which a new log deletes first.
+    rt::WriteAnsiLines(ErrorLogPath(a), {});
+    root = t.folder.File(QStringLiteral("Tables"));
+    QDir().mkpath(root);
+    a.settings.FolderTable = root;
+}
+
+void TablesFixture::ReadFromSap(const QString& project)
+{
+    App& a = t.app;
+    a.settings.Project = project;
+    ASSERT_EQ(ReadProjectDefinition(a), 1);
+    ASSERT_GT(ReadWbs(a), 0);
+    a.transfer.gNetworkCount = ReadProjectNetworks(a);
+    ReadComponents(a);
+}
+
+QString TablesFixture::WriteFolder(const QString& folderRoot, const QString& mode)
+{
+    App& a = t.app;
+    a.settings.FolderTable = folderRoot;
+    const QString folder = tables::ProjectFolderPath(folderRoot, a.settings.Project);
+    QDir().mkpath(folder);
+    tables::WriteTables(a, mode);
+    return folder;
+}
+
+bool TablesFixture::ReadFolder(const QString& folder)
+{
+    App& a = t.app;
+    a.settings.FolderTable = folder;
+    a.settings.Project = QDir(folder).dirName();
+    TickAllTables();
+    return tables::ReadProjectTables(a);
+}
+
+void TablesFixture::TypeTexts(bool asReadBack)
+{
+    ProjectTables& tables = t.app.tables;
+    tables.gEProjectDefinition->SetValue(QStringLiteral("DESCRIPTION"), asReadBack
+                                                                            ? QStringLiteral("Ampliação- fase  in2 in")
+                                                                            : QStringLiteral("Ampliação; fase \"2\""));
+    tables.gEWbsElementTable->SetValue(2, QStringLiteral("USER_FIELD_CHAR20_1"),
+                                       asReadBack ? QStringLiteral("a-b \"c\"") : QStringLiteral("a;b \"c\""));
+    tables.gENetwork->SetValue(1, QStringLiteral("SHORT_TEXT"),
+                               asReadBack ? QStringLiteral("Rede 6 in x 2-") : QStringLiteral("Rede 6\" x 2;"));
+}
+
+void TablesFixture::TickAllTables(bool on)
+{
+    Settings& s = t.app.settings;
+    s.TWbsH = s.TWbs = s.TWbsM = s.TNet = s.TAct = s.TActE = s.TActM = s.TRel = on;
+}
+
+QString TablesFixture::MemoryText()
+{
+    using namespace tables;
+    App& a = t.app;
+    QString text;
+    const FileFormat& pd = Format(FolderFile::ProjectDefinition);
+    text += QStringLiteral("[ProjectDefinition]\n");
+    for (int c = 0; c < pd.readColumns; ++c)
+        text += pd.columns[c] + QLatin1Char('=') + CellText(a.tables.gEProjectDefinition->Value(pd.columns[c])) +
+                QLatin1Char('\n');
+    for (FolderFile file : AllFiles()) {
+        const FileFormat& f = Format(file);
+        if (f.readColumns == 0 || file == FolderFile::SystemClient || file == FolderFile::ProjectDefinition)
+            continue;
+        const sapgui::TablePtr& table = MemoryTable(a, file);
+        text += QLatin1Char('[') + f.table + QStringLiteral("]\n");
+        for (int r = 1; table && r <= table->RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < f.readColumns; ++c)
+                cells << CellText(table->Value(r, f.columns[c]));
+            text += cells.join(QLatin1Char('|')) + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+QMap<QString, QByteArray> TablesFixture::FolderBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        files.insert(it.fileName(), testsupport::ReadBytes(it.filePath()));
+    }
+    return files;
+}
+
+} // namespace tablestest
