@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the fuzzers with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) and runs each
 # for FUZZ_TIME seconds, FUZZ_JOBS at a time, then reports the inputs each ran and what it found.
-# Seeds come from fuzz/corpus and fuzz/crashes; new inputs and findings stay under build/fuzz/runs.
+# Seeds come from fuzz/corpus; new inputs and findings stay under build/fuzz/runs.
 # A finding is a crash, a leak, or an input that ran longer than one second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,10 +19,11 @@ cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]/#/fuzz_}"
 run() {
   local target=$1 work="$BUILD/runs/$1"
   rm -rf "$work/artifacts" && mkdir -p "$work/corpus" "$work/artifacts"
-  # The first corpus folder takes the new inputs; the repository's folders are only read.
+  # The first corpus folder takes the new inputs; the repository's seeds are only read. The crash
+  # reproducers (some of them megabytes) are replayed by the tests, not mutated here.
   ASAN_OPTIONS=detect_leaks=1 "$BUILD/fuzz/fuzz_$target" -max_total_time="$FUZZ_TIME" -timeout=1 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-    "$work/corpus" "fuzz/corpus/$target" "fuzz/crashes/$target" >"$work/log" 2>&1 || true
+    "$work/corpus" "fuzz/corpus/$target" >"$work/log" 2>&1 || true
 }
 
 for ((i = 0; i < ${#TARGETS[@]}; i += FUZZ_JOBS)); do

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <atomic>
+#include <climits>
 #include <gtest/gtest.h>
 #include <thread>
 

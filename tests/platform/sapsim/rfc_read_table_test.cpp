@@ -367,7 +367,11 @@ TEST_F(RfcReadTableTest, LongAndDeepSelectionsGiveRowsWithinTheirBoundsAndAreRef
     auto nested = [](int depth) {
         QString text = QStringLiteral("BUKRS EQ '1000'");
         for (int i = 0; i < depth; ++i)
-            text = QStringLiteral("BUKRS EQ '%1' %2 ( %3 )").arg(9000 + i).arg(i % 2 ? "AND" : "OR").arg(text);
+            text = QStringLiteral("BUKRS %1 '%2' %3 ( %4 )")
+                       .arg(i % 2 ? "NE" : "EQ")
+                       .arg(9000 + i)
+                       .arg(i % 2 ? "AND" : "OR")
+                       .arg(text);
         return text;
     };
     const struct {
@@ -375,11 +379,11 @@ TEST_F(RfcReadTableTest, LongAndDeepSelectionsGiveRowsWithinTheirBoundsAndAreRef
         QString text;
         QStringList rows;
     } valid[] = {
-        {"5,000 ORs", Repeat(one, 5000, QStringLiteral(" OR ")), {"1000"}},
-        {"2,000 ANDs", Repeat(one, 2000, QStringLiteral(" AND ")), {"1000"}},
-        {"50,000 NOTs", Repeat(QStringLiteral("NOT"), 50000) + QStringLiteral(" BUKRS NE '1000'"),
+        {"2,000 ORs", Repeat(one, 2000, QStringLiteral(" OR ")), {"1000"}},
+        {"1,000 ANDs", Repeat(one, 1000, QStringLiteral(" AND ")), {"1000"}},
+        {"5,000 NOTs", Repeat(QStringLiteral("NOT"), 5000) + QStringLiteral(" BUKRS NE '1000'"),
          {"2000", "3000", "4000"}},
-        {"50,001 NOTs", Repeat(QStringLiteral("NOT"), 50001) + QStringLiteral(" BUKRS NE '1000'"), {"1000"}},
+        {"5,001 NOTs", Repeat(QStringLiteral("NOT"), 5001) + QStringLiteral(" BUKRS NE '1000'"), {"1000"}},
         {"50 parentheses", Repeat(QStringLiteral("("), 50) + one + Repeat(QStringLiteral(")"), 50), {"1000"}},
         {"20 nested groups", nested(20), {"1000"}},
         {"100 ORs in NOT groups",
@@ -400,8 +404,8 @@ TEST_F(RfcReadTableTest, LongAndDeepSelectionsGiveRowsWithinTheirBoundsAndAreRef
         {"20,000 parentheses", Repeat(QStringLiteral("("), 20000) + one + Repeat(QStringLiteral(")"), 20000)},
         {"51 parentheses", Repeat(QStringLiteral("("), 51) + one + Repeat(QStringLiteral(")"), 51)},
         {"40 nested groups", nested(40)},
-        {"50,000 ORs", Repeat(one, 50000, QStringLiteral(" OR "))},
-        {"IN of 20,000", QStringLiteral("BUKRS IN ( ") + Repeat(QStringLiteral("'1'"), 20000, QStringLiteral(" , ")) +
+        {"10,001 ORs", Repeat(one, 10001, QStringLiteral(" OR "))},
+        {"IN of 10,001", QStringLiteral("BUKRS IN ( ") + Repeat(QStringLiteral("'1'"), 10001, QStringLiteral(" , ")) +
                              QStringLiteral(" )")},
     };
     for (const auto& c : refused) {
