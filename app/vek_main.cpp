@@ -10,6 +10,7 @@
 #include "platform/sapgui/qt/logon_dialog.h"
 #include "platform/sapsim/host.h"
 #include "platform/ui/qt/qt_ports.h"
+#include "projecttools/tool_commands.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     App app(std::move(parts));
     app.endProcess = [] { QCoreApplication::exit(0); };
     msp::PlanWindowHost planWindow(app.msproject.State());
+    WireToolCommands(app);
 
     Main(app);
     // A main window that did not come up leaves nothing to work with.

@@ -8,6 +8,7 @@
 #include "core/fsobre.h"
 #include "core/fvek.h"
 #include "core/sap_commands.h"
+#include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
@@ -33,6 +34,7 @@ App::~App() = default;
         fvek_ = &ui.Add<::fvek>(*this);
         WireFileCommands(*this);
         WireSapCommands(*this);
+        WireExplorerCommands(*this);
     }
     return *fvek_;
 }

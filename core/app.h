@@ -38,6 +38,7 @@ class frelationps;
 class fopcoes;
 class ferrorlog;
 class fresources;
+class fqtable;
 
 // What a run is built from.
 struct AppParts {
@@ -92,6 +93,7 @@ struct App {
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
+    ::fqtable& fqtable(); // the Tables Explorer
 
   private:
     ::fvek* fvek_ = nullptr;
@@ -102,4 +104,5 @@ struct App {
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
+    ::fqtable* fqtable_ = nullptr;
 };

@@ -122,6 +122,21 @@ void MemoryExport::End()
     ShowExportResult(app);
 }
 
+bool FolderMatchesData(App& app)
+{
+    const QString data = app.tables.gEProjectDefinition->Value(QStringLiteral("PROJECT_DEFINITION")).toString();
+    if (data == app.settings.Project)
+        return true;
+    const QString text =
+        app.settings.OptPT
+            ? QStringLiteral("A pasta é do projeto %1, mas as tabelas são do projeto %2. Nada foi exportado.")
+            : QStringLiteral("The folder is project %1, but its tables hold project %2. Nothing was exported.");
+    app.ui.MsgBox(text.arg(app.settings.Project, data), ui::vbExclamation);
+    SetStatusMessage(app, app.settings.OptPT ? QStringLiteral("Exportação cancelada!")
+                                             : QStringLiteral("Exportation canceled!"));
+    return false;
+}
+
 void ExportMemory(App& app, const QString& mode)
 {
     MemoryExport run(app, mode);

@@ -13,5 +13,8 @@ namespace tables
 {
 
 void ExportMemory(App& app, const QString& mode);
+// Whether the project of a folder (its name, or what the user typed) is the project definition its tables
+// hold; when not, says so and the export does not start (it would write one project's tables into another).
+bool FolderMatchesData(App& app);
 
 } // namespace tables

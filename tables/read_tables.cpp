@@ -5,6 +5,7 @@
 #include "core/status_message.h"
 #include "platform/runtime/ansi_file.h"
 #include "platform/runtime/text.h"
+#include "platform/sapgui/cell.h"
 #include "tables/csv_line.h"
 #include "tables/project_folder.h"
 
@@ -79,19 +80,33 @@ QString StoredValue(const FileFormat& format, int column, const sapgui::FieldDef
     return value;
 }
 
+// The memory field of each column the reader takes back, looked up once per file.
+QList<int> ColumnFields(const FileFormat& format, const sapgui::Layout& layout)
+{
+    QList<int> fields;
+    for (int c = 1; c <= format.readColumns; ++c) {
+        const int index = layout.IndexOf(format.columns[c - 1]);
+        if (index < 0)
+            Fail(format, 0, QStringLiteral("no field ") + format.columns[c - 1]);
+        fields << index;
+    }
+    return fields;
+}
+
+// Stores the fields of one line through store(field index, value); a value the field cannot hold fails
+// with the line and the column.
 template <typename Store>
-void StoreFields(const FileFormat& format, const sapgui::Layout& layout, int line, const QStringList& fields,
-                 Store store)
+void StoreFields(const FileFormat& format, const sapgui::Layout& layout, const QList<int>& columns, int line,
+                 const QStringList& fields, Store store)
 {
     for (int c = 1; c <= format.readColumns; ++c) {
-        const QString& name = format.columns[c - 1];
-        const int index = layout.IndexOf(name);
-        if (index < 0)
-            Fail(format, line, QStringLiteral("no field ") + name);
+        const int index = columns[c - 1];
         try {
-            store(name, StoredValue(format, c, layout.field(index), fields[c - 1]));
+            store(index, StoredValue(format, c, layout.field(index), fields[c - 1]));
         } catch (const rt::RuntimeError& e) {
-            Fail(format, line, name + QStringLiteral(" \"") + fields[c - 1] + QStringLiteral("\": ") + e.description());
+            Fail(format, line,
+                 format.columns[c - 1] + QStringLiteral(" \"") + fields[c - 1] + QStringLiteral("\": ") +
+                     e.description());
         }
     }
 }
@@ -105,9 +120,12 @@ void ReadProjectDefinition(App& app, const QString& folder)
         return;
     sapgui::Structure& definition = *app.tables.gEProjectDefinition;
     const auto records = ReadRecords(app, path, format);
+    const sapgui::Layout& layout = definition.layout();
+    const QList<int> columns = ColumnFields(format, layout);
     for (const auto& [line, fields] : records) {
-        StoreFields(format, definition.layout(), line, fields,
-                    [&](const QString& name, const QString& value) { definition.SetValue(name, value); });
+        StoreFields(format, layout, columns, line, fields, [&](int field, const QString& value) {
+            definition.SetCell(field, sapgui::ToInternal(layout.field(field), value, *definition.locale()));
+        });
     }
     if (!records.isEmpty())
         app.settings.ProjDesc = definition.Value(QStringLiteral("Description")).toString();
@@ -123,10 +141,14 @@ void ReadTableFile(App& app, const QString& folder, FolderFile file)
     sapgui::Table& table = *MemoryTable(app, file);
     const auto records = ReadRecords(app, path, format);
     table.Reserve(int(records.size()));
+    const sapgui::Layout& layout = table.layout();
+    const QList<int> columns = ColumnFields(format, layout);
+    const rt::LocaleProfile& locale = *table.locale();
     for (const auto& [line, fields] : records) {
         const int row = table.AppendRow();
-        StoreFields(format, table.layout(), line, fields,
-                    [&](const QString& name, const QString& value) { table.SetValue(row, name, value); });
+        StoreFields(format, layout, columns, line, fields, [&](int field, const QString& value) {
+            table.SetCell(row, field, sapgui::ToInternal(layout.field(field), value, locale));
+        });
     }
 }
 

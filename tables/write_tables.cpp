@@ -24,8 +24,9 @@ struct LineBuilder {
     // The separator and the "_" of a code column go in front of each value.
     void Add(QString& line, int column, QString value) const
     {
-        value = ReplaceText(value, sep, QStringLiteral("-"));
-        if (column == format.cleanedColumn)
+        if (value.contains(sep))
+            value = ReplaceText(value, sep, QStringLiteral("-"));
+        if (column == format.cleanedColumn && value.contains(QLatin1Char('"')))
             value = ReplaceText(value, QStringLiteral("\""), QStringLiteral(" in"));
         if (column > 1)
             line += sep;
@@ -38,6 +39,18 @@ struct LineBuilder {
 QString HeaderLine(const FileFormat& format, const QString& sep)
 {
     return format.columns.join(sep);
+}
+
+// CellText of a cell's internal form, without making a value of it first.
+QString InternalText(const sapgui::FieldDef& field, const QString& internal)
+{
+    if (field.type == sapgui::AbapType::Dats)
+        return internal.isEmpty() ? QStringLiteral("00000000") : internal;
+    if (field.type == sapgui::AbapType::Int4)
+        return rt::PrintNumber(qint64(internal.toLongLong()));
+    if (sapgui::IsNumeric(field.type))
+        return rt::PrintNumber(internal.toDouble());
+    return internal;
 }
 
 bool HasPercentComplete(const FileFormat& format)
@@ -81,7 +94,7 @@ void WriteTableFile(App& app, const QString& folder, FolderFile file, const sapg
         line.clear();
         for (int c = 0; c < valueColumns; ++c) {
             const int f = fields[c];
-            builder.Add(line, c + 1, CellText(sapgui::FromInternal(layout.field(f), table.Cell(r, f))));
+            builder.Add(line, c + 1, InternalText(layout.field(f), table.Cell(r, f)));
         }
         if (percent) {
             auto value = [&](int f) { return sapgui::FromInternal(layout.field(f), table.Cell(r, f)); };
@@ -205,7 +218,9 @@ void WriteTables(App& app, const QString& mode)
             continue;
         if (written.contains(f))
             WriteTableFile(app, folder, f, *MemoryTable(app, f));
-        else
+        // The WBS change wrote back a folder it read, and a reading never takes the components: their
+        // file stays as it is.
+        else if (!(excel && f == FolderFile::Component))
             EmptyOldFile(app, folder, f);
     }
 }

@@ -10,15 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sapgui {
+namespace sapgui
+{
 
-namespace {
+namespace
+{
 
 [[noreturn]] void Mismatch(const FieldDef& f, const QString& value)
 {
-    rt::Raise(rt::kTypeMismatch,
-              QStringLiteral("Type mismatch: \"%1\" cannot be written to field %2 (%3)")
-                  .arg(value, f.name, AbapTypeName(f.type)));
+    rt::Raise(rt::kTypeMismatch, QStringLiteral("Type mismatch: \"%1\" cannot be written to field %2 (%3)")
+                                     .arg(value, f.name, AbapTypeName(f.type)));
 }
 
 bool AllDigits(const QString& s)
@@ -27,6 +28,21 @@ bool AllDigits(const QString& s)
         if (!c.isDigit() || c.unicode() > 127)
             return false;
     return true;
+}
+
+// "YYYYMMDD" read without Qt's date parser, which looks up the time zone on every call.
+QDate DigitsDate(const QString& s)
+{
+    if (s.size() != 8)
+        return {};
+    int n[8];
+    for (int i = 0; i < 8; ++i) {
+        const int d = s[i].unicode() - '0';
+        if (d < 0 || d > 9)
+            return {};
+        n[i] = d;
+    }
+    return QDate(n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], n[4] * 10 + n[5], n[6] * 10 + n[7]);
 }
 
 QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
@@ -40,7 +56,7 @@ QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfi
     if (s.isEmpty() || s == QLatin1String("00000000"))
         return QStringLiteral("00000000");
     if (s.size() == 8 && AllDigits(s)) {
-        if (QDate::fromString(s, QStringLiteral("yyyyMMdd")).isValid())
+        if (DigitsDate(s).isValid())
             return s;
         Mismatch(f, s);
     }
@@ -191,8 +207,7 @@ QString ToInternal(const FieldDef& f, const QVariant& value, const rt::LocalePro
     case AbapType::Fltp:
         return NumberText(f, value, locale);
     default: {
-        QString s = value.metaType().id() == QMetaType::Double ? rt::Trim(rt::Str(value.toDouble()))
-                                                                : value.toString();
+        QString s = value.metaType().id() == QMetaType::Double ? rt::Trim(rt::Str(value.toDouble())) : value.toString();
         // Key fields keep an over-long value, so that the system refuses it instead of storing a cut key
         // that may name another object.
         if (s.size() > f.length && !f.key)
@@ -206,7 +221,7 @@ QVariant FromInternal(const FieldDef& f, const QString& internal)
 {
     switch (f.type) {
     case AbapType::Dats: {
-        const QDate d = QDate::fromString(internal, QStringLiteral("yyyyMMdd"));
+        const QDate d = DigitsDate(internal);
         if (!d.isValid())
             return QStringLiteral("00000000");
         return d;
@@ -226,7 +241,8 @@ QVariant FromInternal(const FieldDef& f, const QString& internal)
 void AppendOutput(QString& workArea, const FieldDef& f, const QString& internal)
 {
     const int width = f.OutputLength();
-    const bool initialForm = internal.isEmpty() && (f.type == AbapType::Numc || f.type == AbapType::Dats || f.type == AbapType::Tims);
+    const bool initialForm =
+        internal.isEmpty() && (f.type == AbapType::Numc || f.type == AbapType::Dats || f.type == AbapType::Tims);
     const QString& value = initialForm ? InitialValue(f) : internal;
     const int length = std::min(int(value.size()), width);
     if (IsNumeric(f.type)) {

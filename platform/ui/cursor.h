@@ -9,6 +9,8 @@ namespace ui
 enum MousePointer : int {
     vbDefault = 0,
     vbArrow = 1,
+    vbSizeNS = 7, // the sizing arrows shown near a pane divider
+    vbSizeWE = 9,
     vbHourglass = 11,
 };
 

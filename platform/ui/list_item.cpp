@@ -123,6 +123,15 @@ void ListItem::SetGhosted(bool ghosted)
     data().ghosted = ghosted;
     view_->Edited();
 }
+QString ListItem::ToolTipText() const
+{
+    return data().toolTipText;
+}
+void ListItem::SetToolTipText(const QString& text)
+{
+    data().toolTipText = text;
+    view_->Edited();
+}
 QString ListItem::Tag() const
 {
     return data().tag;

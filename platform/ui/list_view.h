@@ -29,6 +29,7 @@ struct ColumnData {
 struct ListItemData {
     int id = 0;
     QString key, text, tag;
+    QString toolTipText;
     QStringList subItems; // 1-based in the interface
     int icon = 0, smallIcon = 0;
     bool selected = false;
@@ -84,6 +85,9 @@ class ListItem
     void SetGhosted(bool ghosted);
     QString Tag() const;
     void SetTag(const QString& tag);
+    // Shown when the pointer rests on the item.
+    QString ToolTipText() const;
+    void SetToolTipText(const QString& text);
     void EnsureVisible() {}
 
   private:

@@ -7,6 +7,7 @@
 #include "platform/ui/testing/form_snapshot.h"
 #include "platform/ui/testing/scripted_ports.h"
 #include "platform/ui/ui_context.h"
+#include "tests/fixtures/file_access.h"
 #include "tests/fixtures/golden.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,6 @@
 #include <QThread>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace
 {
@@ -26,6 +24,7 @@ namespace
 using testsupport::MatchesGolden;
 using testsupport::ReadBytes;
 using testsupport::TempFolder;
+using testsupport::WithoutFileOverride;
 
 void MakeFile(const QString& path, const QByteArray& bytes = {})
 {
@@ -58,25 +57,6 @@ struct InstallerRun {
         form->Command1.UserMouseMove(0, 0, 100, 100);
         ASSERT_TRUE(form->Command1.UserClick());
     }
-};
-
-// Lets the superuser meet a folder's permissions as everybody else does, for as long as it lives (this
-// thread only, which is the one that writes).
-class WithoutFileOverride
-{
-  public:
-    WithoutFileOverride()
-    {
-        syscall(SYS_capget, &header_, saved_);
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        syscall(SYS_capset, &header_, reduced);
-    }
-    ~WithoutFileOverride() { syscall(SYS_capset, &header_, saved_); }
-
-  private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2] = {};
 };
 
 } // namespace

@@ -168,6 +168,9 @@ class ListViewBinder final : public ControlBinder
                 row->setFlags(row->flags() | Qt::ItemIsEditable);
                 row->setIcon(0, IconOf(list_.SmallIcons(), item.SmallIcon()));
                 row->setForeground(0, QtColor(item.ForeColor()));
+                if (!item.ToolTipText().isEmpty())
+                    for (int c = 0; c < texts.size(); ++c)
+                        row->setToolTip(c, item.ToolTipText());
                 for (int i = 1; i <= list_.ColumnCount(); ++i)
                     if (list_.ColumnHeaders(i).Alignment() == lvwColumnRight)
                         row->setTextAlignment(i - 1, Qt::AlignRight | Qt::AlignVCenter);

@@ -10,17 +10,25 @@ namespace ui
 
 void QtCursor::SetPointer(MousePointer pointer)
 {
-    const bool wait = pointer == vbHourglass;
-    if (wait == (pointer_ == vbHourglass)) {
-        pointer_ = pointer;
+    if (pointer == pointer_)
         return;
-    }
     pointer_ = pointer;
-    if (wait)
+    // One override at most: the pointer has one state, not a stack.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    switch (pointer) {
+    case vbHourglass:
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    else
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+        break;
+    case vbSizeNS:
+        QApplication::setOverrideCursor(QCursor(Qt::SizeVerCursor));
+        break;
+    case vbSizeWE:
+        QApplication::setOverrideCursor(QCursor(Qt::SizeHorCursor));
+        break;
+    default:
+        break;
+    }
 }
 
 void QtEventPump::DoEvents()

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// Writing the project folder of a generated project (10,000 activities, 15,000 relations) and reading it
+// back, beside the same bytes written and read with plain buffered file I/O. Goal: a ratio under 3.
+
+#include "bench/tables/bench_app.h"
+#include "import/read_project.h"
+#include "platform/sapsim/ps_generator.h"
+#include "tables/project_folder.h"
+#include "tables/read_tables.h"
+#include "tables/write_tables.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+constexpr int kActivities = 10000;
+constexpr int kRelations = 15000;
+constexpr int kRounds = 3;
+
+qint64 FolderBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+        bytes += f.size();
+    return bytes;
+}
+
+// The same files copied through plain buffered reads and writes.
+void PlainCopy(const QString& from, const QString& to, QByteArray& sink)
+{
+    for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files)) {
+        QFile in(f.filePath());
+        in.open(QIODevice::ReadOnly);
+        sink = in.readAll();
+        QFile out(QDir(to).filePath(f.fileName()));
+        out.open(QIODevice::WriteOnly);
+        out.write(sink);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    bench::BenchApp b;
+    App& app = b.app;
+    const QString error =
+        sapsim::GenerateProject(*b.sap.system, b.sap.demo.client, QStringLiteral("GEN-1"), kActivities, kRelations);
+    if (!error.isEmpty() || !b.LogOn(b.sap.demo.description, b.sap.demo.client)) {
+        std::printf("cannot set up: %s\n", qPrintable(error));
+        return 1;
+    }
+    app.settings.Project = QStringLiteral("GEN-1");
+    ReadProjectDefinition(app);
+    ReadWbs(app);
+    ReadProjectNetworks(app);
+    ReadComponents(app);
+    const QString root = b.folder.filePath(QStringLiteral("Tables"));
+    const QString folder = tables::ProjectFolderPath(root, app.settings.Project);
+    const QString plain = b.folder.filePath(QStringLiteral("Plain"));
+    QDir().mkpath(folder);
+    QDir().mkpath(plain);
+    Settings& s = app.settings;
+    s.TWbsH = s.TWbs = s.TWbsM = s.TNet = s.TAct = s.TActE = s.TActM = s.TRel = true;
+
+    double write = 1e9, read = 1e9, copy = 1e9;
+    QByteArray sink;
+    for (int round = 0; round < kRounds; ++round) {
+        s.FolderTable = root;
+        s.Project = QStringLiteral("GEN-1");
+        write = std::min(write, bench::Seconds([&] { tables::WriteTables(app, QStringLiteral("IT")); }));
+        s.FolderTable = folder;
+        read = std::min(read, bench::Seconds([&] { tables::ReadProjectTables(app); }));
+        copy = std::min(copy, bench::Seconds([&] { PlainCopy(folder, plain, sink); }));
+    }
+    const double mb = double(FolderBytes(folder)) / 1e6;
+    std::printf("project folder of %d WBS elements, %d activities, %d relations: %.1f MB\n",
+                app.tables.gEWbsElementTable->RowCount(), app.tables.gEActivityTable->RowCount(),
+                app.tables.gERelation->RowCount(), mb);
+    std::printf("write: %.3f s, %.1f MB/s\n", write, mb / write);
+    std::printf("read:  %.3f s, %.1f MB/s\n", read, mb / read);
+    std::printf("plain buffered read and write of the same bytes: %.3f s, %.1f MB/s\n", copy, mb / copy);
+    std::printf("ratio (write + read) / plain I/O: %.2f (goal under 3)\n", (write + read) / copy);
+    return 0;
+}

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// The transfer of a generated project (10,000 activities, 15,000 relations) from the demo system into an
+// empty client of a second system, and again unchanged; beside each, the same Getinfo and Maintain calls
+// made directly on the simulated systems (recorded in a transfer of its own and replayed into a further
+// empty client). Goals: each transfer under 4 s, and under twice its direct calls. The export's two
+// pauses of two seconds are not counted (the benchmark's clock does not sleep).
+
+#include "bench/tables/bench_app.h"
+#include "core/fvek.h"
+#include "import/read_project.h"
+#include "platform/sapsim/ps_generator.h"
+#include "tables/export_memory.h"
+#include "tables/transfer.h"
+
+#include <QApplication>
+
+namespace
+{
+
+constexpr int kActivities = 10000;
+constexpr int kRelations = 15000;
+const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("localhost"),
+                               QStringLiteral("01"), QStringLiteral("QAS.sqlite")};
+
+struct Bench {
+    bench::BenchApp b;
+    std::shared_ptr<sapsim::System> qas;
+
+    Bench()
+    {
+        qas = b.sap.host.AddSystem(kQas, QStringLiteral("200"), b.sap.demo.user, b.sap.demo.password);
+        for (const char* client : {"300", "400"}) {
+            qas->AddClient(QString::fromLatin1(client), QStringLiteral("Empty"));
+            sapsim::LoadSeed(*qas, QString::fromLatin1(client), sapsim::SeedContent::CustomizingOnly);
+            qas->AddUser(QString::fromLatin1(client), b.sap.demo.user, b.sap.demo.password);
+        }
+    }
+
+    // Reads the project from the demo system and sends it to QAS in client.
+    void Transfer(const QString& client)
+    {
+        App& app = b.app;
+        b.LogOn(b.sap.demo.description, b.sap.demo.client);
+        app.settings.Project = QStringLiteral("GEN-1");
+        ReadProjectDefinition(app);
+        ReadWbs(app);
+        app.transfer.gNetworkCount = ReadProjectNetworks(app);
+        b.logon.QueueLogon(sapgui::LogonData{
+            kQas.description, {}, {}, {}, client, b.sap.demo.user, b.sap.demo.password, b.sap.demo.language});
+        tables::ReconnectSystemClient(app);
+        tables::ExportMemory(app, QStringLiteral("TR"));
+    }
+
+    std::shared_ptr<sapgui::BapiControl> Control(const QString& system, const QString& client)
+    {
+        auto bapi = b.sap.frontEnd.CreateBapiControl();
+        sapgui::Connection& c = bapi->Connection();
+        c.System = system;
+        c.client = client;
+        c.User = b.sap.demo.user;
+        c.Password = b.sap.demo.password;
+        c.Language = b.sap.demo.language;
+        c.Logon(0, true);
+        return bapi;
+    }
+};
+
+// The business-object calls of a recording, made again through a control.
+void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi)
+{
+    for (const sapsim::RecordedCall& call : calls) {
+        const QStringList parts = call.name.split(QLatin1Char('.'));
+        if (parts.size() != 2)
+            continue;
+        auto object = bapi.GetSAPObject(parts[0]);
+        QList<sapgui::TablePtr> tables = call.tables.values();
+        QList<sapgui::StructurePtr> structures = call.structures.values();
+        QList<sapgui::Arg> args;
+        for (auto it = call.scalars.begin(); it != call.scalars.end(); ++it)
+            args << sapgui::Arg(it.key(), it.value());
+        const QStringList tableNames = call.tables.keys();
+        for (qsizetype i = 0; i < tables.size(); ++i)
+            args << sapgui::Arg(tableNames[i], tables[i]);
+        const QStringList structureNames = call.structures.keys();
+        for (qsizetype i = 0; i < structures.size(); ++i)
+            args << sapgui::Arg(structureNames[i], structures[i]);
+        object->Call(parts[1], args);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    Bench t;
+    if (!sapsim::GenerateProject(*t.b.sap.system, t.b.sap.demo.client, QStringLiteral("GEN-1"), kActivities, kRelations)
+             .isEmpty())
+        return 1;
+    const double first = bench::Seconds([&] { t.Transfer(QStringLiteral("200")); });
+    const QString firstResult = t.b.app.fvek().StatusBar1.Panels(1).Text();
+    const double again = bench::Seconds([&] { t.Transfer(QStringLiteral("200")); });
+    const LogState& log = t.b.app.log;
+    const int created = log.gWbsCreated + log.gNetworksCreated + log.gActivitiesCreated + log.gRelationsCreated;
+
+    // The same calls, recorded in transfers to client 300 and replayed into client 400.
+    auto record = [&](bool on) {
+        t.b.sap.system->SetRecording(on);
+        t.qas->SetRecording(on);
+    };
+    auto take = [&] {
+        QPair<QList<sapsim::RecordedCall>, QList<sapsim::RecordedCall>> calls{t.b.sap.system->calls(), t.qas->calls()};
+        t.b.sap.system->ClearCalls();
+        t.qas->ClearCalls();
+        return calls;
+    };
+    record(true);
+    t.Transfer(QStringLiteral("300"));
+    const auto firstCalls = take();
+    t.Transfer(QStringLiteral("300"));
+    const auto againCalls = take();
+    record(false);
+    auto source = t.Control(t.b.sap.demo.description, t.b.sap.demo.client);
+    auto target = t.Control(kQas.description, QStringLiteral("400"));
+    const double firstDirect = bench::Seconds([&] {
+        Replay(firstCalls.first, *source);
+        Replay(firstCalls.second, *target);
+    });
+    const double againDirect = bench::Seconds([&] {
+        Replay(againCalls.first, *source);
+        Replay(againCalls.second, *target);
+    });
+
+    std::printf("transfer of %d WBS elements, %d activities, %d relations from DEV/100 to QAS/200\n",
+                t.b.app.tables.gEWbsElementTable->RowCount(), t.b.app.tables.gEActivityTable->RowCount(),
+                t.b.app.tables.gERelation->RowCount());
+    std::printf("first:  %.3f s (goal under 4 s); the same calls made directly: %.3f s; ratio %.2f (goal under 2)\n",
+                first, firstDirect, first / firstDirect);
+    std::printf("again:  %.3f s (goal under 4 s); the same calls made directly: %.3f s; ratio %.2f (goal under 2)\n",
+                again, againDirect, again / againDirect);
+    std::printf("first result: %s\n", qPrintable(firstResult));
+    std::printf("objects created by the second transfer: %d\n", created);
+    return 0;
+}
