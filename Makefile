@@ -5,12 +5,17 @@ BUILD_PACKAGES := cmake ninja-build g++ ccache pkgconf qt6-base-dev qt6-charts-d
                   libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
                   adwaita-icon-theme
 TEST_PACKAGES  := xsltproc planner-data poppler-utils
+FUZZ_PACKAGES  := clang libclang-rt-dev
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run
 TEST_DIR := build/test
 
-.PHONY: run test bench deps test-deps build-run build-test clean
+# Seconds each fuzzer runs, and how many run at once.
+FUZZ_TIME ?= 60
+FUZZ_JOBS ?= 1
+
+.PHONY: run test bench fuzz deps test-deps build-run build-test clean
 
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
@@ -39,6 +44,11 @@ test: build-test
 
 bench: build-run
 	@for b in $(RUN_DIR)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The fuzzers (clang, libFuzzer, ASan and UBSan); reports inputs run and findings per target.
+fuzz: deps
+	@tools/install-deps.sh $(FUZZ_PACKAGES)
+	@FUZZ_TIME=$(FUZZ_TIME) FUZZ_JOBS=$(FUZZ_JOBS) JOBS=$(JOBS) tools/fuzz.sh
 
 clean:
 	rm -rf build

@@ -97,13 +97,6 @@ QString ListKey(const ListField& list, int index)
     return list.prefix + QStringLiteral("%1 ").arg(index, list.digits, 10, QLatin1Char('0'));
 }
 
-QString OneLine(QString value)
-{
-    value.remove(QLatin1Char('\r'));
-    value.remove(QLatin1Char('\n'));
-    return value;
-}
-
 bool ToBoolean(const QString& value)
 {
     if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
@@ -201,9 +194,9 @@ QStringList SettingsLines(const Settings& s)
                     if (member.count)
                         last = std::min<int>(s.*(member.count), kMaxListIndex);
                     for (int i = member.first; i <= last; ++i)
-                        lines << ListKey(member, i) + OneLine(member.at(const_cast<Settings&>(s), i));
+                        lines << ListKey(member, i) + rt::OneLine(member.at(const_cast<Settings&>(s), i));
                 } else if constexpr (std::is_same_v<M, QString Settings::*>) {
-                    lines << KeyColumn(d.key) + OneLine(s.*member);
+                    lines << KeyColumn(d.key) + rt::OneLine(s.*member);
                 } else if constexpr (std::is_same_v<M, bool Settings::*>) {
                     lines << KeyColumn(d.key) + (s.*member ? QStringLiteral("True") : QStringLiteral("False"));
                 } else if constexpr (std::is_same_v<M, int16_t Settings::*>) {
@@ -238,6 +231,17 @@ QList<rt::RuntimeError> ApplySettingsLines(Settings& s, const QStringList& lines
         }
     }
     return problems;
+}
+
+QStringList SettingsProblemTexts(const QList<rt::RuntimeError>& problems)
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < problems.size() && i < kSettingsProblemsShown; ++i)
+        texts << problems[i].description();
+    if (problems.size() > kSettingsProblemsShown)
+        texts << QStringLiteral("%1 more lines of Vek.ini are not valid; they were skipped.")
+                     .arg(problems.size() - kSettingsProblemsShown);
+    return texts;
 }
 
 QList<rt::RuntimeError> ReadSettings(Settings& s, const QString& iniPath)

@@ -25,6 +25,11 @@ QStringList SettingsLines(const Settings& s);
 // out of range), in file order. The fields of the good lines keep their new values.
 QList<rt::RuntimeError> ApplySettingsLines(Settings& s, const QStringList& lines);
 
+// What start-up shows of the problems: the first few, then how many more there were (a damaged file
+// must not bring up a message box per line).
+inline constexpr int kSettingsProblemsShown = 3;
+QStringList SettingsProblemTexts(const QList<rt::RuntimeError>& problems);
+
 // The file operations. ReadSettings raises when the file cannot be read (53 when it is missing).
 QList<rt::RuntimeError> ReadSettings(Settings& s, const QString& iniPath);
 void WriteSettings(const Settings& s, const QString& iniPath);

@@ -68,8 +68,8 @@ void Main(App& app)
     EnsureSettingsFile(app);
     Trapped(app, [&] {
         // A bad line is reported and skipped; reading goes on with the next line.
-        for (const rt::RuntimeError& e : ReadSettings(app))
-            app.ui.MsgBox(e.description());
+        for (const QString& text : SettingsProblemTexts(ReadSettings(app)))
+            app.ui.MsgBox(text);
     });
     int started = 0;
     Trapped(app, [&] { started = CheckProjectVersion(app); });

@@ -4,6 +4,7 @@
 #include "platform/msproject/errors.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace msp
 {
@@ -12,8 +13,6 @@ namespace
 {
 
 constexpr int64_t kDay = 1440;
-// A calendar without any working time would send the searches below round forever.
-constexpr int64_t kSearchDays = 366 * 50;
 
 const QDate kEpoch(1899, 12, 30);
 
@@ -22,9 +21,26 @@ int64_t DayIndexOf(const QDate& d)
     return kEpoch.daysTo(d);
 }
 
-[[noreturn]] void RaiseNoWorkingTime(const QString& calendar)
+// Periods inside the day, in order and without overlaps: then a whole day's working minutes are
+// exactly what the walks below count on it.
+WorkingDay Normalized(WorkingDay day)
 {
-    RaiseInvalid(QStringLiteral("The calendar \"%1\" has no working time.").arg(calendar));
+    std::vector<WorkingPeriod> periods;
+    for (WorkingPeriod p : day.periods) {
+        p.from = std::clamp(p.from, 0, int(kDay));
+        p.to = std::clamp(p.to, 0, int(kDay));
+        if (p.to > p.from)
+            periods.push_back(p);
+    }
+    std::sort(periods.begin(), periods.end(), [](const auto& a, const auto& b) { return a.from < b.from; });
+    day.periods.clear();
+    for (const WorkingPeriod& p : periods) {
+        if (!day.periods.empty() && p.from <= day.periods.back().to)
+            day.periods.back().to = std::max(day.periods.back().to, p.to);
+        else
+            day.periods.push_back(p);
+    }
+    return day;
 }
 
 } // namespace
@@ -46,6 +62,21 @@ BaseCalendar::BaseCalendar(QString name) : name_(std::move(name))
         week_[wd - 1] = standard;
 }
 
+void BaseCalendar::RaiseNoWorkingTime() const
+{
+    RaiseInvalid(QStringLiteral("The calendar \"%1\" has no working time.").arg(name_));
+}
+
+void BaseCalendar::RaiseOutside(int step) const
+{
+    RaiseInvalid(step > 0 ? QStringLiteral("The working time on the calendar \"%1\" reaches past the last date a plan "
+                                           "can hold (12/31/9999).")
+                                .arg(name_)
+                          : QStringLiteral("The working time on the calendar \"%1\" reaches before the first date a "
+                                           "plan can hold (1/1/0001).")
+                                .arg(name_));
+}
+
 const WorkingDay& BaseCalendar::WeekDay(int weekday) const
 {
     if (weekday < 1 || weekday > 7)
@@ -57,17 +88,47 @@ void BaseCalendar::SetWeekDay(int weekday, WorkingDay day)
 {
     if (weekday < 1 || weekday > 7)
         RaiseInvalid(QStringLiteral("The weekday %1 is not valid.").arg(weekday));
-    week_[weekday - 1] = std::move(day);
+    week_[weekday - 1] = Normalized(std::move(day));
 }
 
 void BaseCalendar::SetException(const QDate& date, WorkingDay day)
 {
-    exceptions_[DayIndexOf(date)] = std::move(day);
+    SetExceptionPeriod(date, date, std::move(day));
+}
+
+void BaseCalendar::SetExceptionPeriod(const QDate& from, const QDate& to, WorkingDay day)
+{
+    if (!from.isValid() || !to.isValid() || to < from)
+        RaiseInvalid(QStringLiteral("The exception from %1 to %2 is not valid.")
+                         .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    const int64_t first = DayIndexOf(from), last = DayIndexOf(to);
+    Carve(first, last);
+    exceptions_[first] = {last, Normalized(std::move(day))};
 }
 
 void BaseCalendar::ClearException(const QDate& date)
 {
-    exceptions_.erase(DayIndexOf(date));
+    if (date.isValid())
+        Carve(DayIndexOf(date), DayIndexOf(date));
+}
+
+void BaseCalendar::Carve(int64_t first, int64_t last)
+{
+    for (;;) {
+        auto it = exceptions_.upper_bound(last);
+        if (it == exceptions_.begin())
+            return;
+        --it;
+        if (it->second.lastDay < first)
+            return;
+        const int64_t from = it->first;
+        const ExceptionPeriod period = it->second;
+        exceptions_.erase(it);
+        if (period.lastDay > last)
+            exceptions_[last + 1] = {period.lastDay, period.day};
+        if (from < first)
+            exceptions_[from] = {first - 1, period.day};
+    }
 }
 
 int BaseCalendar::WeekDayOf(int64_t dayIndex)
@@ -76,14 +137,21 @@ int BaseCalendar::WeekDayOf(int64_t dayIndex)
     return int(((dayIndex % 7) + 7 + 6) % 7) + 1;
 }
 
+BaseCalendar::ExceptionMap::const_iterator BaseCalendar::ExceptionAt(int64_t dayIndex) const
+{
+    if (exceptions_.empty())
+        return exceptions_.end();
+    auto it = exceptions_.upper_bound(dayIndex);
+    if (it == exceptions_.begin())
+        return exceptions_.end();
+    --it;
+    return dayIndex <= it->second.lastDay ? it : exceptions_.end();
+}
+
 const WorkingDay& BaseCalendar::DayAt(int64_t dayIndex) const
 {
-    if (!exceptions_.empty()) {
-        const auto it = exceptions_.find(dayIndex);
-        if (it != exceptions_.end())
-            return it->second;
-    }
-    return week_[WeekDayOf(dayIndex) - 1];
+    const auto it = ExceptionAt(dayIndex);
+    return it != exceptions_.end() ? it->second.day : week_[WeekDayOf(dayIndex) - 1];
 }
 
 const WorkingDay& BaseCalendar::Day(const QDate& date) const
@@ -91,122 +159,11 @@ const WorkingDay& BaseCalendar::Day(const QDate& date) const
     return DayAt(DayIndexOf(date));
 }
 
-PlanDate BaseCalendar::NextWorkingStart(PlanDate d) const
+int64_t BaseCalendar::WeekMinutes() const
 {
-    if (d.IsNA())
-        return d;
-    int64_t day = d.DayIndex();
-    int minute = d.MinuteOfDay();
-    for (int64_t n = 0; n < kSearchDays; ++n, ++day, minute = 0) {
-        const WorkingDay& hours = DayAt(day);
-        if (!hours.working)
-            continue;
-        for (const auto& p : hours.periods) {
-            if (minute < p.to)
-                return PlanDate::FromMinutes(day * kDay + std::max(minute, p.from));
-        }
-    }
-    RaiseNoWorkingTime(name_);
-}
-
-PlanDate BaseCalendar::PreviousWorkingEnd(PlanDate d) const
-{
-    if (d.IsNA())
-        return d;
-    int64_t day = d.DayIndex();
-    int minute = d.MinuteOfDay();
-    for (int64_t n = 0; n < kSearchDays; ++n, --day, minute = int(kDay)) {
-        const WorkingDay& hours = DayAt(day);
-        if (!hours.working)
-            continue;
-        for (auto p = hours.periods.rbegin(); p != hours.periods.rend(); ++p) {
-            if (minute > p->from)
-                return PlanDate::FromMinutes(day * kDay + std::min(minute, p->to));
-        }
-    }
-    RaiseNoWorkingTime(name_);
-}
-
-PlanDate BaseCalendar::AddWorking(PlanDate from, int64_t minutes) const
-{
-    if (from.IsNA() || minutes == 0)
-        return from;
-    if (minutes < 0)
-        return SubtractWorking(from, -minutes);
-    int64_t day = from.DayIndex();
-    int minute = from.MinuteOfDay();
-    int64_t left = minutes;
-    int64_t idle = 0;
-    for (;; ++day, minute = 0) {
-        const WorkingDay& hours = DayAt(day);
-        if (!hours.working) {
-            if (++idle > kSearchDays)
-                RaiseNoWorkingTime(name_);
-            continue;
-        }
-        idle = 0;
-        for (const auto& p : hours.periods) {
-            if (minute >= p.to)
-                continue;
-            const int start = std::max(minute, p.from);
-            const int64_t span = p.to - start;
-            if (left <= span)
-                return PlanDate::FromMinutes(day * kDay + start + left);
-            left -= span;
-        }
-    }
-}
-
-PlanDate BaseCalendar::SubtractWorking(PlanDate to, int64_t minutes) const
-{
-    if (to.IsNA() || minutes == 0)
-        return to;
-    if (minutes < 0)
-        return AddWorking(to, -minutes);
-    int64_t day = to.DayIndex();
-    int minute = to.MinuteOfDay();
-    int64_t left = minutes;
-    int64_t idle = 0;
-    for (;; --day, minute = int(kDay)) {
-        const WorkingDay& hours = DayAt(day);
-        if (!hours.working) {
-            if (++idle > kSearchDays)
-                RaiseNoWorkingTime(name_);
-            continue;
-        }
-        idle = 0;
-        for (auto p = hours.periods.rbegin(); p != hours.periods.rend(); ++p) {
-            if (minute <= p->from)
-                continue;
-            const int end = std::min(minute, p->to);
-            const int64_t span = end - p->from;
-            if (left <= span)
-                return PlanDate::FromMinutes(day * kDay + end - left);
-            left -= span;
-        }
-    }
-}
-
-int64_t BaseCalendar::WorkingBetween(PlanDate a, PlanDate b) const
-{
-    if (a.IsNA() || b.IsNA())
-        return 0;
-    if (b < a)
-        return -WorkingBetween(b, a);
     int64_t sum = 0;
-    const int64_t lastDay = b.DayIndex();
-    for (int64_t day = a.DayIndex(); day <= lastDay; ++day) {
-        const WorkingDay& hours = DayAt(day);
-        if (!hours.working)
-            continue;
-        const int lo = day == a.DayIndex() ? a.MinuteOfDay() : 0;
-        const int hi = day == lastDay ? b.MinuteOfDay() : int(kDay);
-        for (const auto& p : hours.periods) {
-            const int s = std::max(lo, p.from), e = std::min(hi, p.to);
-            if (e > s)
-                sum += e - s;
-        }
-    }
+    for (const WorkingDay& d : week_)
+        sum += d.WorkingMinutes();
     return sum;
 }
 

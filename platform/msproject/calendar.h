@@ -31,6 +31,13 @@ struct WorkingDay {
     static WorkingDay Working(std::vector<WorkingPeriod> periods) { return {true, std::move(periods)}; }
 };
 
+// Exception days from one day to a last day (day indexes from 1899-12-30), all with the same hours.
+struct ExceptionPeriod {
+    int64_t lastDay = 0;
+    WorkingDay day;
+    bool operator==(const ExceptionPeriod&) const = default;
+};
+
 class BaseCalendar
 {
   public:
@@ -44,9 +51,11 @@ class BaseCalendar
     const WorkingDay& WeekDay(int weekday) const;
     void SetWeekDay(int weekday, WorkingDay day);
     void SetException(const QDate& date, WorkingDay day);
+    // One exception for every day from `from` to `to`; kept as one period however long it is.
+    void SetExceptionPeriod(const QDate& from, const QDate& to, WorkingDay day);
     void ClearException(const QDate& date);
-    // Exception days by day index (days from 1899-12-30), in date order.
-    const std::map<int64_t, WorkingDay>& Exceptions() const { return exceptions_; }
+    // Exception periods by their first day index, in date order; they never overlap.
+    const std::map<int64_t, ExceptionPeriod>& Exceptions() const { return exceptions_; }
 
     const WorkingDay& DayAt(int64_t dayIndex) const;
     const WorkingDay& Day(const QDate& date) const;
@@ -57,6 +66,7 @@ class BaseCalendar
     // The last working moment at or before d (the end of the period it closes).
     PlanDate PreviousWorkingEnd(PlanDate d) const;
     // The moment at which `minutes` of working time from `from` are done; 0 minutes gives `from`.
+    // Raises 1101 when that moment lies outside the dates a plan can hold.
     PlanDate AddWorking(PlanDate from, int64_t minutes) const;
     // The moment from which `minutes` of working time end at `to`.
     PlanDate SubtractWorking(PlanDate to, int64_t minutes) const;
@@ -64,9 +74,25 @@ class BaseCalendar
     int64_t WorkingBetween(PlanDate a, PlanDate b) const;
 
   private:
+    PlanDate Forward(PlanDate from, int64_t minutes) const;
+    PlanDate Backward(PlanDate to, int64_t minutes) const;
+    using ExceptionMap = std::map<int64_t, ExceptionPeriod>;
+    // The exception period holding a day, or end().
+    ExceptionMap::const_iterator ExceptionAt(int64_t dayIndex) const;
+    // The nearest day at or after (or before) a day that has working time.
+    int64_t WorkingDayFrom(int64_t day, int step) const;
+    // Working minutes of the whole days first..last; RegularDays for days without exceptions.
+    int64_t WholeDays(int64_t first, int64_t last) const;
+    int64_t RegularDays(int64_t first, int64_t last) const;
+    int64_t WeekMinutes() const;
+    // Takes the days first..last out of the exception periods.
+    void Carve(int64_t first, int64_t last);
+    [[noreturn]] void RaiseOutside(int step) const;
+    [[noreturn]] void RaiseNoWorkingTime() const;
+
     QString name_;
     std::array<WorkingDay, 7> week_;
-    std::map<int64_t, WorkingDay> exceptions_;
+    ExceptionMap exceptions_;
 };
 
 // The plan's base calendars; names match without regard to case.

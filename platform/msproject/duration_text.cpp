@@ -2,6 +2,7 @@
 #include "platform/msproject/duration_text.h"
 
 #include "platform/msproject/errors.h"
+#include "platform/msproject/plan_date.h"
 
 #include <cmath>
 
@@ -97,7 +98,10 @@ int64_t ParseDurationMinutes(const QString& text, const TimeUnits& units, TimeUn
     const auto amount = ParseAmount(text, defaultUnit, decimal);
     if (!amount || amount->unit == TimeUnit::Percent || amount->value < 0)
         RaiseInvalid(QStringLiteral("The duration \"%1\" is not valid.").arg(text));
-    return int64_t(std::llround(amount->value * double(units.MinutesPer(amount->unit))));
+    const double minutes = amount->value * double(units.MinutesPer(amount->unit));
+    if (!FitsPlanSpan(minutes))
+        RaiseInvalid(QStringLiteral("The duration \"%1\" is longer than a plan can hold.").arg(text));
+    return int64_t(std::llround(minutes));
 }
 
 QString FormatAmount(double value, TimeUnit unit, QChar decimal)

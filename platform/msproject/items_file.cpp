@@ -66,7 +66,7 @@ void WriteItemsFile(const QString& path, const std::vector<PlanItem>& items)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (!file.commit())
+    if (xml.hasError() || !file.commit())
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
 }
 

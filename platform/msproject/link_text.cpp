@@ -2,6 +2,7 @@
 #include "platform/msproject/link_text.h"
 
 #include "platform/msproject/errors.h"
+#include "platform/msproject/plan_date.h"
 
 #include <cmath>
 
@@ -103,6 +104,8 @@ std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& ru
             item.lag = amount->unit == TimeUnit::Percent
                            ? amount->value
                            : std::round(amount->value * double(rules.units.MinutesPer(amount->unit)));
+            if (!FitsPlanSpan(item.lag))
+                RaiseInvalid(QStringLiteral("The lag of the link \"%1\" is longer than a plan can hold.").arg(part));
         }
         items.push_back(item);
     }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -83,13 +84,16 @@ namespace
 
 using Record = PlanFileAccess::Record;
 
+// Unique IDs stay far enough below the largest integer that counting on from them cannot overflow.
+constexpr qint64 kMaxUniqueId = 999999999;
+
 PlanDate IsoDate(QStringView text)
 {
     return PlanDate::FromIso(text.trimmed());
 }
 
-// "PT16H30M0S", "P2DT4H0M0S": a duration of the interchange format, in minutes.
-int64_t IsoMinutes(QStringView text)
+// "PT16H30M0S", "P2DT4H0M0S": a duration of the interchange format, in minutes (not rounded).
+double IsoMinutes(QStringView text)
 {
     double minutes = 0, number = 0, scale = 0;
     bool time = false, negative = false;
@@ -131,7 +135,7 @@ int64_t IsoMinutes(QStringView text)
         if (c != QLatin1Char('.'))
             number = 0, scale = 0;
     }
-    return int64_t(std::llround(negative ? -minutes : minutes));
+    return negative ? -minutes : minutes;
 }
 
 int ClockMinutes(const QString& text)
@@ -145,7 +149,11 @@ struct CalendarRec {
     bool base = true;
     int baseUid = -1;
     std::map<int, WorkingDay> week;
-    std::vector<std::pair<QDate, WorkingDay>> exceptions;
+    struct Exception {
+        QDate from, to;
+        WorkingDay day;
+    };
+    std::vector<Exception> exceptions;
 };
 
 struct ResourceRec {
@@ -166,19 +174,27 @@ class Reader
   public:
     Reader(Application& app, const QString& path) : app_(app), path_(path) {}
 
-    std::unique_ptr<Project> Read()
+    std::unique_ptr<Project> Read(QIODevice& device)
     {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly))
-            RaiseFailed(QStringLiteral("The file \"%1\" cannot be opened.").arg(path_));
-        xml_.setDevice(&file);
+        xml_.setDevice(&device);
         if (!xml_.readNextStartElement() || xml_.name() != QLatin1String("Project"))
             Fail(QStringLiteral("it is not a plan"));
         while (xml_.readNextStartElement())
             ProjectElement();
         if (xml_.hasError())
             Fail(xml_.errorString());
-        return Build();
+        try {
+            auto project = Build();
+            // A plan that cannot be scheduled (a loop of links, dates past the last one a plan can
+            // hold) is refused here, not at the first read of a date.
+            if (app_.Calculation())
+                project->EnsureCurrent();
+            return project;
+        } catch (const rt::RuntimeError& e) {
+            if (e.number() == kMethodFailed)
+                throw;
+            Fail(e.description());
+        }
     }
 
   private:
@@ -213,9 +229,45 @@ class Reader
     QString Value() { return Text().toString(); }
     int Int() { return Text().trimmed().toInt(); }
     qint64 Long() { return Text().trimmed().toLongLong(); }
-    double Double() { return Text().trimmed().toDouble(); }
+    double Double()
+    {
+        const QString name = ElementName();
+        const QStringView text = Text().trimmed();
+        const double v = text.toDouble();
+        if (!std::isfinite(v))
+            Fail(QStringLiteral("the number \"%1\" of <%2> is not valid").arg(text, name));
+        return v;
+    }
     PlanDate Date() { return IsoDate(Text()); }
-    int64_t Minutes() { return IsoMinutes(Text()); }
+    // A duration of a task: never negative, and no longer than a plan can hold.
+    int64_t Minutes()
+    {
+        const QString name = ElementName();
+        const QStringView text = Text();
+        const double minutes = IsoMinutes(text);
+        if (!FitsPlanSpan(minutes) || minutes < 0)
+            Fail(QStringLiteral("the duration \"%1\" of <%2> is not valid or longer than a plan can hold")
+                     .arg(text.trimmed(), name));
+        return int64_t(std::llround(minutes));
+    }
+    // A unique ID, or -1 when the text is none.
+    qint64 Uid()
+    {
+        bool ok = false;
+        const qint64 v = Text().trimmed().toLongLong(&ok);
+        return ok ? v : -1;
+    }
+    // Other IDs are counted on from a unique ID, so it must leave room above. A blank row's does not
+    // matter (the writer numbers blank rows itself).
+    int CheckedUid(qint64 uid, bool isNull, const char* what)
+    {
+        if (isNull)
+            return 0;
+        if (uid < 0 || uid > kMaxUniqueId)
+            Fail(QStringLiteral("the unique ID %1 of a %2 is not valid").arg(uid).arg(QLatin1String(what)));
+        return int(uid);
+    }
+    QString ElementName() const { return xml_.name().toString(); }
 
     void ProjectElement()
     {
@@ -342,18 +394,18 @@ class Reader
         day.working = working;
         if (type >= 1 && type <= 7)
             c.week[type] = day;
-        else if (type == 0 && from.isValid())
-            for (QDate d = from; d <= (to.isValid() ? to : from); d = d.addDays(1))
-                c.exceptions.emplace_back(d, day);
+        else if (type == 0 && from.isValid() && (!to.isValid() || to >= from))
+            c.exceptions.push_back({from, to.isValid() ? to : from, day});
     }
 
     void TaskElement()
     {
         Record r;
+        qint64 uid = 0;
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                r.uid = Int();
+                uid = Uid();
             else if (n == QLatin1String("ID"))
                 r.id = Int();
             else if (n == QLatin1String("IsNull"))
@@ -407,6 +459,7 @@ class Reader
             else
                 xml_.skipCurrentElement();
         }
+        r.uid = CheckedUid(uid, r.isNull || r.id == 0, "task");
         tasks_.push_back(std::move(r));
     }
 
@@ -419,9 +472,11 @@ class Reader
                 p.uid = Int();
             else if (n == QLatin1String("Type"))
                 p.type = Int();
-            else if (n == QLatin1String("LinkLag"))
+            else if (n == QLatin1String("LinkLag")) {
                 p.lag = Double() / 10;
-            else if (n == QLatin1String("LagFormat"))
+                if (!FitsPlanSpan(p.lag))
+                    Fail(QStringLiteral("the lag %1 is longer than a plan can hold").arg(p.lag));
+            } else if (n == QLatin1String("LagFormat"))
                 p.format = Int();
             else
                 xml_.skipCurrentElement();
@@ -471,10 +526,11 @@ class Reader
     void ResourceElement()
     {
         ResourceRec r;
+        qint64 uid = 0;
         while (xml_.readNextStartElement()) {
             const auto n = xml_.name();
             if (n == QLatin1String("UID"))
-                r.uid = Int();
+                uid = Uid();
             else if (n == QLatin1String("IsNull"))
                 r.isNull = Int() != 0;
             else if (n == QLatin1String("Name"))
@@ -490,6 +546,7 @@ class Reader
             else
                 xml_.skipCurrentElement();
         }
+        r.uid = CheckedUid(uid, r.isNull, "resource");
         resources_.push_back(std::move(r));
     }
 
@@ -516,11 +573,11 @@ class Reader
     {
         auto project = std::make_unique<Project>(app_, QString());
         Project& p = *project;
-        if (minutesPerDay_ > 0)
+        if (minutesPerDay_ != 0)
             p.SetHoursPerDay(double(minutesPerDay_) / 60.0);
-        if (minutesPerWeek_ > 0)
+        if (minutesPerWeek_ != 0)
             p.SetMinutesPerWeek(minutesPerWeek_);
-        if (daysPerMonth_ > 0)
+        if (daysPerMonth_ != 0)
             p.SetDaysPerMonth(daysPerMonth_);
         if (defaultStart_ >= 0 && defaultFinish_ >= 0)
             p.SetDefaultTimes(defaultStart_, defaultFinish_ <= defaultStart_ ? 1440 : defaultFinish_);
@@ -537,8 +594,8 @@ class Reader
                 cal = &p.BaseCalendars().Add(c.name.isEmpty() ? QStringLiteral("Calendar %1").arg(c.uid) : c.name);
             for (const auto& [wd, day] : c.week)
                 cal->SetWeekDay(wd, day);
-            for (const auto& [date, day] : c.exceptions)
-                cal->SetException(date, day);
+            for (const auto& e : c.exceptions)
+                cal->SetExceptionPeriod(e.from, e.to, e.day);
             calendarByUid[c.uid] = cal;
         }
         for (const CalendarRec& c : calendars_) {
@@ -635,7 +692,15 @@ class Reader
 
 std::unique_ptr<Project> ReadMspdi(Application& app, const QString& path)
 {
-    return Reader(app, path).Read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseFailed(QStringLiteral("The file \"%1\" cannot be opened.").arg(path));
+    return Reader(app, path).Read(file);
+}
+
+std::unique_ptr<Project> ReadMspdi(Application& app, QIODevice& device, const QString& name)
+{
+    return Reader(app, name).Read(device);
 }
 
 } // namespace msp

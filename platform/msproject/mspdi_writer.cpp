@@ -48,7 +48,15 @@ class Writer
 
     void Write()
     {
-        p_.EnsureCurrent();
+        // A plan the scheduler refuses is saved with the dates it has, so that no plan is stuck
+        // unsaved; its next calculation says what is wrong.
+        try {
+            p_.EnsureCurrent();
+        } catch (const rt::RuntimeError&) {
+            p_.HoldSchedule(true);
+            held_ = true;
+            p_.EnsureCurrent();
+        }
         NumberCalendars();
         xml_.writeStartDocument(QStringLiteral("1.0"), true);
         xml_.writeDefaultNamespace(kNs);
@@ -82,13 +90,56 @@ class Writer
         xml_.writeEndDocument();
     }
 
+    ~Writer()
+    {
+        if (held_)
+            p_.HoldSchedule(false);
+    }
+
+    bool HasError() const { return xml_.hasError(); }
+
   private:
     void Text(const char* name, const QString& value)
     {
         if (!value.isEmpty())
-            xml_.writeTextElement(QLatin1String(name), value);
+            Always(name, value);
     }
-    void Always(const char* name, const QString& value) { xml_.writeTextElement(QLatin1String(name), value); }
+    // Carriage returns go as character references, which a reader keeps (a bare CR LF reads back as
+    // LF); a character XML cannot hold at all stops the save with the field and task named.
+    void Always(const char* name, const QString& value)
+    {
+        xml_.writeStartElement(QLatin1String(name));
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            const char16_t c = value[i].unicode();
+            if (c == u'\r') {
+                xml_.writeCharacters(value.mid(from, i - from));
+                xml_.writeEntityReference(QStringLiteral("#13"));
+                from = i + 1;
+            } else if (!XmlCanHold(value, i)) {
+                RaiseFailed(QStringLiteral("The plan cannot be saved: %1 of %2 holds the character U+%3, which the "
+                                           "file cannot hold.")
+                                .arg(QLatin1String(name), where_)
+                                .arg(int(c), 4, 16, QLatin1Char('0')));
+            }
+        }
+        xml_.writeCharacters(value.mid(from));
+        xml_.writeEndElement();
+    }
+
+    // XML 1.0 holds tab, line feed, carriage return and the characters from U+0020 on, except
+    // unpaired surrogates and U+FFFE/U+FFFF.
+    static bool XmlCanHold(const QString& s, qsizetype i)
+    {
+        const QChar c = s[i];
+        if (c.unicode() < 0x20)
+            return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        if (c.isHighSurrogate())
+            return i + 1 < s.size() && s[i + 1].isLowSurrogate();
+        if (c.isLowSurrogate())
+            return i > 0 && s[i - 1].isHighSurrogate();
+        return c.unicode() != 0xFFFE && c.unicode() != 0xFFFF;
+    }
 
     void NumberCalendars()
     {
@@ -122,15 +173,16 @@ class Writer
         xml_.writeEndElement();
     }
 
-    void WriteDay(int dayType, const WorkingDay& day, PlanDate exceptionDay = {})
+    // An exception covers the days firstDay..lastDay (day indexes); weekdays have none.
+    void WriteDay(int dayType, const WorkingDay& day, int64_t firstDay = 0, int64_t lastDay = -1)
     {
         xml_.writeStartElement(QStringLiteral("WeekDay"));
         Always("DayType", QString::number(dayType));
         Always("DayWorking", day.working ? QStringLiteral("1") : QStringLiteral("0"));
-        if (!exceptionDay.IsNA()) {
+        if (lastDay >= firstDay) {
             xml_.writeStartElement(QStringLiteral("TimePeriod"));
-            Always("FromDate", exceptionDay.ToIso());
-            Always("ToDate", PlanDate::FromMinutes(exceptionDay.minutes() + 1439).ToIso());
+            Always("FromDate", PlanDate::FromMinutes(firstDay * 1440).ToIso());
+            Always("ToDate", PlanDate::FromMinutes(lastDay * 1440 + 1439).ToIso());
             xml_.writeEndElement();
         }
         if (day.working && !day.periods.empty()) {
@@ -150,6 +202,7 @@ class Writer
     {
         xml_.writeStartElement(QStringLiteral("Calendars"));
         for (const auto& c : p_.BaseCalendars()) {
+            where_ = QStringLiteral("calendar %1").arg(calendarUid_.at(c.get()));
             xml_.writeStartElement(QStringLiteral("Calendar"));
             Always("UID", QString::number(calendarUid_.at(c.get())));
             Always("Name", c->Name());
@@ -158,8 +211,8 @@ class Writer
             xml_.writeStartElement(QStringLiteral("WeekDays"));
             for (int wd = 1; wd <= 7; ++wd)
                 WriteDay(wd, c->WeekDay(wd));
-            for (const auto& [day, hours] : c->Exceptions())
-                WriteDay(0, hours, PlanDate::FromMinutes(day * 1440));
+            for (const auto& [first, period] : c->Exceptions())
+                WriteDay(0, period.day, first, period.lastDay);
             xml_.writeEndElement();
             xml_.writeEndElement();
         }
@@ -200,6 +253,7 @@ class Writer
 
     void WriteTask(Task& t, int id)
     {
+        where_ = QStringLiteral("task %1").arg(id);
         xml_.writeStartElement(QStringLiteral("Task"));
         Always("UID", QString::number(t.UniqueID()));
         Always("ID", QString::number(id));
@@ -314,6 +368,7 @@ class Writer
                 xml_.writeEndElement();
                 continue;
             }
+            where_ = QStringLiteral("resource %1").arg(id);
             Always("UID", QString::number(r->UniqueID()));
             Always("ID", QString::number(id));
             Always("Name", r->Name());
@@ -353,6 +408,8 @@ class Writer
     int nextCalendarUid_ = 1;
     std::set<int> used_;
     std::vector<int> outline_;
+    QString where_ = QStringLiteral("the plan");
+    bool held_ = false;
 };
 
 } // namespace
@@ -362,7 +419,10 @@ QByteArray MspdiBytes(Project& project)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    Writer(project, buffer).Write();
+    Writer writer(project, buffer);
+    writer.Write();
+    if (writer.HasError())
+        RaiseFailed(QStringLiteral("The plan \"%1\" cannot be written.").arg(project.Name()));
     return bytes;
 }
 
@@ -371,8 +431,10 @@ void WriteMspdi(Project& project, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
-    Writer(project, file).Write();
-    if (!file.commit())
+    // Until the commit the old file stays as it was; an error leaves it so.
+    Writer writer(project, file);
+    writer.Write();
+    if (writer.HasError() || !file.commit())
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
 }
 

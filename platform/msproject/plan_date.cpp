@@ -44,9 +44,15 @@ PlanDate PlanDate::FromDateTime(const QDateTime& dt)
 
 PlanDate PlanDate::FromDayNumber(double day)
 {
-    if (!std::isfinite(day))
+    const double minutes = day * double(kDay);
+    if (!(minutes >= double(kFirstMinute) && minutes <= double(kLastMinute)))
         return {};
-    return PlanDate(int64_t(std::llround(day * double(kDay))));
+    return PlanDate(int64_t(std::llround(minutes)));
+}
+
+bool FitsPlanSpan(double minutes)
+{
+    return std::isfinite(minutes) && std::fabs(minutes) <= double(PlanDate::kMaxSpan);
 }
 
 int64_t PlanDate::DayIndex() const
@@ -181,18 +187,34 @@ bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int def
     return true;
 }
 
+namespace
+{
+
+PlanDate Held(PlanDate d, const QVariant& value)
+{
+    if (!d.IsNA() && !d.InRange())
+        RaiseInvalid(QStringLiteral("The date \"%1\" lies outside the dates a plan can hold.").arg(value.toString()));
+    return d;
+}
+
+} // namespace
+
 PlanDate ToPlanDate(const QVariant& value, const rt::LocaleProfile& locale, int defaultMinuteOfDay)
 {
     switch (value.typeId()) {
     case QMetaType::QDateTime:
-        return PlanDate::FromDateTime(value.toDateTime());
+        return Held(PlanDate::FromDateTime(value.toDateTime()), value);
     case QMetaType::QDate:
-        return PlanDate::FromDate(value.toDate(), defaultMinuteOfDay);
+        return Held(PlanDate::FromDate(value.toDate(), defaultMinuteOfDay), value);
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
-    case QMetaType::LongLong:
-        return PlanDate::FromDayNumber(value.toDouble());
+    case QMetaType::LongLong: {
+        const PlanDate d = PlanDate::FromDayNumber(value.toDouble());
+        if (d.IsNA())
+            RaiseInvalid(QStringLiteral("The value %1 is not a date a plan can hold.").arg(value.toDouble()));
+        return d;
+    }
     default:
         break;
     }

@@ -21,6 +21,13 @@ class PlanDate
 {
   public:
     static constexpr int64_t kNA = std::numeric_limits<int64_t>::min();
+    // The dates a plan can hold are those its files can write: 0001-01-01 00:00 to 9999-12-31 23:59.
+    static constexpr int64_t kFirstMinute = -998773920;
+    static constexpr int64_t kLastMinute = 4260191039;
+    static constexpr int64_t kFirstDay = kFirstMinute / 1440;
+    static constexpr int64_t kLastDay = kLastMinute / 1440;
+    // No duration or lag reaches further than from the first date to the last.
+    static constexpr int64_t kMaxSpan = kLastMinute - kFirstMinute;
 
     constexpr PlanDate() = default; // NA
     static constexpr PlanDate FromMinutes(int64_t minutes) { return PlanDate(minutes); }
@@ -29,6 +36,7 @@ class PlanDate
     static PlanDate FromDayNumber(double day);
 
     constexpr bool IsNA() const { return m_ == kNA; }
+    constexpr bool InRange() const { return m_ >= kFirstMinute && m_ <= kLastMinute; }
     constexpr int64_t minutes() const { return m_; }
     QDateTime ToDateTime() const; // invalid when NA
     QDate Date() const;
@@ -48,6 +56,9 @@ class PlanDate
     constexpr explicit PlanDate(int64_t m) : m_(m) {}
     int64_t m_ = kNA;
 };
+
+// Whether a number of minutes (a duration or lag) is finite and no longer than a plan can hold.
+bool FitsPlanSpan(double minutes);
 
 // Reads a date written as the user's settings write it (short date in the given order, optional time
 // "H:mm[:ss] [AM|PM]"), or ISO, or "NA". A date without a time takes defaultMinuteOfDay. Returns false

@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+class QIODevice;
+
 namespace msp
 {
 
@@ -20,6 +22,7 @@ PlanFileKind DetectPlanFile(const QString& path);
 
 // Reads an MSPDI file into a new plan of the application; raises 1004 when it cannot.
 std::unique_ptr<Project> ReadMspdi(Application& app, const QString& path);
+std::unique_ptr<Project> ReadMspdi(Application& app, QIODevice& device, const QString& name);
 // Writes the plan as MSPDI, atomically; raises 1004 when the file cannot be written.
 void WriteMspdi(Project& project, const QString& path);
 // The MSPDI text of a plan.

@@ -71,6 +71,20 @@ void Project::SetHoursPerDay(double hours)
     MarkChanged(true, false);
 }
 
+void Project::SetMinutesPerWeek(int64_t minutes)
+{
+    if (minutes < 1 || minutes > 7 * 1440)
+        RaiseInvalid(QStringLiteral("The minutes per week %1 are not valid.").arg(minutes));
+    units_.minutesPerWeek = minutes;
+}
+
+void Project::SetDaysPerMonth(int64_t days)
+{
+    if (days < 1 || days > 31)
+        RaiseInvalid(QStringLiteral("The days per month %1 are not valid.").arg(days));
+    units_.daysPerMonth = days;
+}
+
 void Project::SetDefaultTimes(int startMinute, int finishMinute)
 {
     defaultStart_ = startMinute;
@@ -166,7 +180,7 @@ void Project::EnsureCurrent()
         return;
     // With calculation off the dates stay as they are until the next calculation; the outline and
     // the summaries still follow the changes.
-    if (scheduleStale_ && app_->Calculation())
+    if (scheduleStale_ && app_->Calculation() && !scheduleHeld_)
         Update(true);
     else if (outlineStale_ || rollupStale_)
         Update(false);

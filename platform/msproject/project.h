@@ -69,8 +69,9 @@ class Project
     double HoursPerDay() const { return double(units_.minutesPerDay) / 60.0; }
     void SetHoursPerDay(double hours);
     const TimeUnits& Units() const { return units_; }
-    void SetMinutesPerWeek(int64_t minutes) { units_.minutesPerWeek = minutes; }
-    void SetDaysPerMonth(int64_t days) { units_.daysPerMonth = days; }
+    // Raise 1101 beyond a week's minutes and a month's days.
+    void SetMinutesPerWeek(int64_t minutes);
+    void SetDaysPerMonth(int64_t days);
     // Times a date without a time takes: the start for starts, the finish for finishes.
     int DefaultStartTime() const { return defaultStart_; }
     int DefaultFinishTime() const { return defaultFinish_; }
@@ -96,6 +97,9 @@ class Project
 
     // Brings outline, roll-ups and (with calculation on) the schedule up to date.
     void EnsureCurrent();
+    // While held, the plan is not scheduled and reads give the dates as they stand (so a plan the
+    // scheduler refuses can still be saved).
+    void HoldSchedule(bool hold) { scheduleHeld_ = hold; }
     // Brings only the outline (levels, parents, summary flags) up to date.
     void EnsureOutline();
     // Marks what a change touched; listeners (the plan window) hear of every change.
@@ -134,6 +138,7 @@ class Project
     bool scheduleStale_ = false;
     bool rollupStale_ = false;
     bool updating_ = false;
+    bool scheduleHeld_ = false;
     int nextAssignmentId_ = 1;
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;

@@ -36,9 +36,16 @@ void Task::RefreshIfSummary() const
 int64_t Task::MinutesOf(const QVariant& value, TimeUnit unit) const
 {
     const TimeUnits& units = project_->Units();
-    const int64_t minutes = value.typeId() == QMetaType::QString
-                                ? ParseDurationMinutes(value.toString(), units, unit, project_->Decimal())
-                                : std::llround(value.toDouble() * double(units.MinutesPer(unit)));
+    if (value.typeId() == QMetaType::QString)
+        return CheckedMinutes(ParseDurationMinutes(value.toString(), units, unit, project_->Decimal()), value);
+    const double minutes = value.toDouble() * double(units.MinutesPer(unit));
+    if (!FitsPlanSpan(minutes))
+        RaiseInvalid(QStringLiteral("The time %1 is longer than a plan can hold.").arg(value.toString()));
+    return CheckedMinutes(std::llround(minutes), value);
+}
+
+int64_t Task::CheckedMinutes(int64_t minutes, const QVariant& value)
+{
     if (minutes < 0)
         RaiseInvalid(QStringLiteral("The time %1 is not valid.").arg(value.toString()));
     return minutes;

@@ -186,6 +186,7 @@ class Task
     void RefreshOutline() const;
     void RefreshIfSummary() const;
     int64_t MinutesOf(const QVariant& value, TimeUnit defaultUnit) const;
+    static int64_t CheckedMinutes(int64_t minutes, const QVariant& value);
     void UnlinkSuccessor(Task* successor);
     void AddLink(Task& successor, LinkType type, double lag, TimeUnit lagUnit);
     // With calculation on, a link that closes a loop is refused as it is written.

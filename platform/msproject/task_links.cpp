@@ -103,6 +103,8 @@ void Task::AddLink(Task& successor, LinkType type, double lag, TimeUnit lagUnit)
 {
     if (&successor == this)
         RaiseInvalid(QStringLiteral("Task %1 cannot be linked to itself.").arg(id_));
+    if (!FitsPlanSpan(lag))
+        RaiseInvalid(QStringLiteral("The lag %1 is longer than a plan can hold.").arg(lag));
     for (Link& link : successors_) {
         if (link.task == &successor) {
             link = {&successor, type, lag, lagUnit};
@@ -117,8 +119,7 @@ void Task::AddLink(Task& successor, LinkType type, double lag, TimeUnit lagUnit)
 
 void Task::CheckNoLoop(const std::vector<std::pair<Task*, Task*>>& added) const
 {
-    if (!project_->Parent().Calculation())
-        return;
+    // Checked whatever the calculation switch says: a loop made while it is off could never be scheduled.
     for (const auto& [from, to] : added) {
         // Is `from` reachable from `to`? Then the new link closes a loop; the path names it.
         std::unordered_map<const Task*, const Task*> cameFrom{{to, nullptr}};

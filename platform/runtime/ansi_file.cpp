@@ -76,17 +76,21 @@ QStringList ReadAnsiLines(const QString& path)
     const QByteArray all = f.readAll();
     if (f.error() != QFileDevice::NoError)
         Raise(kDeviceIO, ErrorText(kDeviceIO) + QStringLiteral(": ") + path);
+    return SplitAnsiLines(all);
+}
+
+QStringList SplitAnsiLines(const QByteArray& all)
+{
     QStringList lines;
     qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = all.indexOf('\n', start);
-        const bool last = end < 0;
-        if (last)
-            end = all.size();
-        qsizetype stop = end;
-        if (stop > start && all[stop - 1] == '\r')
-            --stop;
-        lines.append(FromCp1252(all.mid(start, stop - start)));
+    const qsizetype size = all.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && all[end] != '\n' && all[end] != '\r')
+            ++end;
+        lines.append(FromCp1252(all.mid(start, end - start)));
+        if (end < size && all[end] == '\r' && end + 1 < size && all[end + 1] == '\n')
+            ++end;
         start = end + 1;
     }
     return lines;

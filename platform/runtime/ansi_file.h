@@ -19,8 +19,10 @@ namespace rt
 QByteArray ToCp1252(const QString& text);
 QString FromCp1252(const QByteArray& bytes);
 
-// The lines of a file; CR LF, LF and a last line without an end all read as lines.
+// The lines of a file; CR LF, LF, a lone CR and a last line without an end all end a line.
 QStringList ReadAnsiLines(const QString& path);
+// The lines of a file's bytes, as ReadAnsiLines reads them.
+QStringList SplitAnsiLines(const QByteArray& bytes);
 // Replaces the file with these lines, atomically.
 void WriteAnsiLines(const QString& path, const QStringList& lines);
 // Adds lines at the end, creating the file when it is missing.

@@ -88,6 +88,13 @@ QString PadRight(const QString& s, int n)
     return s.leftJustified(n, QLatin1Char(' '), true);
 }
 
+QString OneLine(QString s)
+{
+    s.remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char('\n'));
+    return s;
+}
+
 QString Str(qint64 v)
 {
     return v < 0 ? QString::number(v) : QLatin1Char(' ') + QString::number(v);

@@ -27,6 +27,8 @@ int InStr(const QString& text, const QString& find);
 QString Replace(const QString& text, const QString& find, const QString& with);
 // Pads with blanks on the right, or cuts, to exactly n characters (fixed-width columns).
 QString PadRight(const QString& s, int n);
+// The text without its line breaks (CR and LF), fit to be one value of a line-based file.
+QString OneLine(QString s);
 
 // Str: " 5", "-5", " 2.5" (a point, whatever the locale).
 QString Str(double v);

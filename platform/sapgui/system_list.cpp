@@ -2,6 +2,7 @@
 #include "platform/sapgui/system_list.h"
 
 #include "platform/runtime/ansi_file.h"
+#include "platform/runtime/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,11 +19,16 @@ const QString kDatabase = QStringLiteral("Database");
 
 SystemList SystemList::Load(const QString& path)
 {
-    SystemList list;
     if (!QFileInfo::exists(path))
-        return list;
+        return {};
+    return Parse(rt::ReadAnsiLines(path));
+}
+
+SystemList SystemList::Parse(const QStringList& lines)
+{
+    SystemList list;
     SystemEntry* current = nullptr;
-    for (const QString& raw : rt::ReadAnsiLines(path)) {
+    for (const QString& raw : lines) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
@@ -53,15 +59,24 @@ SystemList SystemList::Load(const QString& path)
 void SystemList::Save(const QString& path) const
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    rt::WriteAnsiLines(path, Lines());
+}
+
+QStringList SystemList::Lines() const
+{
     QStringList lines;
     int n = 0;
+    auto line = [&](const QString& key, const QString& value) { lines << key + QLatin1Char('=') + rt::OneLine(value); };
     for (const auto& e : entries) {
-        lines << QStringLiteral("[System%1]").arg(++n) << kDescription + QLatin1Char('=') + e.description
-              << kSystemId + QLatin1Char('=') + e.systemId << kHost + QLatin1Char('=') + e.hostName
-              << kNumber + QLatin1Char('=') + e.systemNumber << kDatabase + QLatin1Char('=') + e.database
-              << QString();
+        lines << QStringLiteral("[System%1]").arg(++n);
+        line(kDescription, e.description);
+        line(kSystemId, e.systemId);
+        line(kHost, e.hostName);
+        line(kNumber, e.systemNumber);
+        line(kDatabase, e.database);
+        lines << QString();
     }
-    rt::WriteAnsiLines(path, lines);
+    return lines;
 }
 
 std::optional<SystemEntry> SystemList::Find(const QString& nameOrId) const

@@ -26,8 +26,11 @@ public:
 
     // A missing file gives an empty list.
     static SystemList Load(const QString& path);
+    static SystemList Parse(const QStringList& lines);
     // Replaces the file atomically.
     void Save(const QString& path) const;
+    // The file's lines; line breaks inside a value are dropped, so no value can start an entry.
+    QStringList Lines() const;
     // By description, else by system ID, without regard to case.
     std::optional<SystemEntry> Find(const QString& nameOrId) const;
 };

@@ -94,20 +94,39 @@ const unsigned char* Statement::RawText(int column, int* bytes) const
     return text;
 }
 
-Database::Database(const QString& path) : path_(path)
+Database::Database(const QString& path, bool create) : path_(path)
 {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
         sqlite3_close(db_);
         db_ = nullptr;
         rt::Raise(rt::kPathFileAccess, QStringLiteral("Cannot open SAP system %1: %2").arg(path, message));
     }
-    sqlite3_busy_timeout(db_, 5000);
-    Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    // ABAP's LIKE distinguishes case.
-    Exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+    // A file that is no database fails only here; the destructor does not run for a constructor that
+    // throws, so the handle is closed before the error goes on.
+    try {
+        sqlite3_busy_timeout(db_, 5000);
+        Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // ABAP's LIKE distinguishes case.
+        Exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+bool Database::Busy() const
+{
+    const int code = sqlite3_errcode(db_) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+void Database::SetBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 Database::~Database()

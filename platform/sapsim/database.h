@@ -50,14 +50,19 @@ private:
 
 class Database {
 public:
-    // Opens or creates the file; raises a run-time error when it cannot.
-    explicit Database(const QString& path);
+    // Opens or creates the file; raises a run-time error when it cannot. With create false a missing
+    // file is not made.
+    explicit Database(const QString& path, bool create = true);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     void Exec(const QString& sql);
     sqlite3* handle() const { return db_; }
+    // Whether the last failure was another connection holding the database.
+    bool Busy() const;
+    // How long a statement waits for another connection's lock before it fails.
+    void SetBusyTimeout(int milliseconds);
     const QString& path() const { return path_; }
 
 private:

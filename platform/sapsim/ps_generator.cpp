@@ -190,6 +190,12 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
 QString GenerateProject(System& system, const QString& client, const QString& project, int activities, int relations,
                         int wbsElements)
 {
+    if (activities < 0 || activities > kMaxGeneratedActivities)
+        return QStringLiteral("the number of activities must lie between 0 and %1").arg(kMaxGeneratedActivities);
+    if (relations < 0)
+        return QStringLiteral("the number of relations must not be negative");
+    if (wbsElements < 0 || wbsElements > kMaxGeneratedActivities)
+        return QStringLiteral("the number of WBS elements must lie between 0 and %1").arg(kMaxGeneratedActivities);
     GeneratedProject generated = BuildProject(system, project, activities, relations, nullptr, wbsElements);
     sapgui::CallFrame frame;
     frame.name = QStringLiteral("WorkBreakdownStruct.Maintain");

@@ -24,7 +24,11 @@ struct GeneratedProject {
 GeneratedProject BuildProject(System& system, const QString& project, int activities, int relations,
                               sapgui::LocalePtr locale = nullptr, int wbsElements = 0);
 
-// Creates the project in a client; answers an empty text, or the first error of the call.
+// Networks are numbered with four digits, 100 activities each.
+inline constexpr int kMaxGeneratedActivities = 999900;
+
+// Creates the project in a client; answers an empty text, or the first error of the call (or why the
+// counts cannot be generated).
 QString GenerateProject(System& system, const QString& client, const QString& project, int activities, int relations,
                         int wbsElements = 0);
 

@@ -81,7 +81,8 @@ SeedSettings DemoSettings()
     return s;
 }
 
-int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client)
+int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client,
+             bool keepExisting)
 {
     const TableDef* def = system.dictionary().Find(table);
     if (!def || def->structure)
@@ -97,7 +98,7 @@ int LoadRows(System& system, const QString& table, const QStringList& lines, con
         columns.append(i);
     }
     const rt::LocaleProfile locale = rt::LocaleProfile::EnglishUS();
-    RowWriter writer(system.db(), *def);
+    RowWriter writer(system.db(), *def, !keepExisting);
     int count = 0;
     for (int l = 1; l < lines.size(); ++l) {
         const QStringList values = SplitSeedLine(lines[l]);
@@ -127,7 +128,7 @@ int LoadSeed(System& system, const QString& client, SeedContent content)
         const QString table = file.chopped(4);
         if (content == SeedContent::CustomizingOnly && IsProjectTable(table))
             continue;
-        count += LoadRows(system, table, ReadTextLines(clientFolder + file), client);
+        count += LoadRows(system, table, ReadTextLines(clientFolder + file), client, true);
     }
     const QString globalFolder = kRoot + QStringLiteral("global/");
     for (const QString& file : QDir(globalFolder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name)) {

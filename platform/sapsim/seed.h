@@ -34,13 +34,16 @@ SeedSettings DemoSettings();
 enum class SeedContent { CustomizingAndDemo, CustomizingOnly };
 
 // Loads the customizing and demo rows into a client (and the cross-client tables when they are empty).
-// Answers the number of rows written.
+// Rows the client has already (its number ranges, a changed customizing row) stay as they are.
+// Answers the number of seed rows read.
 int LoadSeed(System& system, const QString& client, SeedContent content = SeedContent::CustomizingAndDemo);
 // Whether a table holds Project System objects (projects, WBS, networks ...) rather than customizing.
 bool IsProjectTable(const QString& table);
 
 // Loads rows from "TABLE.csv"-style text: a header line of field names, then ';'-separated values in
-// their external form (dates YYYYMMDD). The client goes into MANDT.
-int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client);
+// their external form (dates YYYYMMDD). The client goes into MANDT. A row whose key exists replaces
+// it, or, with keepExisting, is passed over.
+int LoadRows(System& system, const QString& table, const QStringList& lines, const QString& client,
+             bool keepExisting = false);
 
 } // namespace sapsim

@@ -6,6 +6,8 @@
 #include "platform/sapgui/cell.h"
 #include "platform/sapsim/storage.h"
 
+#include <algorithm>
+
 namespace sapsim {
 
 namespace {
@@ -18,6 +20,18 @@ struct Token {
 struct ParseError {
     QString reason;
 };
+
+// Parentheses may nest this deep in the text; the parser recurses once per level.
+constexpr int kMaxNesting = 50;
+// Predicates and bound values of one selection.
+constexpr int kMaxTerms = 10000;
+constexpr int kMaxValues = 10000;
+// A chain of one operator goes into the statement in groups of this many terms.
+constexpr size_t kChunk = 32;
+// SQLite's parser overflows its stack from about 30 nested groups (each "x AND (" takes three
+// places) and refuses expressions more than 1000 deep; the statement stays well inside both.
+constexpr int kMaxSqlNesting = 24;
+constexpr int kMaxSqlHeight = 900;
 
 class Lexer {
 public:
@@ -142,38 +156,41 @@ private:
         Take();
     }
 
-    static std::unique_ptr<SelectionNode> Join(SelectionNode::Kind kind, std::unique_ptr<SelectionNode> a,
-                                               std::unique_ptr<SelectionNode> b)
+    // a OP b OP c is one node; a parenthesised chain of the same operator joins it.
+    static void Append(SelectionNode& chain, std::unique_ptr<SelectionNode> child)
     {
+        if (child->kind != chain.kind) {
+            chain.children.push_back(std::move(child));
+            return;
+        }
+        for (auto& grandchild : child->children)
+            chain.children.push_back(std::move(grandchild));
+    }
+
+    template <typename Next>
+    std::unique_ptr<SelectionNode> Chain(SelectionNode::Kind kind, const char* word, Next next)
+    {
+        auto first = (this->*next)();
+        if (!IsWord(word))
+            return first;
         auto node = std::make_unique<SelectionNode>();
         node->kind = kind;
-        node->children.push_back(std::move(a));
-        node->children.push_back(std::move(b));
-        return node;
-    }
-
-    std::unique_ptr<SelectionNode> Condition()
-    {
-        auto node = Term();
-        while (IsWord("OR")) {
+        Append(*node, std::move(first));
+        while (IsWord(word)) {
             Take();
-            node = Join(SelectionNode::Or, std::move(node), Term());
+            Append(*node, (this->*next)());
         }
         return node;
     }
 
-    std::unique_ptr<SelectionNode> Term()
-    {
-        auto node = Factor();
-        while (IsWord("AND")) {
-            Take();
-            node = Join(SelectionNode::And, std::move(node), Factor());
-        }
-        return node;
-    }
+    std::unique_ptr<SelectionNode> Condition() { return Chain(SelectionNode::Or, "OR", &Parser::Term); }
+    std::unique_ptr<SelectionNode> Term() { return Chain(SelectionNode::And, "AND", &Parser::Factor); }
 
+    // NOT NOT x is x.
     static std::unique_ptr<SelectionNode> Negate(std::unique_ptr<SelectionNode> inner)
     {
+        if (inner->kind == SelectionNode::Not)
+            return std::move(inner->children.front());
         auto node = std::make_unique<SelectionNode>();
         node->kind = SelectionNode::Not;
         node->children.push_back(std::move(inner));
@@ -182,14 +199,24 @@ private:
 
     std::unique_ptr<SelectionNode> Factor()
     {
-        if (IsWord("NOT")) {
+        bool negated = false;
+        while (IsWord("NOT")) {
             Take();
-            return Negate(Factor());
+            negated = !negated;
         }
+        auto node = Operand();
+        return negated ? Negate(std::move(node)) : std::move(node);
+    }
+
+    std::unique_ptr<SelectionNode> Operand()
+    {
         if (IsSymbol("(")) {
             Take();
+            if (++nesting_ > kMaxNesting)
+                throw ParseError{QStringLiteral("parentheses nested deeper than %1").arg(kMaxNesting)};
             auto node = Condition();
             Expect(")");
+            --nesting_;
             return node;
         }
         if (Peek().kind != Token::Word)
@@ -209,6 +236,8 @@ private:
 
     std::unique_ptr<SelectionNode> Predicate(int field)
     {
+        if (++terms_ > kMaxTerms)
+            throw ParseError{QStringLiteral("more than %1 conditions").arg(kMaxTerms)};
         auto node = std::make_unique<SelectionNode>();
         node->field = field;
         if (IsWord("BETWEEN")) {
@@ -252,6 +281,8 @@ private:
 
     QString Literal(int field)
     {
+        if (++values_ > kMaxValues)
+            throw ParseError{QStringLiteral("more than %1 values").arg(kMaxValues)};
         const Token t = Take();
         if (t.kind != Token::String && t.kind != Token::Number)
             throw ParseError{QStringLiteral("literal expected")};
@@ -278,18 +309,81 @@ private:
     std::vector<Token> t_;
     size_t pos_ = 0;
     const sapgui::Layout& layout_;
+    int nesting_ = 0;
+    int terms_ = 0;
+    int values_ = 0;
 };
+
+// How deep the statement nests its groups and how deep SQLite's expression tree for it grows.
+struct SqlShape {
+    int nesting = 0;
+    int height = 0;
+};
+
+// Children first..last of a chain: one group of at most kChunk terms, or a group of such groups.
+template <typename Each>
+void ForEachGroup(size_t first, size_t last, Each each)
+{
+    size_t step = 1;
+    while ((last - first + step - 1) / step > kChunk)
+        step *= kChunk;
+    for (size_t s = first; s < last; s += step)
+        each(s, std::min(s + step, last), step == 1);
+}
+
+SqlShape ShapeOf(const SelectionNode& node);
+
+SqlShape ChainShape(const SelectionNode& node, size_t first, size_t last)
+{
+    SqlShape shape;
+    int terms = 0;
+    ForEachGroup(first, last, [&](size_t a, size_t b, bool single) {
+        const SqlShape inner = single ? ShapeOf(*node.children[a]) : ChainShape(node, a, b);
+        shape.nesting = std::max(shape.nesting, inner.nesting);
+        shape.height = std::max(shape.height, inner.height);
+        ++terms;
+    });
+    return {shape.nesting + 1, shape.height + terms};
+}
+
+SqlShape ShapeOf(const SelectionNode& node)
+{
+    switch (node.kind) {
+    case SelectionNode::And:
+    case SelectionNode::Or:
+        return ChainShape(node, 0, node.children.size());
+    case SelectionNode::Not: {
+        const SqlShape inner = ShapeOf(*node.children[0]);
+        return {inner.nesting + 1, inner.height + 1};
+    }
+    default:
+        return {0, 2};
+    }
+}
+
+void AppendSql(const SelectionNode& node, const sapgui::Layout& layout, QString& sql);
+
+void AppendChain(const SelectionNode& node, size_t first, size_t last, const sapgui::Layout& layout, QString& sql)
+{
+    const QString op = node.kind == SelectionNode::And ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
+    sql += QLatin1Char('(');
+    ForEachGroup(first, last, [&](size_t a, size_t b, bool single) {
+        if (a > first)
+            sql += op;
+        if (single)
+            AppendSql(*node.children[a], layout, sql);
+        else
+            AppendChain(node, a, b, layout, sql);
+    });
+    sql += QLatin1Char(')');
+}
 
 void AppendSql(const SelectionNode& node, const sapgui::Layout& layout, QString& sql)
 {
     switch (node.kind) {
     case SelectionNode::And:
     case SelectionNode::Or:
-        sql += QLatin1Char('(');
-        AppendSql(*node.children[0], layout, sql);
-        sql += node.kind == SelectionNode::And ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
-        AppendSql(*node.children[1], layout, sql);
-        sql += QLatin1Char(')');
+        AppendChain(node, 0, node.children.size(), layout, sql);
         return;
     case SelectionNode::Not:
         sql += QStringLiteral("NOT (");
@@ -345,8 +439,12 @@ bool Selection::Parse(const QString& text, const sapgui::Layout& layout, QString
         return true;
     try {
         root_ = Parser(Lexer(text).Run(), layout).Run();
+        const SqlShape shape = ShapeOf(*root_);
+        if (shape.nesting > kMaxSqlNesting || shape.height > kMaxSqlHeight)
+            throw ParseError{QStringLiteral("nested too deeply")};
         return true;
     } catch (const ParseError& e) {
+        root_.reset();
         if (error)
             *error = e.reason;
         return false;

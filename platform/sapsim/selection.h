@@ -9,6 +9,10 @@
 //   predicate := op literal | BETWEEN literal AND literal | LIKE 'pattern' | IN "(" literal { "," literal } ")"
 //   op        := EQ NE GT GE LT LE = <> >< < > <= >= =< =>
 //   literal   := 'text' (a quote inside doubled) | a number
+//
+// A chain of one operator becomes one node with many children, and NOT NOT cancels, so long plain
+// selections nest no deeper than short ones. What would still nest too deep or grow too large for
+// the statement (see the limits in selection.cpp) is refused like text the grammar does not know.
 
 #include "platform/sapgui/layout.h"
 #include "platform/sapsim/database.h"

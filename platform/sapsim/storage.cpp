@@ -50,7 +50,7 @@ QString InsertSql(const TableDef& table, bool replace)
         marks << QStringLiteral("?");
     }
     return QStringLiteral("INSERT %1INTO %2 (%3) VALUES (%4)")
-        .arg(replace ? QStringLiteral("OR REPLACE ") : QString(), QuoteName(table.name),
+        .arg(replace ? QStringLiteral("OR REPLACE ") : QStringLiteral("OR IGNORE "), QuoteName(table.name),
              names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
 } // namespace

@@ -17,7 +17,8 @@ QString ColumnInternal(const Statement& statement, int column, const sapgui::Fie
 // a wide row are initial.
 QString ColumnInternal(const Statement& statement, int column, const sapgui::FieldDef& field, const QString& initial);
 
-// An INSERT OR REPLACE of whole rows of one table, prepared once.
+// An INSERT OR REPLACE of whole rows of one table, prepared once; without replace a row whose key
+// exists stays as it is.
 class RowWriter {
 public:
     RowWriter(Database& db, const TableDef& table, bool replace = true);

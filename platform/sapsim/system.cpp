@@ -15,13 +15,14 @@ namespace {
 constexpr int kLockedByFailures = 128;
 const QString kRefused = QStringLiteral("Name or password is incorrect (repeat logon)");
 const QString kLocked = QStringLiteral("User is locked. Please notify the person responsible");
+const QString kBusy = QStringLiteral("The system is busy: another logon holds its user records. Try again.");
 } // namespace
 
-System::System(const QString& path) : db_(path) {}
+System::System(const QString& path, bool create) : db_(path, create) {}
 
 std::shared_ptr<System> System::Create(const QString& path, HashStrength strength)
 {
-    std::shared_ptr<System> system(new System(path));
+    std::shared_ptr<System> system(new System(path, true));
     system->strength_ = strength;
     Dictionary seed = SeedDictionary();
     {
@@ -38,7 +39,10 @@ std::shared_ptr<System> System::Open(const QString& path)
 {
     if (!QFileInfo::exists(path))
         rt::Raise(rt::kFileNotFound, QStringLiteral("SAP system database %1 not found").arg(path));
-    std::shared_ptr<System> system(new System(path));
+    // SQLite would take an empty file for a new database and make it one.
+    if (QFileInfo(path).size() == 0)
+        rt::Raise(rt::kPathFileAccess, QStringLiteral("%1 is not a simulated SAP system").arg(path));
+    std::shared_ptr<System> system(new System(path, false));
     system->dictionary_ = Dictionary::Load(system->db_);
     if (!system->dictionary_.Find(QStringLiteral("DD03L")))
         rt::Raise(rt::kPathFileAccess, QStringLiteral("%1 is not a simulated SAP system").arg(path));
@@ -122,15 +126,37 @@ QString System::CheckLogon(const QString& client, const QString& user, const QSt
         qCInfo(lcSapsim) << "Logon refused: client" << client << "does not exist";
         return QStringLiteral("Client %1 is not available in this system").arg(client);
     }
-    Statement s(db_.handle(), QStringLiteral("SELECT PWDSALTEDHASH, LOCNT, UFLAG FROM USR02 WHERE MANDT = ? AND BNAME = ?"));
-    s.BindAll(client, name);
-    if (!s.Step()) {
-        qCInfo(lcSapsim) << "Logon refused: no user" << name << "in client" << client;
-        return kRefused;
+    // Read, check and count in one transaction that takes the write lock first: two logons at once
+    // then wait for each other instead of both holding a read and failing to write.
+    try {
+        Transaction t(db_);
+        const QString refusal = CheckUser(client, name, password);
+        t.Commit();
+        return refusal;
+    } catch (const rt::RuntimeError&) {
+        if (!db_.Busy())
+            throw;
+        qCInfo(lcSapsim) << "Logon refused: the user records of client" << client << "are locked by another logon";
+        return kBusy;
     }
-    const QString hash = s.Text(0);
-    const qint64 failures = s.Int(1);
-    const qint64 flags = s.Int(2);
+}
+
+QString System::CheckUser(const QString& client, const QString& name, const QString& password)
+{
+    QString hash;
+    qint64 failures = 0, flags = 0;
+    {
+        Statement s(db_.handle(),
+                    QStringLiteral("SELECT PWDSALTEDHASH, LOCNT, UFLAG FROM USR02 WHERE MANDT = ? AND BNAME = ?"));
+        s.BindAll(client, name);
+        if (!s.Step()) {
+            qCInfo(lcSapsim) << "Logon refused: no user" << name << "in client" << client;
+            return kRefused;
+        }
+        hash = s.Text(0);
+        failures = s.Int(1);
+        flags = s.Int(2);
+    }
     if (flags != 0) {
         qCInfo(lcSapsim) << "Logon refused: user" << name << "is locked";
         return kLocked;

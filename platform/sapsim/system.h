@@ -71,7 +71,8 @@ public:
     HashStrength hashStrength() const { return strength_; }
 
 private:
-    explicit System(const QString& path);
+    System(const QString& path, bool create);
+    QString CheckUser(const QString& client, const QString& name, const QString& password);
     void LoadInterfaces();
 
     Database db_;

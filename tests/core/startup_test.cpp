@@ -118,18 +118,47 @@ TEST(Startup, PlanningApplicationVersions)
     }
 }
 
+// Vek.ini as another program (or a damaged disk) left it.
+static void WriteIni(TestApp& t, const QByteArray& bytes)
+{
+    QFile ini(t.folder.File(QStringLiteral("Vek.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(bytes);
+}
+
 TEST(Startup, BadSettingsLineIsReportedAndStartUpGoesOn)
 {
     TestApp t;
-    QFile ini(t.folder.File(QStringLiteral("Vek.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("fvekWidth    40000\r\nTool         True\r\n");
-    ini.close();
+    WriteIni(t, "fvekWidth    40000\r\nTool         True\r\n");
     t.script.msgbox.Answer(ui::vbOK);
     Main(t.app);
     EXPECT_EQ(t.script.msgbox.prompts().size(), 1);
     EXPECT_TRUE(t->settings.Tool) << "the line after the bad one is read";
     EXPECT_TRUE(t->fvek().Toolbar1.Visible());
+}
+
+TEST(Startup, ManyBadSettingsLinesGiveAFewMessagesAndACount)
+{
+    TestApp t;
+    WriteIni(t, QByteArray("fvekWidth    40000\r\n").repeated(5000) + "Tool         True\r\n");
+    for (int i = 0; i <= kSettingsProblemsShown; ++i)
+        t.script.msgbox.Answer(ui::vbOK);
+    Main(t.app);
+    const QStringList texts = t.script.msgbox.texts();
+    ASSERT_EQ(texts.size(), kSettingsProblemsShown + 1);
+    EXPECT_EQ(texts.first(), QStringLiteral("Overflow in Vek.ini, line 1 (fvekWidth)"));
+    EXPECT_EQ(texts.last(), QStringLiteral("4997 more lines of Vek.ini are not valid; they were skipped."));
+    EXPECT_TRUE(t->settings.Tool);
+}
+
+TEST(Startup, SettingsWithCarriageReturnsAloneAreRead)
+{
+    TestApp t;
+    WriteIni(t, "Tool         True\rProjDef      P-100\rfvekWidth    9000\r");
+    Main(t.app);
+    EXPECT_TRUE(t->settings.Tool);
+    EXPECT_EQ(t->settings.ProjDef, QStringLiteral("P-100"));
+    EXPECT_EQ(t->settings.fvekWidth, 9000);
 }
 
 TEST(Shutdown, ChildWindowsCloseFirstAndGeometryOutside16BitsIsKept)

@@ -29,8 +29,12 @@ QStringList Describe(msp::Project& p)
             for (const auto& period : d.periods)
                 line += QStringLiteral("[%1-%2]").arg(period.from).arg(period.to);
         }
-        for (const auto& [day, hours] : c->Exceptions())
-            line += QStringLiteral(" ex%1=%2/%3").arg(day).arg(hours.working).arg(hours.WorkingMinutes());
+        for (const auto& [day, period] : c->Exceptions())
+            line += QStringLiteral(" ex%1..%2=%3/%4")
+                        .arg(day)
+                        .arg(period.lastDay)
+                        .arg(period.day.working)
+                        .arg(period.day.WorkingMinutes());
         out << line;
     }
     for (const auto& t : p.Tasks()) {

@@ -130,18 +130,12 @@ TEST(MspScheduler, LoopsAreRefusedNamingTheirTasks)
     }
     EXPECT_EQ(p.Tasks().Item(3)->Successors(), "");
 
-    // With calculation off it is taken, and the next calculation names the tasks of the loop.
+    // With calculation off it is refused all the same: a loop could never be scheduled later.
     f.app->SetCalculation(false);
-    p.Tasks().Item(3)->SetSuccessors("1");
-    try {
-        f.app->CalculateProject();
-        FAIL() << "a loop was scheduled";
-    } catch (const rt::RuntimeError& e) {
-        EXPECT_EQ(e.number(), msp::kArgumentNotValid);
-        for (const char* name : {"1 \"A\"", "2 \"B\"", "3 \"C\""})
-            EXPECT_TRUE(e.description().contains(QLatin1String(name))) << e.description().toStdString();
-        EXPECT_FALSE(e.description().contains(QLatin1String("\"D\"")));
-    }
+    EXPECT_EQ(ErrorOf([&] { p.Tasks().Item(3)->SetSuccessors("1"); }), msp::kArgumentNotValid);
+    EXPECT_EQ(ErrorOf([&] { p.Tasks().Item(1)->SetPredecessors("3"); }), msp::kArgumentNotValid);
+    EXPECT_EQ(p.Tasks().Item(3)->Successors(), "");
+    f.app->CalculateProject();
 }
 
 TEST(MspScheduler, ALinkFromASubtaskToItsOwnSummaryIsALoop)

@@ -334,3 +334,85 @@ TEST_F(RfcReadTableTest, SeedServesEveryValueList)
 }
 
 } // namespace
+
+namespace {
+
+// A long selection as OPTIONS lines of at most 72 characters, cut between words.
+QStringList OptionLines(const QString& text)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 72) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << line;
+    return lines;
+}
+
+QString Repeat(const QString& text, int n, const QString& between = QStringLiteral(" "))
+{
+    QStringList parts;
+    for (int i = 0; i < n; ++i)
+        parts << text;
+    return parts.join(between);
+}
+
+TEST_F(RfcReadTableTest, LongAndDeepSelectionsGiveRowsWithinTheirBoundsAndAreRefusedBeyond)
+{
+    const QString one = QStringLiteral("BUKRS EQ '1000'");
+    auto nested = [](int depth) {
+        QString text = QStringLiteral("BUKRS EQ '1000'");
+        for (int i = 0; i < depth; ++i)
+            text = QStringLiteral("BUKRS %1 '%2' %3 ( %4 )")
+                       .arg(i % 2 ? "NE" : "EQ")
+                       .arg(9000 + i)
+                       .arg(i % 2 ? "AND" : "OR")
+                       .arg(text);
+        return text;
+    };
+    const struct {
+        const char* name;
+        QString text;
+        QStringList rows;
+    } valid[] = {
+        {"2,000 ORs", Repeat(one, 2000, QStringLiteral(" OR ")), {"1000"}},
+        {"1,000 ANDs", Repeat(one, 1000, QStringLiteral(" AND ")), {"1000"}},
+        {"5,000 NOTs", Repeat(QStringLiteral("NOT"), 5000) + QStringLiteral(" BUKRS NE '1000'"),
+         {"2000", "3000", "4000"}},
+        {"5,001 NOTs", Repeat(QStringLiteral("NOT"), 5001) + QStringLiteral(" BUKRS NE '1000'"), {"1000"}},
+        {"50 parentheses", Repeat(QStringLiteral("("), 50) + one + Repeat(QStringLiteral(")"), 50), {"1000"}},
+        {"20 nested groups", nested(20), {"1000"}},
+        {"100 ORs in NOT groups",
+         Repeat(QStringLiteral("NOT ( NOT ( BUKRS EQ '1000' ) )"), 100, QStringLiteral(" OR ")), {"1000"}},
+        {"IN of 3,000", QStringLiteral("BUKRS IN ( ") + Repeat(QStringLiteral("'1000'"), 3000, QStringLiteral(" , ")) +
+                            QStringLiteral(" )"),
+         {"1000"}},
+    };
+    for (const auto& c : valid) {
+        Answer a = Read({QStringLiteral("T001"), {QStringLiteral("BUKRS")}, OptionLines(c.text)});
+        EXPECT_TRUE(a.ok) << c.name << ": " << a.exception.toStdString();
+        EXPECT_EQ(a.rows, c.rows) << c.name;
+    }
+    const struct {
+        const char* name;
+        QString text;
+    } refused[] = {
+        {"20,000 parentheses", Repeat(QStringLiteral("("), 20000) + one + Repeat(QStringLiteral(")"), 20000)},
+        {"51 parentheses", Repeat(QStringLiteral("("), 51) + one + Repeat(QStringLiteral(")"), 51)},
+        {"40 nested groups", nested(40)},
+        {"10,001 ORs", Repeat(one, 10001, QStringLiteral(" OR "))},
+        {"IN of 10,001", QStringLiteral("BUKRS IN ( ") + Repeat(QStringLiteral("'1'"), 10001, QStringLiteral(" , ")) +
+                             QStringLiteral(" )")},
+    };
+    for (const auto& c : refused) {
+        Answer a = Read({QStringLiteral("T001"), {QStringLiteral("BUKRS")}, OptionLines(c.text)});
+        EXPECT_FALSE(a.ok) << c.name;
+        EXPECT_EQ(a.exception, QStringLiteral("OPTION_NOT_VALID")) << c.name;
+    }
+}
+
+} // namespace
