@@ -9,6 +9,7 @@
 #include "core/fsobre.h"
 #include "core/fvek.h"
 #include "core/sap_commands.h"
+#include "export/export_commands.h"
 #include "import/import_command.h"
 #include "projecttools/fprinter.h"
 #include "core/windows_services.h"
@@ -38,6 +39,7 @@ App::~App() = default;
         WireFileCommands(*this);
         WireSapCommands(*this);
         WireImportCommands(*this);
+        WireExportCommands(*this);
         WireCurveCommands(*this);
         WireHelpCommands(*this);
         WireExplorerCommands(*this);
