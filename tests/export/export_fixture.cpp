@@ -74,11 +74,21 @@ msp::Task& ExportFixture::Milestone(const QString& name, int level, const QDateT
 
 SapProjectTables ExportFixture::ReadSap(const QString& project)
 {
+    return exporttest::ReadSap(t.app, project);
+}
+
+void ExportFixture::ReadNetworks(SapProjectTables& s, const QStringList& networks)
+{
+    exporttest::ReadNetworks(t.app, s, networks);
+}
+
+SapProjectTables ReadSap(App& app, const QString& project)
+{
     SapProjectTables s;
     sapgui::StructurePtr definition;
     sapgui::TablePtr hierarchy;
     using sapgui::Arg;
-    t.app.sap.gBapi->GetSAPObject(QStringLiteral("WorkBreakdownStruct"))
+    app.sap.gBapi->GetSAPObject(QStringLiteral("WorkBreakdownStruct"))
         ->Call(QStringLiteral("Getinfo"),
                {Arg(QStringLiteral("ProjectDefinition"), project), Arg(QStringLiteral("WithActivities"), "x"),
                 Arg(QStringLiteral("WithMilestones"), "x"), Arg(QStringLiteral("EProjectDefinition"), definition),
@@ -86,16 +96,16 @@ SapProjectTables ExportFixture::ReadSap(const QString& project)
                 Arg(QStringLiteral("EWbsHierarchieTable"), hierarchy),
                 Arg(QStringLiteral("EWbsMilestoneTable"), s.wbsMilestones),
                 Arg(QStringLiteral("EActivityTable"), s.activities)});
-    ReadNetworks(s, coretest::TableColumn(s.activities, QStringLiteral("NETWORK")));
+    ReadNetworks(app, s, coretest::TableColumn(s.activities, QStringLiteral("NETWORK")));
     return s;
 }
 
-void ExportFixture::ReadNetworks(SapProjectTables& s, const QStringList& networks)
+void ReadNetworks(App& app, SapProjectTables& s, const QStringList& networks)
 {
     using sapgui::Arg;
-    auto object = t.app.sap.gBapi->GetSAPObject(QStringLiteral("Network"));
+    auto object = app.sap.gBapi->GetSAPObject(QStringLiteral("Network"));
     sapgui::TablePtr list =
-        t.app.sap.gBapi->DimAsTable(object, QStringLiteral("Getinfo"), QStringLiteral("INetworkList"));
+        app.sap.gBapi->DimAsTable(object, QStringLiteral("Getinfo"), QStringLiteral("INetworkList"));
     for (const QString& network : networks) {
         const int row = list->AppendRow();
         list->SetValue(row, QStringLiteral("NETWORK"), network);

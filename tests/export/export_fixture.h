@@ -43,6 +43,10 @@ class ExportFixture
     void ClearCalls() { t.sap->system->ClearCalls(); }
 };
 
+// The same, through any App logged on to SAP.
+SapProjectTables ReadSap(App& app, const QString& project);
+void ReadNetworks(App& app, SapProjectTables& s, const QStringList& networks);
+
 // Row r of a table as "FIELD=value" for every field that is not initial, in layout order, "; " apart.
 QString RowText(const sapgui::TablePtr& table, int row);
 QString RowText(const sapgui::StructurePtr& structure);
