@@ -38,6 +38,7 @@ class frelationps;
 class fopcoes;
 class ferrorlog;
 class fresources;
+class fexportnet;
 class fqtable;
 
 // What a run is built from.
@@ -93,6 +94,7 @@ struct App {
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
+    ::fexportnet& fexportnet();
     ::fqtable& fqtable(); // the Tables Explorer
 
   private:
@@ -104,5 +106,6 @@ struct App {
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
+    ::fexportnet* fexportnet_ = nullptr;
     ::fqtable* fqtable_ = nullptr;
 };
