@@ -40,6 +40,7 @@ class fopcoes;
 class ferrorlog;
 class fresources;
 class fprinter;
+class fexportnet;
 class fqtable;
 
 // What a run is built from.
@@ -97,6 +98,7 @@ struct App {
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
     ::fprinter& fprinter();
+    ::fexportnet& fexportnet();
     ::fqtable& fqtable(); // the Tables Explorer
 
   private:
@@ -109,5 +111,6 @@ struct App {
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
     ::fprinter* fprinter_ = nullptr;
+    ::fexportnet* fexportnet_ = nullptr;
     ::fqtable* fqtable_ = nullptr;
 };
