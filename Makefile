@@ -3,7 +3,7 @@
 
 BUILD_PACKAGES := cmake ninja-build g++ ccache pkgconf qt6-base-dev qt6-charts-dev libqt6opengl6-dev \
                   libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-TEST_PACKAGES  := xsltproc planner-data
+TEST_PACKAGES  := xsltproc planner-data poppler-utils
 FUZZ_PACKAGES  := clang libclang-rt-dev
 
 JOBS     ?= $(shell nproc)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/app.h"
 
+#include "core/curve_commands.h"
 #include "core/fbitmap.h"
 #include "core/fcustom.h"
 #include "core/file_commands.h"
@@ -8,6 +9,7 @@
 #include "core/fsobre.h"
 #include "core/fvek.h"
 #include "core/sap_commands.h"
+#include "projecttools/fprinter.h"
 #include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
@@ -34,6 +36,7 @@ App::~App() = default;
         fvek_ = &ui.Add<::fvek>(*this);
         WireFileCommands(*this);
         WireSapCommands(*this);
+        WireCurveCommands(*this);
         WireExplorerCommands(*this);
     }
     return *fvek_;
@@ -65,4 +68,11 @@ App::~App() = default;
     if (!frelationps_)
         frelationps_ = &ui.Add<::frelationps>(*this);
     return *frelationps_;
+}
+
+::fprinter& App::fprinter()
+{
+    if (!fprinter_)
+        fprinter_ = &ui.Add<::fprinter>(*this);
+    return *fprinter_;
 }

@@ -26,6 +26,7 @@
 #include "platform/sapgui/front_end.h"
 #include "platform/ui/ui_context.h"
 #include "platform/winsvc/win_services.h"
+#include "projecttools/curve_windows.h"
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,7 @@ class frelationps;
 class fopcoes;
 class ferrorlog;
 class fresources;
+class fprinter;
 class fexportnet;
 class fqtable;
 
@@ -75,6 +77,7 @@ struct App {
     ProjectTables tables;
     RelationParts relation;
     TableQuery query;
+    CurveWindows curves;
     TablesState tablesState;
     std::shared_ptr<sapgui::FrontEnd> sapFrontEnd;
 
@@ -94,6 +97,7 @@ struct App {
     ::fopcoes& fopcoes();
     ::ferrorlog& ferrorlog();
     ::fresources& fresources();
+    ::fprinter& fprinter();
     ::fexportnet& fexportnet();
     ::fqtable& fqtable(); // the Tables Explorer
 
@@ -106,6 +110,7 @@ struct App {
     ::fopcoes* fopcoes_ = nullptr;
     ::ferrorlog* ferrorlog_ = nullptr;
     ::fresources* fresources_ = nullptr;
+    ::fprinter* fprinter_ = nullptr;
     ::fexportnet* fexportnet_ = nullptr;
     ::fqtable* fqtable_ = nullptr;
 };

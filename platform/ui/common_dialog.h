@@ -26,6 +26,8 @@ enum CommonDialogFlags : long {
 };
 
 enum PrinterOrientation : int { cdlPortrait = 1, cdlLandscape = 2 };
+// The printer dialog shows its print set-up form.
+constexpr long cdlPDPrintSetup = 0x40;
 
 struct CommonDialogState {
     QString DialogTitle;
@@ -39,6 +41,7 @@ struct CommonDialogState {
     int Orientation = cdlPortrait;
     int Copies = 1;
     QString PrinterName; // the printer chosen in the last printer set-up
+    bool PrinterDefault = true; // whether a printer chosen in the printer dialog becomes the system's default
 };
 
 // What the port is asked to show.

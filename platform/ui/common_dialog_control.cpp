@@ -102,6 +102,15 @@ bool CommonDialog::ShowSave()
     return RunCommonDialog(Context().dialogs(), p_, DialogKind::Save);
 }
 
+bool CommonDialog::PrinterDefault() const
+{
+    return Get(&CommonDialogState::PrinterDefault);
+}
+void CommonDialog::SetPrinterDefault(bool makeDefault)
+{
+    Put(&CommonDialogState::PrinterDefault, makeDefault, Prop::Value);
+}
+
 bool CommonDialog::ShowPrinter()
 {
     Touch();

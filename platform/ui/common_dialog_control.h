@@ -37,6 +37,8 @@ class CommonDialog : public ControlWith<CommonDialogState>
     int Copies() const;
     void SetCopies(int copies);
     QString PrinterName() const;
+    bool PrinterDefault() const;
+    void SetPrinterDefault(bool makeDefault);
 
     // False when cancelled without CancelError.
     bool ShowOpen();

@@ -18,6 +18,7 @@
 //   fopcoes& f = context.Add<fopcoes>();                  // declared, not loaded
 
 #include "platform/ui/basic_controls.h"
+#include "platform/ui/chart.h"
 #include "platform/ui/common_dialog_control.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/list_controls.h"

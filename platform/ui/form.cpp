@@ -277,4 +277,10 @@ void Form::UserMouseUp(int button, int shift, float x, float y)
     MouseUp.Raise(button, shift, x, y);
 }
 
+void Form::UserMouseMove(int button, int shift, float x, float y)
+{
+    Touch();
+    MouseMove.Raise(button, shift, x, y);
+}
+
 } // namespace ui

@@ -141,12 +141,14 @@ class Form
     Event<> Resize;
     Event<int, int, float, float> MouseUp; // over the form's background
     Event<int, int, float, float> MouseDown;
+    Event<int, int, float, float> MouseMove; // over the form's background
 
     // What a user does.
     void UserActivate();
     void UserClose();
     void UserResize(int width, int height);
     void UserMouseUp(int button, int shift, float x, float y);
+    void UserMouseMove(int button, int shift, float x, float y);
 
     Binder* binder() const { return binder_; }
     void SetBinder(Binder* binder) { binder_ = binder; }

@@ -107,9 +107,23 @@ void PictureBox::Cls()
 {
     Touch();
     p_.printed.clear();
+    p_.painted.clear();
     p_.currentX = 0;
     p_.currentY = 0;
     Changed(Prop::Picture);
+}
+
+void PictureBox::PaintPicture(const Metafile& picture, float left, float top, float width, float height)
+{
+    Touch();
+    p_.painted.append(PaintedPicture{picture, left, top, width, height});
+    Changed(Prop::Picture);
+}
+
+QList<PaintedPicture> PictureBox::Painted() const
+{
+    Touch();
+    return p_.painted;
 }
 
 QList<PrintedText> PictureBox::Printed() const

@@ -3,6 +3,7 @@
 // Picture boxes (a picture, a container for other controls, and a surface the program prints text on),
 // images, and image lists (numbered pictures, from 1, that toolbars, trees and list views refer to).
 
+#include "platform/ui/clipboard.h"
 #include "platform/ui/control.h"
 
 #include <QList>
@@ -20,6 +21,12 @@ struct PrintedText {
     bool operator==(const PrintedText&) const = default;
 };
 
+// A picture painted on a picture box, stretched into its rectangle (twips), kept until Cls.
+struct PaintedPicture {
+    Metafile picture;
+    float left = 0, top = 0, width = 0, height = 0;
+};
+
 struct PictureProps {
     Picture picture;
     int align = vbAlignNone;
@@ -27,6 +34,7 @@ struct PictureProps {
     bool autoRedraw = false;
     float currentX = 0, currentY = 0;
     QList<PrintedText> printed;
+    QList<PaintedPicture> painted;
 };
 
 class PictureBox : public ControlWith<PictureProps>
@@ -59,6 +67,9 @@ class PictureBox : public ControlWith<PictureProps>
     void Print(const QString& text);
     void Cls();
     QList<PrintedText> Printed() const;
+    // Paints the picture with its corner at (left, top), stretched to width x height (twips).
+    void PaintPicture(const Metafile& picture, float left, float top, float width, float height);
+    QList<PaintedPicture> Painted() const;
 
     Event<> Click;
     Event<> DblClick;

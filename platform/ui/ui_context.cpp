@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ui_context.h"
 
+#include "platform/runtime/runtime_error.h"
+
 #include <stdexcept>
 
 namespace ui
 {
 
 UiContext::UiContext(Ports ports) : ports_(ports) {}
+
+PrinterPort& UiContext::printers() const
+{
+    if (!ports_.printers)
+        rt::Raise(kPrinterError, QStringLiteral("Printer error"));
+    return *ports_.printers;
+}
 
 UiContext::~UiContext()
 {

@@ -48,6 +48,9 @@ class UiContext
     TimerPort& timers() const { return *ports_.timers; }
     FormDisplay& display() const { return ports_.display ? *ports_.display : headless_; }
     BusyGuard& busy() { return busy_; }
+    ClipboardPort& clipboard() const { return ports_.clipboard ? *ports_.clipboard : memoryClipboard_; }
+    // Raises 482 (printer error) when the context has no printers.
+    PrinterPort& printers() const;
 
     MsgBoxResult MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {})
     {
@@ -63,6 +66,7 @@ class UiContext
 
     Ports ports_;
     mutable HeadlessDisplay headless_;
+    mutable MemoryClipboard memoryClipboard_;
     BusyGuard busy_;
     std::vector<std::unique_ptr<Form>> forms_;
     Form* mdiParent_ = nullptr;

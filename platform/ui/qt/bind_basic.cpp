@@ -182,6 +182,9 @@ class PictureWidget final : public QWidget
         const Picture pic = box_->Picture();
         if (!pic.isNull())
             p.drawImage(0, 0, pic.image);
+        for (const PaintedPicture& painted : box_->Painted())
+            DrawStretched(p, painted.picture, QRectF(painted.left / kTwipsPerPixel, painted.top / kTwipsPerPixel,
+                                                     painted.width / kTwipsPerPixel, painted.height / kTwipsPerPixel));
         p.setFont(QtFont(box_->Font()));
         const int inset = box_->BorderStyle() ? 2 : 0;
         for (const PrintedText& t : box_->Printed()) {
@@ -304,6 +307,8 @@ std::unique_ptr<ControlBinder> MakeBinder(Control& control, QWidget* parent)
     if (auto* c = dynamic_cast<TabStrip*>(&control))
         return std::make_unique<TabBinder>(*c, parent);
     if (auto b = MakeBarBinder(control, parent))
+        return b;
+    if (auto b = MakeChartBinder(control, parent))
         return b;
     return MakeViewBinder(control, parent);
 }

@@ -56,6 +56,7 @@ std::unique_ptr<ControlBinder> MakeBinder(Control& control, QWidget* parent);
 std::unique_ptr<ControlBinder> MakeBarBinder(Control& control, QWidget* parent);
 std::unique_ptr<ControlBinder> MakeViewBinder(Control& control, QWidget* parent);
 std::unique_ptr<ControlBinder> MakeTextBinder(Control& control, QWidget* parent);
+std::unique_ptr<ControlBinder> MakeChartBinder(Control& control, QWidget* parent);
 
 // "&Open" as Qt shows a caption with an access key ("&&" stays one ampersand).
 QString QtCaption(const QString& caption);

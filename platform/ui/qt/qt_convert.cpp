@@ -2,6 +2,7 @@
 #include "platform/ui/qt/qt_convert.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
 namespace ui
@@ -60,6 +61,27 @@ QFont QtFont(const Font& font)
 QRect PixelRect(int left, int top, int width, int height)
 {
     return QRect(PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height));
+}
+
+} // namespace ui
+
+namespace ui
+{
+
+void DrawStretched(QPainter& painter, const Metafile& picture, const QRectF& target)
+{
+    const QRect source = picture.picture.boundingRect();
+    if (picture.isNull() || source.isEmpty())
+        return;
+    // A picture played on a device of another resolution (a printer) is scaled by the ratio of the two.
+    const QPaintDevice* device = painter.device();
+    const double dx = device ? double(picture.picture.logicalDpiX()) / device->logicalDpiX() : 1.0;
+    const double dy = device ? double(picture.picture.logicalDpiY()) / device->logicalDpiY() : 1.0;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / source.width() * dx, target.height() / source.height() * dy);
+    painter.drawPicture(QPointF(-source.left() / dx, -source.top() / dy), picture.picture);
+    painter.restore();
 }
 
 } // namespace ui

@@ -71,7 +71,7 @@ QtPorts::~QtPorts() = default;
 
 Ports QtPorts::ports()
 {
-    return Ports{&msgbox_, &dialogs_, &cursor_, &pump_, &timers_, &display_};
+    return Ports{&msgbox_, &dialogs_, &cursor_, &pump_, &timers_, &display_, &clipboard_, &printers_};
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include "platform/ui/ports.h"
 #include "platform/ui/qt/qt_display.h"
+#include "platform/ui/qt/qt_printer.h"
 
 #include <memory>
 
@@ -62,6 +63,8 @@ class QtPorts
     QtEventPump pump_;
     QtTimerPort timers_;
     QtDisplay display_;
+    QtClipboard clipboard_;
+    QtPrinters printers_;
 };
 
 } // namespace ui

@@ -51,9 +51,17 @@ class FormWidget final : public QWidget
 class ClientWidget final : public QWidget
 {
   public:
-    explicit ClientWidget(Form& form) : form_(form) { setAutoFillBackground(true); }
+    explicit ClientWidget(Form& form) : form_(form)
+    {
+        setAutoFillBackground(true);
+        setMouseTracking(true);
+    }
 
   protected:
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        form_.UserMouseMove(0, 0, float(e->position().x() * kTwipsPerPixel), float(e->position().y() * kTwipsPerPixel));
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         form_.UserMouseUp(e->button() == Qt::RightButton ? vbRightButton : vbLeftButton, 0,

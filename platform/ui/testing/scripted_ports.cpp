@@ -190,7 +190,7 @@ void ScriptedDisplay::Popup(Form&, Menu& menu)
 
 Ports ScriptedPorts::ports()
 {
-    return Ports{&msgbox, &dialogs, &cursor, &pump, &timers, &display};
+    return Ports{&msgbox, &dialogs, &cursor, &pump, &timers, &display, &clipboard, &printers};
 }
 
 } // namespace ui::testing

@@ -8,6 +8,7 @@
 #include "platform/ui/display.h"
 #include "platform/ui/form.h"
 #include "platform/ui/ports.h"
+#include "platform/ui/testing/recording_printer.h"
 
 #include <QList>
 #include <QStringList>
@@ -147,6 +148,8 @@ class ScriptedPorts
     ScriptedEventPump pump;
     ScriptedTimers timers;
     ScriptedDisplay display;
+    MemoryClipboard clipboard;
+    RecordingPrinters printers;
 
     Ports ports();
 };

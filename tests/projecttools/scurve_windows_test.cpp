@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: MIT
+// The S-curve commands of the main window and the chart windows: the chart of a fixture plan (data,
+// labels, empty points, scale and footnote), the scale list, the twenty-window limit, closing, the
+// pop-up menu, the point message, the save-baseline offer and the failure reports.
+
+#include "core/app.h"
+#include "core/fvek.h"
+#include "core/startup.h"
+#include "core/testing/app_fixture.h"
+#include "platform/runtime/text.h"
+#include "projecttools/fcurvas.h"
+#include "projecttools/scurve_data.h"
+#include "tests/projecttools/scurve_fixture.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using coretest::TestApp;
+using scurvetest::MakePlan;
+using scurvetest::Row;
+
+namespace
+{
+
+fvek& Started(TestApp& t)
+{
+    t->settings.SGlobal = AppVersionText();
+    t->settings.OptEN = true;
+    t->settings.Project = QStringLiteral("P-100");
+    Main(t.app);
+    return t->fvek();
+}
+
+QString Status(TestApp& t)
+{
+    return t->fvek().StatusBar1.Panels(1).Text();
+}
+
+QString Two(double v)
+{
+    return rt::Format(v, QStringLiteral("0.00"));
+}
+
+// Two tasks of equal weight: A works days 1-10 and is half done, B was planned for days 1-10 and now
+// works days 3-12 without progress.
+const std::vector<Row> kFixture = {{.start = 1, .finish = 10, .percent = 50, .name = "Fundação"},
+                                   {.start = 3, .finish = 12, .baseStart = 1, .baseFinish = 10, .name = "Estrutura"}};
+
+fcurvas& Active(TestApp& t)
+{
+    auto* w = dynamic_cast<fcurvas*>(t->fvek().ActiveForm());
+    EXPECT_NE(w, nullptr);
+    return *w;
+}
+
+// A curve of the plan open in the planning application, through the menu.
+bool DrawActivePlan(TestApp& t)
+{
+    const int before = t->curves.gCurvasCount;
+    EXPECT_TRUE(t->fvek().mprojetoativo.UserClick());
+    return t->curves.gCurvasCount == before + 1;
+}
+
+std::vector<Row> Span(int days)
+{
+    return {{.start = 1, .finish = days}};
+}
+
+} // namespace
+
+TEST(SCurveWindow, ChartOfAFixturePlan)
+{
+    TestApp t;
+    fvek& f = Started(t);
+    MakePlan(t->msproject.State(), kFixture);
+    const double P5 = SCurvePercent(0.5), P3 = SCurvePercent(0.3);
+    const double scheduleNow = (50 + P3) / 2;
+    t.script.msgbox.Answer(ui::vbOK); // the notice: progress and schedule differ
+    ASSERT_TRUE(DrawActivePlan(t));
+
+    EXPECT_EQ(
+        t.script.msgbox.texts().first(),
+        QStringLiteral("The project is not update (Update Project) until 09 Jan 2026\nActual = 25.00  Schedule = ") +
+            Two(scheduleNow));
+    fcurvas& w = Active(t);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.Caption(), QStringLiteral("P-100 - Fundação"));
+    const ui::Chart& c = w.MSChart1;
+    EXPECT_EQ(c.TitleText(), QStringLiteral(" Project1 - Fundação"));
+    EXPECT_EQ(c.FootnoteText(),
+              QStringLiteral(" Project Start = 0 days Finish = -2 days | Actual = 25.00  Baseline = ") + Two(P5) +
+                  QStringLiteral("  [A / B] = ") + Two(25 / P5 * 100) + QStringLiteral(" %  Timenow = 09 Jan 2026 "));
+    EXPECT_EQ(c.ToolTipText(), QStringLiteral("From 05 Jan 2026 to 16 Jan 2026  Total = 12 days"));
+    ASSERT_EQ(c.RowCount(), 12);
+    ASSERT_EQ(c.ColumnCount(), 3);
+    EXPECT_EQ(c.RowLabelCount(), 3);
+    EXPECT_EQ(QStringList({c.ColumnLabel(1), c.ColumnLabel(2), c.ColumnLabel(3)}),
+              QStringList({"Base", "Actual", "Schedule"}));
+    EXPECT_EQ(QStringList({c.RowLabel(1, 1), c.RowLabel(1, 2), c.RowLabel(1, 3)}), QStringList({"05", "Jan", "2026"}));
+    EXPECT_EQ(QStringList({c.RowLabel(12, 1), c.RowLabel(12, 2), c.RowLabel(12, 3)}),
+              QStringList({"16", "Jan", "2026"}));
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(c.PenWidth(s), 24);
+    EXPECT_FALSE(c.CategoryAuto());
+    EXPECT_EQ(c.DivisionsPerLabel(), 0) << "12 days / 30, rounded";
+    EXPECT_EQ(t->curves.gCurvasScale, 0);
+    EXPECT_EQ(c.ChartType(), ui::VtChChartType2dLine);
+
+    // Baseline: both tasks on days 1-10, empty after the baseline finish (2 days before the schedule's).
+    for (int d = 1; d <= 12; ++d) {
+        SCOPED_TRACE(d);
+        const ui::ChartCell base = c.Cell(d, 1), actual = c.Cell(d, 2), schedule = c.Cell(d, 3);
+        EXPECT_EQ(base.empty, d >= 11);
+        if (d <= 10) {
+            EXPECT_NEAR(base.value, SCurvePercent(d / 10.0), 1e-9);
+        }
+        EXPECT_EQ(actual.empty, d > 5) << "nothing drawn after the status date";
+        if (d <= 5) {
+            EXPECT_NEAR(actual.value, SCurvePercent(d / 10.0) * 50 / P5 / 2, 1e-9);
+        }
+        EXPECT_FALSE(schedule.empty) << "actual and schedule differ on the status date";
+    }
+    EXPECT_NEAR(c.Cell(12, 3).value, 100, 1e-9);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Curva 'S' concluida com sucesso em \\d+\\.\\d\\d s$"))
+                    .match(Status(t))
+                    .hasMatch())
+        << Status(t).toStdString();
+    for (ui::Menu* m : {&f.mescala, &f.mimprimircurvas, &f.mcopiarcurvas, &f.mfecharcurvas})
+        EXPECT_TRUE(m->Enabled()) << m->Name().toStdString();
+    EXPECT_FALSE(f.mescala.Checked()) << "the scale list is hidden";
+    EXPECT_GT(t->progress.gProgress, 1.0f) << "the progress display stopped";
+}
+
+TEST(SCurveWindow, PortugueseLabelsAndNoNoticeWithoutProgress)
+{
+    TestApp t;
+    Started(t);
+    t->settings.OptPT = true;
+    t->settings.OptEN = false;
+    MakePlan(t->msproject.State(), Span(10));
+    ASSERT_TRUE(DrawActivePlan(t));
+    const ui::Chart& c = Active(t).MSChart1;
+    EXPECT_EQ(QStringList({c.ColumnLabel(1), c.ColumnLabel(2), c.ColumnLabel(3)}),
+              QStringList({"Base", "Real", "Plan"}));
+    EXPECT_TRUE(c.FootnoteText().startsWith(QStringLiteral(" Project Start = 0 days Finish = 0 days | Actual = 0.00")));
+    EXPECT_FALSE(c.Cell(1, 2).empty);
+    EXPECT_TRUE(c.Cell(2, 2).empty) << "no progress: Actual only on day 1";
+    EXPECT_FALSE(c.Cell(1, 3).empty);
+}
+
+TEST(SCurveWindow, ScaleList)
+{
+    const struct {
+        int days;
+        QStringList entries;
+    } cases[] = {{300, {"1", "7", "30", "90", "121", "182", "365", "10"}},
+                 {210, {"1", "7", "30", "90", "121", "182", "365", "7"}}};
+    for (const auto& c : cases) {
+        TestApp t;
+        fvek& f = Started(t);
+        MakePlan(t->msproject.State(), Span(c.days));
+        ASSERT_TRUE(DrawActivePlan(t));
+        fcurvas& w = Active(t);
+        QStringList entries;
+        for (int i = 0; i < w.cbescala.ListCount(); ++i)
+            entries << w.cbescala.List(i);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(w.cbescala.Text(), c.entries.last());
+        EXPECT_FALSE(w.cbescala.Visible());
+
+        ASSERT_TRUE(f.mescala.UserClick());
+        EXPECT_TRUE(w.cbescala.Visible());
+        EXPECT_TRUE(f.mescala.Checked());
+        EXPECT_TRUE(w.cbescala.UserPick(QStringLiteral("30")));
+        EXPECT_FALSE(w.MSChart1.CategoryAuto());
+        EXPECT_EQ(w.MSChart1.DivisionsPerLabel(), 30);
+        EXPECT_EQ(w.MSChart1.DivisionsPerTick(), 30);
+        EXPECT_EQ(t->curves.gCurvasScale, 30);
+        EXPECT_TRUE(w.cbescala.UserPick(QStringLiteral("1")));
+        EXPECT_TRUE(w.MSChart1.CategoryAuto()) << "1 day per division is automatic scaling";
+        w.cbescala.UserType(QStringLiteral("abc"));
+        w.cbescala.UserType(QString());
+        w.cbescala.UserType(QStringLiteral("-5"));
+        EXPECT_TRUE(t.script.msgbox.prompts().isEmpty()) << "a bad scale says nothing";
+        EXPECT_EQ(w.MSChart1.DivisionsPerLabel(), 1);
+        EXPECT_EQ(t->curves.gCurvasScale, -5) << "what was set before the axis refused stays";
+    }
+}
+
+// A new chart takes a free slot and never replaces a window that is still open.
+TEST(SCurveWindow, TwentyWindowsAndFreeSlots)
+{
+    TestApp t;
+    fvek& f = Started(t);
+    MakePlan(t->msproject.State(), Span(20));
+    for (int i = 1; i <= 20; ++i)
+        ASSERT_TRUE(DrawActivePlan(t)) << i;
+    EXPECT_EQ(t->curves.gCurvasCount, 20);
+    t.script.msgbox.Answer(ui::vbOK);
+    EXPECT_TRUE(f.mprojetoativo.UserClick());
+    EXPECT_EQ(t.script.msgbox.texts().last(),
+              QStringLiteral("There are 20 'S' Curve windows open already. Close one to draw another."));
+    EXPECT_EQ(t->curves.gCurvasCount, 20);
+    for (int slot = 1; slot <= 20; ++slot)
+        EXPECT_TRUE(t->curves.gCurvasWindows[size_t(slot)]->Visible()) << slot;
+
+    fcurvas* fifth = t->curves.gCurvasWindows[5];
+    fifth->UserActivate();
+    ASSERT_TRUE(f.mfecharcurvas.UserClick());
+    EXPECT_FALSE(fifth->Loaded());
+    EXPECT_EQ(t->curves.gCurvasCount, 19);
+    ASSERT_TRUE(DrawActivePlan(t));
+    EXPECT_TRUE(fifth->Loaded()) << "the closed window's slot is reused";
+    EXPECT_EQ(t->curves.gCurvasCount, 20);
+}
+
+TEST(SCurveWindow, ClosingTheLastWindowDisablesItsMenus)
+{
+    TestApp t;
+    fvek& f = Started(t);
+    MakePlan(t->msproject.State(), Span(20));
+    ASSERT_TRUE(DrawActivePlan(t));
+    ASSERT_TRUE(DrawActivePlan(t));
+    fcurvas* first = t->curves.gCurvasWindows[1];
+    fcurvas* second = t->curves.gCurvasWindows[2];
+    ASSERT_TRUE(f.mescala.UserClick());
+    first->UserActivate();
+    ASSERT_TRUE(f.mfecharcurvas.UserClick());
+    EXPECT_EQ(t->curves.gCurvasCount, 1);
+    EXPECT_TRUE(f.mfecharcurvas.Enabled());
+    second->UserActivate();
+    EXPECT_TRUE(f.mescala.Checked()) << "activation shows the window's own scale list state";
+    ASSERT_TRUE(f.mfecharcurvas.UserClick());
+    EXPECT_EQ(t->curves.gCurvasCount, 0);
+    for (ui::Menu* m : {&f.mescala, &f.mimprimircurvas, &f.mcopiarcurvas, &f.mfecharcurvas})
+        EXPECT_FALSE(m->Enabled()) << m->Name().toStdString();
+    EXPECT_FALSE(f.mescala.Checked());
+    EXPECT_EQ(Status(t), QString());
+}
+
+TEST(SCurveWindow, RightClickMenuAndPointMessage)
+{
+    TestApp t;
+    Started(t);
+    MakePlan(t->msproject.State(), Span(10));
+    ASSERT_TRUE(DrawActivePlan(t));
+    fcurvas& w = Active(t);
+    w.MSChart1.UserMouseUp(ui::vbLeftButton, 0, 100, 100);
+    w.MSChart1.UserMouseUp(ui::vbMiddleButton, 0, 100, 100);
+    EXPECT_TRUE(t.script.display.popups().isEmpty());
+    w.MSChart1.UserMouseUp(ui::vbRightButton, 0, 100, 100);
+    EXPECT_EQ(t.script.display.popups(), QStringList({"mcurvas"}));
+
+    t.script.msgbox.Answer(ui::vbOK);
+    w.MSChart1.UserSelectPoint(1, 10);
+    EXPECT_EQ(t.script.msgbox.texts().last(), QStringLiteral("14 Jan 2026 = 100 %"));
+    EXPECT_EQ(w.MSChart1.Row(), 10);
+    EXPECT_EQ(w.MSChart1.Column(), 1);
+}
+
+TEST(SCurveWindow, CopyPutsDataAndPictureOnTheClipboard)
+{
+    TestApp t;
+    fvek& f = Started(t);
+    MakePlan(t->msproject.State(), Span(3));
+    ASSERT_TRUE(DrawActivePlan(t));
+    ASSERT_TRUE(f.mcopiarcurvas.UserClick());
+    const QStringList lines = t.script.clipboard.GetText().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.first(), QStringLiteral("\t\t\tBase\tActual\tSchedule"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("07\tJan\t2026\t100\t")));
+    EXPECT_FALSE(t.script.clipboard.GetMetafile().isNull());
+    EXPECT_TRUE(Status(t).startsWith(QStringLiteral("Edit Paste (chart's data) and Edit Paste Special (chart bitmap) - "
+                                                    "'S' Curve in ")));
+}
+
+TEST(SCurveWindow, SaveBaselineOffer)
+{
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree);
+        TestApp t;
+        Started(t);
+        msp::Project& plan = MakePlan(t->msproject.State(), {{.start = 1, .finish = 10, .noBaseline = true}});
+        t.script.msgbox.Answer(agree ? ui::vbOK : ui::vbCancel);
+        t->fvek().mprojetoativo.UserClick();
+        EXPECT_EQ(
+            t.script.msgbox.prompts().first().prompt,
+            QStringLiteral("For generation of 'S' curve you have to save baseline.\nDo you want save baseline for "
+                           "project P-100 - Task ?"));
+        EXPECT_EQ(t.script.msgbox.prompts().first().style, ui::vbOKCancel);
+        EXPECT_EQ(t->curves.gCurvasCount, agree ? 1 : 0);
+        EXPECT_EQ(plan.Tasks().Item(1)->BaselineStart().IsNA(), !agree);
+        if (!agree) {
+            EXPECT_EQ(Status(t), QStringLiteral("Curva 'S' cancelada!"));
+        }
+        EXPECT_GT(t->progress.gProgress, 1.0f) << "the progress display stopped";
+    }
+}
+
+TEST(SCurveWindow, FailureReports)
+{
+    const struct {
+        const char* why;
+        std::vector<Row> rows;
+        bool selectSummary;
+        const char* message;
+        int icon;
+    } cases[] = {
+        {"summary-only selection",
+         {{.level = 1, .start = 1, .finish = 5}, {.level = 2, .start = 1, .finish = 5}},
+         true,
+         "Error: Project without activities or duration zero or active selection with only summary task",
+         0},
+        {"zero span",
+         {{.start = 1, .finish = 10}, {.start = 5, .finish = 5, .baseStart = 5, .baseFinish = 4}},
+         false,
+         "Erro: Division by zero on Task nº 2",
+         ui::vbExclamation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestApp t;
+        Started(t);
+        msp::Project& plan = MakePlan(t->msproject.State(), c.rows);
+        if (c.selectSummary)
+            t->msproject.State().SetSelection({plan.Tasks().Item(1)});
+        t.script.msgbox.Answer(ui::vbOK);
+        (c.selectSummary ? t->fvek().mactiveselection : t->fvek().mprojetoativo).UserClick();
+        ASSERT_FALSE(t.script.msgbox.prompts().isEmpty());
+        EXPECT_EQ(t.script.msgbox.prompts().last().prompt, QString::fromUtf8(c.message));
+        EXPECT_EQ(t.script.msgbox.prompts().last().Icon(), c.icon);
+        EXPECT_TRUE(Status(t).startsWith(QStringLiteral("Curva 'S' não concluída. Tempo transcorrido: ")));
+        EXPECT_EQ(t->curves.gCurvasCount, 0);
+        EXPECT_EQ(t->fvek().ActiveForm(), nullptr) << "no window shown";
+    }
+}
+
+TEST(SCurveWindow, PlanChosenInTheOpenDialog)
+{
+    TestApp t;
+    Started(t);
+    msp::Application& state = t->msproject.State();
+    MakePlan(state, Span(10));
+    const QString path = t.folder.File(QStringLiteral("Ponte.xml"));
+    state.FileSaveAs(path);
+    state.FileClose();
+
+    t.script.dialogs.Cancel();
+    ASSERT_TRUE(t->fvek().msimples.UserClick());
+    EXPECT_EQ(t.script.dialogs.requests().last().state.DialogTitle, QStringLiteral("New 'S' Curve"));
+    EXPECT_EQ(t->curves.gCurvasCount, 0);
+
+    t.script.dialogs.Choose(path);
+    ASSERT_TRUE(t->fvek().msimples.UserClick());
+    EXPECT_EQ(t->curves.gCurvasCount, 1);
+    EXPECT_EQ(Active(t).Caption(), QStringLiteral("Ponte - Task"));
+}
+
+// The open plan's kinds fall back to the open dialog when the planning application has no plan.
+TEST(SCurveWindow, NoOpenPlanAsksForOne)
+{
+    TestApp t;
+    Started(t);
+    t.script.dialogs.Cancel();
+    ASSERT_TRUE(t->fvek().mprojetoativo.UserClick());
+    EXPECT_EQ(t.script.dialogs.requests().size(), 1);
+    EXPECT_EQ(t->curves.gCurvasCount, 0);
+}
