@@ -71,8 +71,9 @@ TEST(ExportCommand, ImportedProjectExportedIntoAnEmptyClient)
     QStringList prompts;
     for (const auto& p : r.t.script.msgbox.prompts())
         prompts << p.prompt;
-    EXPECT_EQ(prompts, QStringList{QStringLiteral(
-                           "Project Definition VK-1000 - Ampliação da planta São Paulo created with success! Continue?")});
+    EXPECT_EQ(prompts,
+              QStringList{QStringLiteral(
+                  "Project Definition VK-1000 - Ampliação da planta São Paulo created with success! Continue?")});
 
     const SapProjectTables sap = ReadSap(r.t.app, QStringLiteral("VK-1000"));
     ASSERT_GT(RowCount(sap.wbsElements), 1);
