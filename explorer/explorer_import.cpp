@@ -194,11 +194,17 @@ void fqtable::CreateMyTableFile()
         file.WriteLine(q.gQueryFields.mid(1, s.SFI).join(separator));
         file.WriteLine(q.gQueryFieldTexts.mid(1, s.SFI).join(separator));
         const float step = 0.3f / float(gMyTableRows);
+        // Lines go out in blocks: one conversion and one write per block rather than per line.
+        QString block;
         for (int32_t n = 1; n <= gMyTableRows; ++n) {
-            file.WriteLine(gMyTableLines[n]);
+            block += gMyTableLines[n];
+            block += QLatin1String("\r\n");
             app_.progress.gProgress += step;
-            if (n % kEventsEvery == 0)
+            if (n % kEventsEvery == 0 || n == gMyTableRows) {
+                file.Write(block);
+                block.clear();
                 app_.ui.DoEvents();
+            }
         }
         file.Close();
     } catch (const rt::RuntimeError& e) {

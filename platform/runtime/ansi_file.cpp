@@ -36,10 +36,11 @@ char EncodeChar(char16_t c)
 
 QByteArray ToCp1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte per character: written in place, as large files go through here line by line.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* byte = out.data();
     for (QChar c : text)
-        out.append(EncodeChar(c.unicode()));
+        *byte++ = EncodeChar(c.unicode());
     return out;
 }
 

@@ -76,11 +76,16 @@ void TextBox::SetAlignment(int alignment)
 
 bool TextBox::UserType(const QString& text)
 {
+    return UserEdit(text, int(text.size()));
+}
+
+bool TextBox::UserEdit(const QString& text, int caret)
+{
     if (!Usable() || p_.locked)
         return false;
     UserFocus();
-    const QString typed = p_.maxLength > 0 ? text.left(p_.maxLength) : text;
-    Write(typed, int(typed.size()));
+    const QString edited = p_.maxLength > 0 ? text.left(p_.maxLength) : text;
+    Write(edited, caret);
     return true;
 }
 

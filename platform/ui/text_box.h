@@ -46,6 +46,8 @@ class TextBox : public EditField<TextProps>
     // The user gives the box the focus and types text over its content; false when the box refuses
     // (disabled, hidden or locked).
     bool UserType(const QString& text);
+    // The user edits in place (the window system's edit): the text becomes text, the caret stands at caret.
+    bool UserEdit(const QString& text, int caret);
     void UserSelect(int start, int length);
 
   protected:

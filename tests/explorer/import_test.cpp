@@ -182,3 +182,49 @@ TEST(ExplorerImport, OtherCommandsWaitWhileTheImportRuns)
     EXPECT_TRUE(
         testsupport::MatchesGolden(testsupport::ReadBytes(file), QStringLiteral("explorer/golden/MyTable.csv")));
 }
+
+TEST(ExplorerImport, TheSaveDialogProposesTheFirstTableInTheFolderOfThePreviousFile)
+{
+    struct Case {
+        const char* previous;
+        const char* field;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"", "T001-BUKRS", "T001"},
+        {"/data/old.csv", "T001-BUKRS", "/data/T001"},
+        {"C:\\Data\\old.csv", "MARA-MATNR", "C:\\Data\\MARA"},
+        {"/data/old.csv", "/ABC/T1-F1", "/data/_ABC_T1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Explorer x(true, [&](Settings& s) {
+            s.MyTableF = QString::fromLatin1(c.previous);
+            s.SFI = 1;
+            s.ssField[1] = QStringLiteral("C004 ") + QString::fromLatin1(c.field) + QStringLiteral(" Field");
+        });
+        x.t.script.dialogs.Cancel();
+        ASSERT_TRUE(x.main().mimportmytable.UserClick());
+        EXPECT_EQ(x.t.script.dialogs.requests().first().state.FileName, QString::fromLatin1(c.proposed));
+        EXPECT_EQ(x.t->settings.MyTableF, QString::fromLatin1(c.proposed));
+    }
+}
+
+TEST(ExplorerImport, OpenTableOpensTheChosenFileAndKeepsTheSetting)
+{
+    Explorer x;
+    x.t->settings.MyTableF = QStringLiteral("/data/T001.csv");
+    x.t.script.dialogs.Cancel();
+    ASSERT_TRUE(x.main().mopenmytable.UserClick());
+    EXPECT_EQ(x.t.script.dialogs.requests().first().state.DialogTitle, QStringLiteral("Open Table"));
+    EXPECT_EQ(x.t.fakes.programs->started.size(), 0u);
+
+    const QString file = x.t.folder.File(QStringLiteral("other.csv"));
+    QFile(file).open(QIODevice::WriteOnly);
+    x.t.fakes.associations->Associate(QStringLiteral("csv"), QStringLiteral("/usr/bin/sheets"));
+    x.t.script.dialogs.Choose(file);
+    ASSERT_TRUE(x.main().mopenmytable.UserClick());
+    ASSERT_EQ(x.t.fakes.programs->started.size(), 1u);
+    EXPECT_EQ(x.t.fakes.programs->started[0].arguments, QStringList{file});
+    EXPECT_EQ(x.t->settings.MyTableF, QStringLiteral("/data/T001.csv"));
+}

@@ -5,6 +5,8 @@
 
 #include "core/settings_file.h"
 #include "platform/runtime/ansi_file.h"
+#include "platform/ui/qt/qt_binder.h"
+#include "platform/ui/qt/qt_windows.h"
 #include "platform/ui/testing/form_snapshot.h"
 #include "projecttools/falterarpep.h"
 #include "projecttools/fnumerarpep.h"
@@ -12,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 using toolstest::ToolsRun;
 
@@ -112,6 +116,25 @@ TEST(WbsChangeDialog, CodeBoxesUpperCaseWithTheCaretKeptAndOkNeedsBothTexts)
     f.Text1.SetText(QStringLiteral("P-12"));
     f.Text1.UserFocus();
     EXPECT_EQ(f.Text1.SelLength(), 4) << "the focus selects the whole text";
+}
+
+TEST(WbsChangeDialog, TypingIntoTheWindowKeepsTheCaretAfterTheTypedCharacter)
+{
+    ToolsRun run(false);
+    run->settings.ProjDef = QStringLiteral("P-12");
+    falterarpep& f = AlterarPepDialog(run.app());
+    f.Show();
+    ui::QtWindows windows;
+    windows.Ensure(f);
+    auto* line = qobject_cast<QLineEdit*>(static_cast<ui::ControlBinder*>(f.Text1.binder())->widget());
+    ASSERT_NE(line, nullptr);
+    line->setCursorPosition(1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(line, &key);
+    EXPECT_EQ(line->text(), QStringLiteral("PX-12"));
+    EXPECT_EQ(line->cursorPosition(), 2);
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("PX-12"));
+    EXPECT_EQ(f.Text1.SelStart(), 2);
 }
 
 TEST(WbsChangeDialog, QuestionNamesANewOrAKnownProjectAndCancelKeepsTheDialog)

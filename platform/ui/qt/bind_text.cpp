@@ -25,8 +25,8 @@ class TextBinder final : public ControlBinder
           box_(c)
     {
         if (auto* line = qobject_cast<QLineEdit*>(widget()))
-            QObject::connect(line, &QLineEdit::textEdited, line, [this](const QString& text) {
-                box_.UserType(text);
+            QObject::connect(line, &QLineEdit::textEdited, line, [this, line](const QString& text) {
+                box_.UserEdit(text, line->cursorPosition());
                 Sync(Prop::Text);
             });
         if (auto* edit = qobject_cast<QPlainTextEdit*>(widget()))
