@@ -40,6 +40,7 @@ class ferrorlog;
 class fresources;
 class fexpimp;
 class fimportnet;
+class fexportnet;
 class fqtable;
 
 // What a run is built from.
@@ -97,6 +98,7 @@ struct App {
     ::fresources& fresources();
     ::fexpimp& fexpimp();
     ::fimportnet& fimportnet();
+    ::fexportnet& fexportnet();
     ::fqtable& fqtable(); // the Tables Explorer
 
   private:
@@ -110,5 +112,6 @@ struct App {
     ::fresources* fresources_ = nullptr;
     ::fexpimp* fexpimp_ = nullptr;
     ::fimportnet* fimportnet_ = nullptr;
+    ::fexportnet* fexportnet_ = nullptr;
     ::fqtable* fqtable_ = nullptr;
 };

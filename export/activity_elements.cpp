@@ -77,23 +77,6 @@ void UpdateWalk(NetworkRun& n, double weight)
     });
 }
 
-// New element numbers follow the highest one SAP holds for the activity, so that they never take the
-// number of an element of another work center.
-int ElementBase(NetworkRun& n, const msp::Task& task)
-{
-    int base = 0;
-    const sapgui::TablePtr& elements = n.run.sap.elements;
-    for (int r = 1; r <= RowCount(elements); ++r) {
-        if (Cell(elements, r, QStringLiteral("NETWORK")) != n.TaskNetwork(task) ||
-            Cell(elements, r, QStringLiteral("ACTIVITY")) != task.WBS())
-            continue;
-        const QString element = Cell(elements, r, QStringLiteral("ELEMENT"));
-        if (element.startsWith(QLatin1Char('R')))
-            base = std::max(base, element.mid(1).toInt());
-    }
-    return base;
-}
-
 } // namespace
 
 void ActivityElementWalks(NetworkRun& n)
@@ -110,7 +93,9 @@ void ActivityElementWalks(NetworkRun& n)
         const int activity = SapActivity(n, task);
         const QString sapWorkCenter =
             activity > 0 ? Cell(n.run.sap.activities, activity, QStringLiteral("WORK_CNTR")) : QString();
-        const int base = activity > 0 ? ElementBase(n, task) : 0;
+        // New numbers follow the highest one SAP holds for the activity, so that they never take the
+        // number of an element of another work center.
+        const int base = activity > 0 ? n.sap.highestElement.value(Key(n.TaskNetwork(task), task.WBS())) : 0;
         int k = 0;
         for (const auto& a : task.Assignments()) {
             ++k;

@@ -7,7 +7,13 @@
 #include "core/run_timer.h"
 #include "platform/msproject/project.h"
 
-ExportRun::ExportRun(App& app, msp::Project& plan) : app(app), plan(plan), taskTotal(plan.Tasks().Count()) {}
+ExportRun::ExportRun(App& app, msp::Project& plan)
+    : app(app), plan(plan), timeUnitIso(app.tables.gTimeUnitIso), hoursPerDay(app.transfer.gHoursPerDay),
+      taskTotal(plan.Tasks().Count()), gObjectCount(app.transfer.gObjectCount),
+      gWbsMilestoneRow(app.transfer.gWbsMilestoneRow)
+{
+    hoursPerDay = plan.HoursPerDay();
+}
 
 void ExportRun::Step(double weight)
 {

@@ -6,6 +6,8 @@
 #include "core/progress.h"
 #include "core/result_reporting.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -34,10 +36,16 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
         networks.insert(network);
         networkActivities.insert(Key(network, activity));
     }
-    for (int r = 1; r <= RowCount(sap.elements); ++r)
-        elements[Key(Text(sap.elements, r, "NETWORK"), Text(sap.elements, r, "ACTIVITY"),
-                     Text(sap.elements, r, "WORK_CNTR"))]
-            .append(r);
+    for (int r = 1; r <= RowCount(sap.elements); ++r) {
+        const QString network = Text(sap.elements, r, "NETWORK");
+        const QString activity = Text(sap.elements, r, "ACTIVITY");
+        elements[Key(network, activity, Text(sap.elements, r, "WORK_CNTR"))].append(r);
+        const QString element = Text(sap.elements, r, "ELEMENT");
+        if (element.startsWith(QLatin1Char('R'))) {
+            int& highest = highestElement[Key(network, activity)];
+            highest = std::max(highest, element.mid(1).toInt());
+        }
+    }
     for (int r = 1; r <= RowCount(sap.milestones); ++r)
         milestones[Key(Text(sap.milestones, r, "NETWORK"), Text(sap.milestones, r, "ACTIVITY"))].append(r);
     for (int r = 1; r <= RowCount(sap.relations); ++r)
@@ -47,7 +55,9 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
 }
 
 NetworkRun::NetworkRun(ExportRun& run, const QString& mode, int16_t count)
-    : run(run), app(run.app), mode(mode), count(count)
+    : run(run), app(run.app), mode(mode), count(count), gNetworkCount(run.app.transfer.gNetworkCount),
+      gTaskCount(run.app.transfer.gTaskCount), gActivityMilestoneRow(run.app.transfer.gActivityMilestoneRow),
+      gRelationRow(run.app.transfer.gRelationRow), gActivityElementRow(run.app.transfer.gActivityElementRow)
 {
     sap.Build(run.sap);
 }

@@ -9,6 +9,7 @@
 // Kinds of plan entries: a blank row (skipped), a summary task (a WBS element), an activity task (neither
 // summary nor milestone), a milestone task (sent by the activity milestone stage only).
 
+#include "core/log_state.h"
 #include "export/export_run.h"
 
 #include <QHash>
@@ -23,8 +24,10 @@ struct SapNetworkIndex {
     QHash<QString, int> firstByWbsActivity, lastByWbsActivity;
     QSet<QString> networks;
     QSet<QString> networkActivities;
-    // Element rows of each (network, activity, work center), in table order.
+    // Element rows of each (network, activity, work center), in table order, and the highest element
+    // number "Rnnn" of each (network, activity).
     QHash<QString, QList<int>> elements;
+    QHash<QString, int> highestElement;
     // Milestone rows of each (network, activity), in table order.
     QHash<QString, QList<int>> milestones;
     // Relation keys: type and the four keys run together.
@@ -52,7 +55,11 @@ struct NetworkRun {
     QString currentNetwork;
     int taskPosition = 0;
 
-    rt::Integer gNetworkCount, gTaskCount, gActivityMilestoneRow, gRelationRow, gActivityElementRow;
+    rt::Integer& gNetworkCount;
+    rt::Integer& gTaskCount;
+    rt::Integer& gActivityMilestoneRow;
+    rt::Integer& gRelationRow;
+    rt::Integer& gActivityElementRow;
 
     QString& TaskNetwork(const msp::Task& task);
     bool IsActivity(const msp::Task& task) const { return !task.Summary() && !task.Milestone(); }
@@ -60,6 +67,8 @@ struct NetworkRun {
     bool TakeSummary(const msp::Task& task);
 };
 
+// Sets the counters of networks, activities, elements, activity milestones and relations to 0.
+void ClearNetworkCounters(LogState& log);
 // Runs the whole engine and writes the closing report (or ends through the export's error path).
 void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count);
 

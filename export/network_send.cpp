@@ -16,15 +16,6 @@ namespace
 
 using sapgui::Arg;
 
-void ClearNetworkCounters(LogState& log)
-{
-    log.gActivitiesCreated = log.gActivitiesUpdated = 0;
-    log.gRelationsCreated = log.gRelationsUpdated = 0;
-    log.gNetworksCreated = log.gNetworksUpdated = 0;
-    log.gActivityElementsCreated = log.gActivityElementsUpdated = 0;
-    log.gActivityMilestonesCreated = log.gActivityMilestonesUpdated = 0;
-}
-
 QString ProcessingText(const Settings& s)
 {
     if (s.ChNet) {
@@ -135,6 +126,15 @@ void Send(NetworkRun& n)
 
 } // namespace
 
+void ClearNetworkCounters(LogState& log)
+{
+    log.gActivitiesCreated = log.gActivitiesUpdated = 0;
+    log.gRelationsCreated = log.gRelationsUpdated = 0;
+    log.gNetworksCreated = log.gNetworksUpdated = 0;
+    log.gActivityElementsCreated = log.gActivityElementsUpdated = 0;
+    log.gActivityMilestonesCreated = log.gActivityMilestonesUpdated = 0;
+}
+
 void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count)
 {
     App& app = run.app;
@@ -154,6 +154,7 @@ void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count)
             return;
         }
         app.maintain.gMethodRow = 0;
+        n.gNetworkCount = n.gTaskCount = n.gActivityMilestoneRow = n.gRelationRow = n.gActivityElementRow = 0;
         if (mode == QLatin1String("PRJ"))
             app.maintain.gIProjectDefinition->SetValue(QStringLiteral("PROJECT_DEFINITION"), s.Project);
         if (!FillTables(n))

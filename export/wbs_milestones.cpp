@@ -49,13 +49,13 @@ void WbsMilestoneWalks(ExportRun& run)
     MaintainParameters& m = app.maintain;
     const sapgui::TablePtr& sap = run.sap.wbsMilestones;
     QSet<int> updated; // IDs of the tasks sent as updates
+    run.gWbsMilestoneRow = 0;
     if (RowCount(sap) > 0) {
         // SAP's milestones of each element, in table order.
         QHash<QString, QList<int>> byElement;
         for (int r = 1; r <= sap->RowCount(); ++r)
             byElement[Cell(sap, r, QStringLiteral("WBS_ELEMENT"))].append(r);
         WbsMilestoneWalk walk;
-        run.gWbsMilestoneRow = 0;
         run.Walk(0.03, [&](msp::Task& task) {
             if (!walk.Take(task))
                 return;

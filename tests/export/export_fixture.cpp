@@ -10,7 +10,8 @@ namespace exporttest
 void DemoOptions(Settings& s)
 {
     s.OptEN = true;
-    s.OptELNew = true;
+    s.OptELNew = false;
+    s.OptELAdd = true;
     s.OptELMed = true;
     s.PerfilProj = QStringLiteral("ZPS0001");
     s.PerfilNet = QStringLiteral("ZPSR001");

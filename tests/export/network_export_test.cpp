@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+// The network engine: which networks a plan asks for, the rows of a project's networks, activities,
+// elements, milestones and relations, and what a simulated SAP system holds after an export.
+
+#include "core/fvek.h"
+#include "export/export_project.h"
+#include "export/network_engine.h"
+#include "export/project_definition.h"
+#include "platform/msproject/project.h"
+#include "tests/export/export_fixture.h"
+
+namespace exporttest
+{
+namespace
+{
+
+// One row of a fixture plan: "S<wbs>" a summary task, "T<text30>" an activity task (level 2), "M" a
+// milestone task.
+void BuildPlan(ExportFixture& f, const QStringList& rows)
+{
+    f.NewPlan();
+    int summaries = 0;
+    for (const QString& row : rows) {
+        const QString rest = row.mid(1);
+        if (row.startsWith(QLatin1Char('S')))
+            f.Summary(rest, QStringLiteral("Summary %1").arg(++summaries), 1);
+        else if (row.startsWith(QLatin1Char('T')))
+            f.Activity(QStringLiteral("Task %1").arg(f.plan->Tasks().Count() + 1), 2).SetText(30, rest);
+        else
+            f.Milestone(QStringLiteral("Milestone"), 2);
+    }
+}
+
+const sapsim::RecordedCall* LastMaintain(const ExportFixture& f)
+{
+    static sapsim::RecordedCall call;
+    const auto calls = f.MaintainCalls();
+    if (calls.isEmpty())
+        return nullptr;
+    call = calls.last();
+    return &call;
+}
+
+// Stage C: where the plan asks for new networks when SAP holds none of them.
+TEST(NetworkExport, NewNetworkRule)
+{
+    struct Case {
+        QStringList plan;
+        QStringList networks;     // NETWORK of the network rows
+        QStringList activityNets; // NETWORK of the activity rows, as the row numbers of the networks
+        QStringList shortTexts;
+    } cases[] = {
+        {{"SVK-1000-01", "T", "T", "SVK-1000-02", "T", "T"},
+         {"VEK000000001", "VEK000000002"},
+         {"1", "1", "2", "2"},
+         {"Summary 1", "Summary 2"}},
+        {{"SVK-1000-01", "TA", "TA", "TB", "TB"},
+         {"VEK000000001", "VEK000000002"},
+         {"1", "1", "2", "2"},
+         {"Summary 1", "Summary 1"}},
+        {{"SVK-1000-01", "TA", "TX", "TA"},
+         {"VEK000000001", "VEK000000002", "VEK000000003"},
+         {"1", "2", "3"},
+         {"Summary 1", "Summary 1", "Summary 1"}},
+        {{"SVK-1000-01", "Ta", "Tx", "Ta"},
+         {"VEK000000001", "VEK000000002", "VEK000000003"},
+         {"1", "2", "3"},
+         {"Summary 1", "Summary 1", "Summary 1"}},
+    };
+    for (const Case& c : cases) {
+        ExportFixture f;
+        f.app().settings.ChNet = true;
+        BuildPlan(f, c.plan);
+        ExportRun run(f.app(), *f.plan);
+        f.ClearCalls();
+        MaintainNetworks(run, QStringLiteral("PRJ"), 0);
+        const sapsim::RecordedCall* call = LastMaintain(f);
+        ASSERT_TRUE(call) << c.plan.join(QLatin1Char(' ')).toStdString();
+        const auto networks = call->tables.value(QStringLiteral("INETWORK"));
+        EXPECT_EQ(coretest::TableColumn(networks, QStringLiteral("NETWORK")), c.networks)
+            << c.plan.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(coretest::TableColumn(networks, QStringLiteral("SHORT_TEXT")), c.shortTexts);
+        QStringList activityNets;
+        for (const QString& n :
+             coretest::TableColumn(call->tables.value(QStringLiteral("IACTIVITY")), QStringLiteral("NETWORK")))
+            activityNets << QString::number(c.networks.indexOf(n) + 1);
+        EXPECT_EQ(activityNets, c.activityNets) << c.plan.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
+            << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+    }
+}
+
+// A plan of two elements with activities, resources, relations and an activity milestone.
+void ProjectPlan(ExportFixture& f)
+{
+    msp::Project& plan = f.NewPlan();
+    for (const char* name : {"ENG-MEC", "ENG-ELE", "MONTAGEM"})
+        plan.Resources().Add(QString::fromLatin1(name)).SetGroup(QStringLiteral("2100"));
+    f.Summary(QStringLiteral("VK-1000"), QStringLiteral("Ampliação"), 1);
+    f.Summary(QStringLiteral("VK-1000-01"), QStringLiteral("Engenharia"), 2);
+    msp::Task& memorial = f.Activity(QStringLiteral("Memorial"), 3, QStringLiteral("5d"));
+    memorial.SetWBS(QStringLiteral("10"));
+    memorial.SetWork(QStringLiteral("40h"));
+    memorial.Assign(*plan.Resources().Find(QStringLiteral("ENG-MEC")));
+    memorial.Assign(*plan.Resources().Find(QStringLiteral("ENG-ELE")), 0.5);
+    msp::Task& fluxo = f.Activity(QStringLiteral("Fluxogramas"), 3, QStringLiteral("3d"));
+    fluxo.SetWBS(QStringLiteral("20"));
+    fluxo.SetWork(QStringLiteral("24h"));
+    fluxo.Assign(*plan.Resources().Find(QStringLiteral("ENG-MEC")));
+    f.Milestone(QStringLiteral("Fluxogramas aprovados"), 3);
+    f.Summary(QStringLiteral("VK-1000-02"), QStringLiteral("Montagem"), 2);
+    msp::Task& base = f.Activity(QStringLiteral("Bases"), 3, QStringLiteral("4d"));
+    base.SetWBS(QStringLiteral("10"));
+    base.SetWork(QStringLiteral("32h"));
+    base.Assign(*plan.Resources().Find(QStringLiteral("MONTAGEM")));
+    memorial.LinkSuccessor(fluxo, msp::LinkType::FS, 2 * 480, msp::TimeUnit::Days);
+    memorial.LinkSuccessor(base, msp::LinkType::SS, 4 * 60, msp::TimeUnit::Hours);
+    fluxo.LinkSuccessor(base, msp::LinkType::FF, 50, msp::TimeUnit::Percent);
+}
+
+QStringList Rows(const sapgui::TablePtr& table, const QStringList& fields)
+{
+    QStringList rows;
+    for (int r = 1; table && r <= table->RowCount(); ++r) {
+        QStringList cells;
+        for (const QString& field : fields)
+            cells << table->Value(r, field).toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+TEST(NetworkExport, ProjectIntoAnEmptyClientThenOnlyUpdates)
+{
+    ExportFixture f(QStringLiteral("200"));
+    Settings& s = f.app().settings;
+    s.ChNet = s.ChRel = s.ChRec = true;
+    ProjectPlan(f);
+    f.app().startup.gProjStart = f.plan->ProjectStart();
+    f.app().startup.gProjFinish = f.plan->ProjectFinish();
+    bool found = false;
+    f.t.script.msgbox.Answer(ui::vbYes);
+    ASSERT_EQ(MaintainProjectDefinition(f.app(), found), 1);
+    const LogState& log = f.app().log;
+    ExportProject(f.app());
+    ASSERT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
+        << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+    EXPECT_EQ(log.gWbsCreated, 3);
+    EXPECT_EQ(log.gNetworksCreated, 2);
+    EXPECT_EQ(log.gActivitiesCreated, 3);
+    EXPECT_EQ(log.gActivityElementsCreated, 1);
+    EXPECT_EQ(log.gActivityMilestonesCreated, 1);
+    EXPECT_EQ(log.gRelationsCreated, 3);
+
+    SapProjectTables sap = f.ReadSap(QStringLiteral("VK-1000"));
+    EXPECT_EQ(Rows(sap.activities,
+                   {"WBS_ELEMENT", "ACTIVITY", "DESCRIPTION", "WORK_CNTR", "DURATION_NORMAL", "WORK_ACTIVITY"}),
+              (QStringList{"VK-1000-01|0010|Memorial|ENG-MEC|5|40", "VK-1000-01|0020|Fluxogramas|ENG-MEC|3|24",
+                           "VK-1000-02|0010|Bases|MONTAGEM|4|32"}));
+    EXPECT_EQ(Rows(sap.elements, {"ACTIVITY", "ELEMENT", "WORK_CNTR", "NUMBER_OF_CAPACITIES"}),
+              (QStringList{"0010|R001|ENG-ELE|0.5"}));
+    EXPECT_EQ(Rows(sap.milestones, {"ACTIVITY", "DESCRIPTION"}), (QStringList{"0020|Fluxogramas aprovados"}));
+    EXPECT_EQ(Rows(sap.relations, {"RELATION_TYPE", "ACTIVITY_PREDECESSOR", "ACTIVITY_SUCCESSOR", "DURATION_RELATION",
+                                   "DURATION_RELATION_UNIT_ISO", "PERCENT_OF_SUC_PR"}),
+              (QStringList{"FF|0020|0010|0||050", "FS|0010|0020|2|DAY|000", "SS|0010|0010|4|HUR|000"}));
+
+    // The unchanged plan again: updates only.
+    ExportProject(f.app());
+    ASSERT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
+        << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+    EXPECT_EQ(log.gWbsCreated + log.gWbsMilestonesCreated + log.gNetworksCreated + log.gActivitiesCreated +
+                  log.gActivityElementsCreated + log.gActivityMilestonesCreated + log.gRelationsCreated,
+              0);
+    EXPECT_EQ(log.gWbsUpdated, 3);
+    EXPECT_EQ(log.gActivitiesUpdated, 3);
+    EXPECT_EQ(log.gActivityElementsUpdated, 1);
+    EXPECT_EQ(log.gActivityMilestonesUpdated, 1);
+    EXPECT_EQ(log.gRelationsUpdated, 3);
+    const SapProjectTables again = f.ReadSap(QStringLiteral("VK-1000"));
+    EXPECT_EQ(RowCount(again.activities), 3);
+    EXPECT_EQ(RowCount(again.relations), 3);
+}
+
+// Relations: direction, type and lag of each successor link, as the rows SAP receives.
+TEST(NetworkExport, RelationRows)
+{
+    ExportFixture f;
+    Settings& s = f.app().settings;
+    s.ChNet = s.ChRel = true;
+    msp::Project& plan = f.NewPlan();
+    f.Summary(QStringLiteral("VK-1000-01"), QStringLiteral("Engenharia"), 1);
+    msp::Task& t1 = f.Activity(QStringLiteral("T1"), 2, QStringLiteral("2d"));
+    msp::Task& t2 = f.Activity(QStringLiteral("T2"), 2, QStringLiteral("2d"));
+    msp::Task& t3 = f.Activity(QStringLiteral("T3"), 2, QStringLiteral("10d"));
+    msp::Task& t4 = f.Activity(QStringLiteral("T4"), 2, QStringLiteral("2d"));
+    msp::Task& m = f.Milestone(QStringLiteral("M"), 2);
+    msp::Task& s2 = f.Summary(QStringLiteral("VK-1000-02"), QStringLiteral("Montagem"), 1);
+    f.Activity(QStringLiteral("T5"), 2);
+    t1.LinkSuccessor(t2, msp::LinkType::FS, 2 * 480, msp::TimeUnit::Days);
+    t1.LinkSuccessor(t3, msp::LinkType::SS, 3 * 60, msp::TimeUnit::Hours);
+    t1.LinkSuccessor(t4, msp::LinkType::FS, 2400, msp::TimeUnit::Weeks);
+    t2.LinkSuccessor(t3, msp::LinkType::FF, 50, msp::TimeUnit::Percent);
+    t2.LinkSuccessor(t4, msp::LinkType::SS, 30, msp::TimeUnit::Minutes);
+    t3.LinkSuccessor(t4, msp::LinkType::FS, -50, msp::TimeUnit::Percent);
+    t4.LinkSuccessor(m);
+    t4.LinkSuccessor(s2);
+    ExportRun run(f.app(), plan);
+    f.ClearCalls();
+    f.t.script.msgbox.Answer(ui::vbOK);
+    MaintainNetworks(run, QStringLiteral("PRJ"), 0);
+    const auto calls = f.MaintainCalls();
+    ASSERT_EQ(calls.size(), 1);
+    // Each row: predecessor activity, successor activity, type and lag as sent.
+    QStringList rows;
+    for (const QString& row : RowsText(calls[0].tables.value(QStringLiteral("IRELATION"))))
+        rows << QString(row)
+                    .remove(QStringLiteral("NETWORK_PREDECESSOR=VEK000000001; "))
+                    .remove(QStringLiteral("NETWORK_SUCCESSOR=VEK000000001; "))
+                    .remove(QStringLiteral("; FACTORY_CALENDAR=01"));
+    EXPECT_EQ(rows,
+              (QStringList{
+                  "ACTIVITY_PREDECESSOR=0002; ACTIVITY_SUCCESSOR=0003; RELATION_TYPE=FS; DURATION_RELATION=2.0; "
+                  "DURATION_RELATION_UNIT_ISO=DAY",
+                  "ACTIVITY_PREDECESSOR=0002; ACTIVITY_SUCCESSOR=0004; RELATION_TYPE=SS; DURATION_RELATION_UNIT=H; "
+                  "DURATION_RELATION=3.0",
+                  // a week of the plan's five working days
+                  "ACTIVITY_PREDECESSOR=0002; ACTIVITY_SUCCESSOR=0005; RELATION_TYPE=FS; DURATION_RELATION=5.0; "
+                  "DURATION_RELATION_UNIT_ISO=DAY",
+                  "ACTIVITY_PREDECESSOR=0003; ACTIVITY_SUCCESSOR=0004; RELATION_TYPE=FF; PERCENT_OF_SUC_PR=050",
+                  "ACTIVITY_PREDECESSOR=0003; ACTIVITY_SUCCESSOR=0005; RELATION_TYPE=SS; DURATION_RELATION_UNIT=H; "
+                  "DURATION_RELATION=0.5",
+                  // minus half of T3's ten days
+                  "ACTIVITY_PREDECESSOR=0004; ACTIVITY_SUCCESSOR=0005; RELATION_TYPE=FS; DURATION_RELATION=-5.0; "
+                  "DURATION_RELATION_UNIT_ISO=DAY",
+                  "ACTIVITY_PREDECESSOR=0005; RELATION_TYPE=FS",
+                  "ACTIVITY_PREDECESSOR=0005; ACTIVITY_SUCCESSOR=VK-1000-02; RELATION_TYPE=FS",
+              }));
+    // A milestone or a summary task is never created as a partner.
+    EXPECT_EQ(MethodRows(calls[0]).filter(QStringLiteral("NetworkRelation")),
+              (QStringList{"NetworkRelation/Create/FSVEK0000000010002VEK0000000010003/000001",
+                           "NetworkRelation/Create/SSVEK0000000010002VEK0000000010004/000002",
+                           "NetworkRelation/Create/FSVEK0000000010002VEK0000000010005/000003",
+                           "NetworkRelation/Create/FFVEK0000000010003VEK0000000010004/000004",
+                           "NetworkRelation/Create/SSVEK0000000010003VEK0000000010005/000005",
+                           "NetworkRelation/Create/FSVEK0000000010004VEK0000000010005/000006"}));
+    ASSERT_EQ(f.t.script.msgbox.prompts().size(), 1);
+    EXPECT_TRUE(f.t.script.msgbox.prompts()[0].prompt.contains(
+        QStringLiteral("The relation is not valid: 0004 -> 0005 FS-50 %")))
+        << f.t.script.msgbox.prompts()[0].prompt.toStdString();
+}
+
+} // namespace
+} // namespace exporttest
