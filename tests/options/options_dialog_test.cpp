@@ -110,7 +110,7 @@ TEST(OptionsDialog, ApplyEmptiesADateConstantThatIsNoDate)
         const char* stored;
     } cases[] = {{"2/28/2026", "2/28/2026"}, {"2/31/2026", ""},          {"12/1/26", "12/1/26"},
                  {"soon", ""},                {"", ""},                   {"2004-09-08", "2004-09-08"},
-                 {"Sep 8, 2004", "Sep 8, 2004"}, {"September 8, 2004", "September 8, 2004"}};
+                 {"Sep 8, 2004", "SEP 8, 2004"}, {"September 8, 2004", "SEPTEMBER 8, 2004"}};
     for (const auto& c : cases) {
         TestApp t;
         fopcoes& f = Loaded(t);
@@ -119,7 +119,8 @@ TEST(OptionsDialog, ApplyEmptiesADateConstantThatIsNoDate)
         f.caplicar.UserClick();
         EXPECT_EQ(t->settings.UfDate1, QString::fromLatin1(c.stored)) << c.typed;
         EXPECT_EQ(f.TextUf(11).Text(), QString::fromLatin1(c.stored)) << c.typed;
-        const bool dropped = QString::fromLatin1(c.typed) != QString::fromLatin1(c.stored);
+        // The constants are upper-cased as they are typed.
+        const bool dropped = QString::fromLatin1(c.typed).toUpper() != QString::fromLatin1(c.stored);
         EXPECT_EQ(t->fvek().StatusBar1.Panels(1).Text().contains(QStringLiteral("is not a date")), dropped)
             << c.typed << ": a cleared date is said, a kept one is not";
     }

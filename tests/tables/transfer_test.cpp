@@ -112,7 +112,7 @@ TEST_F(Transfer, ALogonToTheSourcesSystemAndClientIsRefused)
     EXPECT_EQ(f.t.script.msgbox.texts()[1], QStringLiteral("You have connected in the same SYSTEM/CLIENT. Try again"));
     EXPECT_TRUE(f.t.script.msgbox.texts()[0].startsWith(
         QStringLiteral("You will be disconnected now in order to reconnect to another SYSTEM/CLIENT\nfor transfer the "
-                       "project VK-1000 from DEV - Demo system / 100 / VEKDEMO")));
+                       "project VK-1000 from DEV / 100 / VEKDEMO")));
 }
 
 TEST_F(Transfer, CancelOnTheNoticeKeepsTheSourceLogon)

@@ -363,13 +363,19 @@ TEST(QtBinding, AWindowTheUserMovesKeepsItsNewPlace)
     Ui t;
     auto& main = t.ui.Add<fmain>();
     main.Move(600, 300);
-    QtWindows windows;
-    QWidget* frame = windows.Ensure(main).frame();
-    frame->show();
-    frame->move(200, 100);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(main.Left(), 200 * kTwipsPerPixel);
-    EXPECT_EQ(main.Top(), 100 * kTwipsPerPixel);
+    {
+        QtWindows windows;
+        QWidget* frame = windows.Ensure(main).frame();
+        frame->setAttribute(Qt::WA_DontShowOnScreen);
+        frame->show();
+        frame->move(200, 100);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main.Left(), 200 * kTwipsPerPixel);
+        EXPECT_EQ(main.Top(), 100 * kTwipsPerPixel);
+        frame->hide();
+    }
+    // The window goes before its form does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(QtBinding, ASelectedRowOfAGridLinedListShowsTheHighlight)
