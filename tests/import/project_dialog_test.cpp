@@ -42,7 +42,7 @@ TEST(ProjectDialog, ListsTheProjectsWhenTheBoxTakesTheFocusAndKeepsEachOnce)
     d.t->settings.Project = QStringLiteral("TYPED");
     d.Show(fexpimp::Layout::Import, [&](fexpimp& f) {
         EXPECT_EQ(f.Label1.Caption(), QStringLiteral("1"));
-        EXPECT_EQ(f.Label3.Caption(), QStringLiteral("DEV - Demo system 100  Total: "));
+        EXPECT_EQ(f.Label3.Caption(), QStringLiteral("DEV 100  Total: "));
         ASSERT_EQ(f.cbprojeto.ListCount(), 1);
         EXPECT_EQ(f.cbprojeto.List(0), QStringLiteral("VK-1000 > Amplia\u00e7\u00e3o da planta S\u00e3o Paulo"));
         EXPECT_EQ(f.cbprojeto.Text(), QStringLiteral("TYPED"));
@@ -80,7 +80,7 @@ TEST(ProjectDialog, TakesProjectAndDescriptionFromTheBox)
         f.ReadProject();
         EXPECT_EQ(d.t->settings.Project, QString::fromUtf8(c.project)) << c.text;
         EXPECT_EQ(d.t->settings.ProjDesc, QString::fromUtf8(c.description)) << c.text;
-        EXPECT_EQ(d.t->transfer.gSysClient, QStringLiteral("DEV - Demo system100") + QString::fromUtf8(c.project)) << c.text;
+        EXPECT_EQ(d.t->transfer.gSysClient, QStringLiteral("DEV100") + QString::fromUtf8(c.project)) << c.text;
     }
 }
 
@@ -128,7 +128,7 @@ TEST(ProjectDialog, NetworkTableBoxesGoTogetherOnlyForAnotherSystemOrProject)
         const char* tableKey;
         bool together;
     };
-    for (const Case& c : {Case{"QAS200P-1", true}, Case{"DEV - Demo system100P-1", false}}) {
+    for (const Case& c : {Case{"QAS200P-1", true}, Case{"DEV100P-1", false}}) {
         Dialog d;
         Settings& s = d.t->settings;
         d.t->transfer.gTableSysClient = QString::fromUtf8(c.tableKey);

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include "tables/csv_line.h"
+
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ QList<QStringList> SeedRows(const QString& table)
     QList<QStringList> rows;
     const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < lines.size(); ++i)
-        rows.append(lines[i].trimmed().split(u';'));
+        rows.append(tables::SplitCsvLine(lines[i].trimmed(), u';'));
     return rows;
 }
 

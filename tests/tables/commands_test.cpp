@@ -122,7 +122,7 @@ TEST_F(Commands, TransferCarriesTheProjectToAnEmptyClientOfAnotherSystem)
     EXPECT_EQ(app.transfer.gProcessTitle, QStringLiteral("Export Memory >> SAP R/3 PS (Transfer PS)"));
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
         << Status().toStdString();
-    EXPECT_EQ(app.sap.gBapi->Connection().System, kQas.description);
+    EXPECT_EQ(app.sap.gBapi->Connection().System, QStringLiteral("QAS"));
     EXPECT_GT(app.log.gActivitiesCreated, 0);
     // Nothing of the project was written to disk but the log.
     EXPECT_FALSE(QDir(f.root + QStringLiteral("/VK-1000")).exists());
