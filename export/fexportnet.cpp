@@ -2,6 +2,7 @@
 #include "export/fexportnet.h"
 
 #include "core/app.h"
+#include "import/network_table_boxes.h"
 #include "options/fopcoes.h"
 
 fexportnet::fexportnet(ui::FormInit init, App& app) : Form(init, QStringLiteral("fexportnet")), app_(app)
@@ -184,20 +185,7 @@ void fexportnet::CheckTNet_Click()
 void fexportnet::NetworkTableClick(ui::CheckBox& box, bool& flag)
 {
     SetFlag(box, flag);
-    if (app_.transfer.gSysClient == app_.transfer.gTableSysClient)
-        return;
-    Settings& s = app_.settings;
-    const std::pair<ui::CheckBox*, bool*> all[] = {{&CheckTNet, &s.TNet},
-                                                   {&CheckTAct, &s.TAct},
-                                                   {&CheckTActE, &s.TActE},
-                                                   {&CheckTActM, &s.TActM},
-                                                   {&CheckTRel, &s.TRel}};
-    for (const auto& [other, otherFlag] : all) {
-        if (other == &box)
-            continue;
-        other->SetValue(box.Value());
-        *otherFlag = flag;
-    }
+    CoupleNetworkTables(app_, NetworkTables(), box, flag);
 }
 
 void fexportnet::CheckTAct_Click()
@@ -222,16 +210,12 @@ void fexportnet::CheckTRel_Click()
 
 void fexportnet::CheckNetwork()
 {
-    if (app_.transfer.gSysClient == app_.transfer.gTableSysClient)
-        return;
-    Settings& s = app_.settings;
-    s.TNet = CheckTNet.Value() == ui::vbChecked;
-    const std::pair<ui::CheckBox*, bool*> follow[] = {
-        {&CheckTAct, &s.TAct}, {&CheckTActE, &s.TActE}, {&CheckTActM, &s.TActM}, {&CheckTRel, &s.TRel}};
-    for (const auto& [box, flag] : follow) {
-        box->SetValue(CheckTNet.Value());
-        *flag = s.TNet;
-    }
+    FollowNetworkTable(app_, NetworkTables());
+}
+
+NetworkTableBoxes fexportnet::NetworkTables()
+{
+    return {CheckTNet, CheckTAct, CheckTActE, CheckTActM, CheckTRel};
 }
 
 void fexportnet::cok_MouseMove()

@@ -6,6 +6,7 @@
 // Closing the dialog by its frame counts as Cancel. It unloads on OK and Cancel, so each show loads it
 // anew.
 
+#include "import/network_table_boxes.h"
 #include "platform/ui/controls.h"
 
 struct App;
@@ -62,6 +63,7 @@ class fexportnet : public ui::Form
   private:
     void SetFlag(ui::CheckBox& box, bool& flag);
     void NetworkTableClick(ui::CheckBox& box, bool& flag);
+    NetworkTableBoxes NetworkTables();
 
     App& app_;
 };

@@ -6,6 +6,7 @@
 // caller reads gDialogCanceled, Project, ProjDesc and the flags afterwards. Closing it by its frame
 // counts as Cancel.
 
+#include "import/network_table_boxes.h"
 #include "platform/ui/controls.h"
 
 struct App;
@@ -86,6 +87,7 @@ class fexpimp : public ui::Form
     void SetFlag(ui::CheckBox& box, bool& flag);
     // A network-table box other than CheckTNet: the other four follow it while the two keys differ.
     void NetworkTableClick(ui::CheckBox& box, bool& flag);
+    NetworkTableBoxes NetworkTables();
     void ListFailed(int number, const QString& description);
 
     App& app_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The project dialog's check boxes: each sets its setting, and a few carry others with them.
 #include "core/app.h"
+#include "import/network_table_boxes.h"
 #include "core/status_message.h"
 #include "import/fexpimp.h"
 
@@ -81,17 +82,7 @@ void fexpimp::CheckTNet_Click()
 void fexpimp::NetworkTableClick(ui::CheckBox& box, bool& flag)
 {
     SetFlag(box, flag);
-    if (app_.transfer.gSysClient == app_.transfer.gTableSysClient)
-        return;
-    Settings& s = app_.settings;
-    const std::pair<ui::CheckBox*, bool*> all[] = {
-        {&CheckTNet, &s.TNet}, {&CheckTAct, &s.TAct}, {&CheckTActE, &s.TActE}, {&CheckTActM, &s.TActM}, {&CheckTRel, &s.TRel}};
-    for (const auto& [other, otherFlag] : all) {
-        if (other == &box)
-            continue;
-        other->SetValue(box.Value());
-        *otherFlag = flag;
-    }
+    CoupleNetworkTables(app_, NetworkTables(), box, flag);
 }
 
 void fexpimp::CheckTAct_Click()
@@ -116,16 +107,12 @@ void fexpimp::CheckTRel_Click()
 
 void fexpimp::CheckNetwork()
 {
-    if (app_.transfer.gSysClient == app_.transfer.gTableSysClient)
-        return;
-    Settings& s = app_.settings;
-    s.TNet = CheckTNet.Value() == ui::vbChecked;
-    const std::pair<ui::CheckBox*, bool*> follow[] = {
-        {&CheckTAct, &s.TAct}, {&CheckTActE, &s.TActE}, {&CheckTActM, &s.TActM}, {&CheckTRel, &s.TRel}};
-    for (const auto& [box, flag] : follow) {
-        box->SetValue(CheckTNet.Value());
-        *flag = s.TNet;
-    }
+    FollowNetworkTable(app_, NetworkTables());
+}
+
+NetworkTableBoxes fexpimp::NetworkTables()
+{
+    return {CheckTNet, CheckTAct, CheckTActE, CheckTActM, CheckTRel};
 }
 
 void ReadProjectList(App& app)
