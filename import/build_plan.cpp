@@ -186,13 +186,7 @@ void ImportToMSProject(App& app)
         return;
     }
     msp::Application& msp = *app.startup.gMSProject;
-    if (run.AnyResources()) {
-        CreateResourceCalendars(app, *plan);
-        CreateResourceGroups(app, *plan);
-    }
-    TopUpProgress(app, 0.88);
-    SetStatusMessage(app, QStringLiteral("Processing Relationship, ConstraintType and Progress... "));
-    CompleteTasks(app, run, *plan, s.ChNet);
+    FinishImportedTasks(app, run, *plan, s.ChNet);
     SummaryInformation(app, msp);
     Skipping([&] { plan->SetProjectStart(app.tables.gEProjectDefinition->Value(QStringLiteral("START"))); });
     app.progress.gElapsed = 0;

@@ -140,13 +140,7 @@ void ImportNetwork(App& app)
         return;
     }
     msp::Application& msp = *app.startup.gMSProject;
-    if (run.AnyResources()) {
-        CreateResourceCalendars(app, *plan);
-        CreateResourceGroups(app, *plan);
-    }
-    TopUpProgress(app, 0.88);
-    SetStatusMessage(app, QStringLiteral("Processing Relationship, ConstraintType and Progress... "));
-    CompleteTasks(app, run, *plan, true);
+    FinishImportedTasks(app, run, *plan, true);
     NetworkSummary(app, msp, run);
     if (!app.startup.gProjStart.IsNA())
         Skipping([&] { plan->SetProjectStart(app.startup.gProjStart.ToVariant()); });

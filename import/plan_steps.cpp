@@ -5,7 +5,9 @@
 #include "core/run_timer.h"
 #include "core/status_message.h"
 #include "import/build_plan.h"
+#include "import/import_command.h"
 #include "import/import_lines.h"
+#include "import/task_table.h"
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
 #include "platform/runtime/integer.h"
@@ -90,4 +92,15 @@ void CreatePlaceholderActivities(App& app, msp::Project& plan)
         app.progress.gElapsed = ElapsedSinceStart(app);
         app.ui.MsgBox(QString::number(made.value()) + QStringLiteral(" activities have been created by Vek"));
     }
+}
+
+void FinishImportedTasks(App& app, ImportRun& run, msp::Project& plan, bool withSuccessors)
+{
+    if (run.AnyResources()) {
+        CreateResourceCalendars(app, plan);
+        CreateResourceGroups(app, plan);
+    }
+    TopUpProgress(app, 0.88);
+    SetStatusMessage(app, QStringLiteral("Processing Relationship, ConstraintType and Progress... "));
+    CompleteTasks(app, run, plan, withSuccessors);
 }
