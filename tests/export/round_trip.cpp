@@ -251,19 +251,19 @@ void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr
 
 QMap<QString, QString> Differences(const NetworkTables& source, const NetworkTables& target)
 {
-    // The export makes its own networks (one or more per WBS element), so each target activity is paired
-    // with the source activity of the same WBS element and activity number, and every network key is
-    // compared as the source network of its activity.
-    QMap<QString, QString> sourceNetwork; // WBS element|activity -> source network
+    // The export makes its own networks, so each target activity is paired with the source activity of
+    // the same number and description (its first words: the import cleans names), and every network key
+    // is compared as the source network of its activity.
+    const auto activityKey = [](const sapgui::TablePtr& t, int r) {
+        return Cell(t, r, "ACTIVITY") + QLatin1Char('|') + Cell(t, r, "DESCRIPTION").left(8);
+    };
+    QMap<QString, QString> sourceNetwork; // activity key -> source network
     for (int r = 1; r <= source.activities->RowCount(); ++r)
-        sourceNetwork.insert(Cell(source.activities, r, "WBS_ELEMENT") + QLatin1Char('|') +
-                                 Cell(source.activities, r, "ACTIVITY"),
-                             Cell(source.activities, r, "NETWORK"));
+        sourceNetwork.insert(activityKey(source.activities, r), Cell(source.activities, r, "NETWORK"));
     QMap<QString, QString> pairOf; // target network|activity -> source network; target network -> source
     for (int r = 1; r <= target.activities->RowCount(); ++r) {
         const QString network = Cell(target.activities, r, "NETWORK");
-        const QString paired = sourceNetwork.value(Cell(target.activities, r, "WBS_ELEMENT") + QLatin1Char('|') +
-                                                   Cell(target.activities, r, "ACTIVITY"));
+        const QString paired = sourceNetwork.value(activityKey(target.activities, r));
         pairOf.insert(network + QLatin1Char('|') + Cell(target.activities, r, "ACTIVITY"), paired);
         if (!pairOf.contains(network))
             pairOf.insert(network, paired);
@@ -321,7 +321,9 @@ QMap<QString, QString> NetworkElements(const NetworkTables& t)
 {
     QMap<QString, QString> wbs;
     for (int r = 1; t.networks && r <= t.networks->RowCount(); ++r)
-        wbs.insert(Cell(t.networks, r, "NETWORK"), Cell(t.networks, r, "WBS_ELEMENT"));
+        wbs.insert(Cell(t.networks, r, "NETWORK"), Cell(t.networks, r, "WBS_ELEMENT").isEmpty()
+                                                       ? Cell(t.networks, r, "NETWORK")
+                                                       : Cell(t.networks, r, "WBS_ELEMENT"));
     return wbs;
 }
 
