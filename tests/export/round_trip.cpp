@@ -2,6 +2,7 @@
 #include "tests/export/round_trip.h"
 
 #include "core/fvek.h"
+#include "core/processing_log.h"
 #include "core/startup.h"
 #include "export/fexportnet.h"
 #include "import/fexpimp.h"
@@ -9,6 +10,8 @@
 #include "platform/msproject/project.h"
 #include "tests/export/export_fixture.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace exporttest
@@ -192,12 +195,18 @@ QString RoundTrip::Status()
     return t->fvek().StatusBar1.Panels(1).Text();
 }
 
-int RoundTrip::MaintainCalls() const
+QStringList RoundTrip::LastReport()
 {
-    int n = 0;
-    for (const auto& call : t.sap->system->calls())
-        n += call.name.endsWith(QLatin1String(".Maintain"), Qt::CaseInsensitive);
-    return n;
+    QFile file(ErrorLogPath(t.app));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    // Every run's header starts with the same product line.
+    QString product;
+    for (const QString& line : lines)
+        if (product.isEmpty())
+            product = line;
+    return lines.mid(lines.lastIndexOf(product)).filter(QRegularExpression(QStringLiteral("^\\d{4} ")));
 }
 
 namespace
