@@ -7,7 +7,11 @@
 #include "platform/runtime/locale_profile.h"
 #include "platform/runtime/runtime_error.h"
 
+#include <QStringBuilder>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 namespace
 {
@@ -15,12 +19,13 @@ namespace
 constexpr int64_t kMinutesPerDay = 1440;
 
 // The date as the system's general date form writes it: the short date, and the time when it is not midnight.
+// Plan dates carry no time zone, so the parts are formatted as they are, without a QDateTime's zone lookups.
 QString GeneralDate(int64_t minutes, const rt::LocaleProfile& locale)
 {
-    const QDateTime dt = msp::PlanDate::FromMinutes(minutes).ToDateTime();
-    QString text = dt.date().toString(locale.shortDateFormat);
-    if (dt.time() != QTime(0, 0))
-        text += QLatin1Char(' ') + dt.time().toString(locale.longTimeFormat);
+    const msp::PlanDate date = msp::PlanDate::FromMinutes(minutes);
+    QString text = date.Date().toString(locale.shortDateFormat);
+    if (const int minute = date.MinuteOfDay(); minute != 0)
+        text += QLatin1Char(' ') + QTime(minute / 60, minute % 60).toString(locale.longTimeFormat);
     return text;
 }
 
@@ -127,6 +132,21 @@ void SCurveComputation::Limits()
     });
 }
 
+// Every task of one span follows the same curve, so each span's values are worked out once.
+const double* SCurveComputation::PercentRow(int span)
+{
+    if (size_t(span) >= percentBySpan_.size())
+        percentBySpan_.resize(size_t(span) + 1);
+    std::vector<double>& row = percentBySpan_[size_t(span)];
+    if (row.empty()) {
+        row.resize(size_t(span) + 1);
+        const double D = span;
+        for (int k = 0; k <= span; ++k)
+            row[size_t(k)] = SCurvePercent(k / D);
+    }
+    return row.data();
+}
+
 // A span of no day would divide by zero and draw no curve at all.
 double SCurveComputation::Span(int i) const
 {
@@ -170,6 +190,8 @@ void SCurveComputation::Curves()
 void SCurveComputation::Weights()
 {
     double level[100] = {};
+    // Few weights recur over many tasks: each one's text is written once.
+    std::unordered_map<uint64_t, QString> weightTexts;
     position_ = 0;
     Walk([&](msp::Task* task) {
         const int i = ++position_;
@@ -181,8 +203,13 @@ void SCurveComputation::Weights()
                 level[L - 1] = 1;
             level[L] = task->Number(1) * level[L - 1] / 100;
             pesoAbs_[i] = level[L] == 0 ? 1 : level[L];
-            progress_.Status(QStringLiteral("Calculando... PesoAbs(") + QString::number(i) + QStringLiteral(") = ") +
-                             rt::CStr(pesoAbs_[i], locale_));
+            QString& weight = weightTexts[std::bit_cast<uint64_t>(pesoAbs_[i])];
+            if (weight.isEmpty())
+                weight = rt::CStr(pesoAbs_[i], locale_);
+            char number[16];
+            const auto end = std::to_chars(number, number + sizeof number, i).ptr;
+            progress_.Status(QLatin1StringView("Calculando... PesoAbs(") % QLatin1StringView(number, end) %
+                             QLatin1StringView(") = ") % weight);
         }
         Share(0.25);
         return true;
@@ -212,8 +239,9 @@ void SCurveComputation::BaselineDays()
             const double D = Span(i), W = pesoAbs_[i];
             if (F < 1 || G > N)
                 rt::Raise(rt::kSubscript);
+            const double* P = D > 0 ? PercentRow(int(D)) : nullptr;
             for (int d = F; d <= G; ++d)
-                data_.Baseline[d] += SCurvePercent((d - F + 1) / D) * W;
+                data_.Baseline[d] += P[d - F + 1] * W;
             baselineTail_[G + 1] += 100 * W;
         }
         Share(0.05);
@@ -224,6 +252,9 @@ void SCurveComputation::CurrentDays()
 {
     progress_.Status(QStringLiteral("Calculando Schedule..."));
     std::fill(startDay_.begin(), startDay_.end(), int16_t(0));
+    // The status date moves seldom: its text is written once per move.
+    int64_t shownTimenow = msp::PlanDate::kNA;
+    QString timenowText;
     position_ = 0;
     Walk([&](msp::Task* task) {
         const int i = ++position_;
@@ -237,8 +268,12 @@ void SCurveComputation::CurrentDays()
                 const int64_t reached = data_.Origin + (int64_t(progressDay_[i]) - 1) * kMinutesPerDay;
                 if (reached > data_.Timenow)
                     data_.Timenow = reached;
-                progress_.Status(QStringLiteral("Calculando Actual... Timenow = ") +
-                                 GeneralDate(data_.Timenow, locale_));
+                if (data_.Timenow != shownTimenow) {
+                    shownTimenow = data_.Timenow;
+                    timenowText =
+                        QStringLiteral("Calculando Actual... Timenow = ") + GeneralDate(shownTimenow, locale_);
+                }
+                progress_.Status(timenowText);
             }
         }
         Share(0.35);
@@ -259,7 +294,11 @@ void SCurveComputation::ActualAndSchedule()
             const double D = Span(i), W = pesoAbs_[i];
             if (F < 1 || G > N)
                 rt::Raise(rt::kSubscript);
-            const auto P = [&](int d) { return SCurvePercent((d - F + 1) / D); };
+            const double* percent = D > 0 ? PercentRow(int(D)) : nullptr;
+            const auto P = [&](int d) {
+                const int k = d - F + 1;
+                return percent && k >= 0 && k <= D ? percent[k] : SCurvePercent(k / D);
+            };
             actualRow.assign(size_t(G - F + 2), 0.0);
             scheduleRow.assign(size_t(G - F + 2), 0.0);
             const auto at = [&](std::vector<double>& row, int d) -> double& { return row[size_t(d - F + 1)]; };

@@ -62,6 +62,7 @@ class SCurveComputation
     void ReadLimits(const msp::Task& task, bool first);
     int16_t DayOf(int64_t date) const;
     double Span(int i) const;
+    const double* PercentRow(int span);
     void Weights();
     void BaselineDays();
     void CurrentDays();
@@ -83,4 +84,6 @@ class SCurveComputation
     std::vector<int16_t> startDay_, finishDay_, spanDays_, percentDone_, progressDay_;
     // Constant additions from a day to the end of the curve, summed once in Normalise.
     std::vector<double> baselineTail_, actualTail_, scheduleTail_;
+    // By span in days: the curve's percent on each day 0..span of a task of that span.
+    std::vector<std::vector<double>> percentBySpan_;
 };

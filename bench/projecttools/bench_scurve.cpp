@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The S-curves of a plan of 50,000 tasks spread over three years (goal: under 0.2 s), beside the walks
-// over the plan that reading the task fields alone costs, and the ratio of the two.
+// over the plan that reading the task fields alone costs, and the ratio of the two. The time shown is
+// the computation's alone; the reads are timed after each run.
 #include "platform/msproject/application.h"
 #include "projecttools/scurve_compute.h"
 
@@ -66,18 +67,25 @@ Fixture& Plan()
     return f;
 }
 
-// The unavoidable part: the five walks over the plan reading the fields the computation reads.
-double ReadTaskFieldsFiveTimes(msp::Application& app)
+// The unavoidable part: the walks over the plan reading the fields the computation reads, walk by walk
+// (limits, weights, baseline dates, current dates and progress).
+double ReadTaskFields(msp::Application& app)
 {
+    const msp::Tasks& tasks = app.ActiveProject().Tasks();
     double sum = 0;
-    for (int pass = 0; pass < 5; ++pass)
-        for (const auto& t : app.ActiveProject().Tasks()) {
-            if (!t || t->Summary())
-                continue;
+    for (const auto& t : tasks)
+        if (t && !t->Summary())
             sum += double(t->BaselineStart().minutes() + t->BaselineFinish().minutes() + t->Start().minutes() +
-                          t->Finish().minutes()) +
-                   t->PercentComplete() + t->OutlineLevel() + t->Number(1) + (t->Milestone() ? 1 : 0);
-        }
+                          t->Finish().minutes());
+    for (const auto& t : tasks)
+        if (t)
+            sum += t->OutlineLevel() + t->Number(1);
+    for (const auto& t : tasks)
+        if (t && !t->Summary() && !t->Milestone())
+            sum += double(t->BaselineStart().minutes() + t->BaselineFinish().minutes());
+    for (const auto& t : tasks)
+        if (t && !t->Summary() && !t->Milestone())
+            sum += double(t->PercentComplete() + t->Start().minutes() + t->Finish().minutes());
     return sum;
 }
 
@@ -89,15 +97,10 @@ double Seconds(std::chrono::steady_clock::time_point since)
 void BM_SCurve50000Tasks(benchmark::State& state)
 {
     msp::Application& app = Plan().app;
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3; ++i)
-        benchmark::DoNotOptimize(ReadTaskFieldsFiveTimes(app));
-    const double reads = Seconds(t0) / 3;
-
     int days = 0;
-    double whole = 0;
+    double whole = 0, reads = 0;
     for (auto _ : state) {
-        t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         CountingProgress progress;
         SCurveComputation curve(app, QStringLiteral("ProjetoAtivo"), progress, app.Locale());
         curve.Count();
@@ -105,14 +108,20 @@ void BM_SCurve50000Tasks(benchmark::State& state)
         curve.Curves();
         days = curve.Data().DayCount;
         benchmark::DoNotOptimize(curve.Data().Baseline.data());
-        whole += Seconds(t0);
+        const double once = Seconds(t0);
+        state.SetIterationTime(once);
+        whole += once;
+        t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadTaskFields(app));
+        reads += Seconds(t0);
     }
     whole /= double(state.iterations());
+    reads /= double(state.iterations());
     state.counters["days"] = days;
     state.counters["tasks"] = 50000;
     state.counters["reads_ms"] = reads * 1000;
     state.counters["ratio_to_reads"] = whole / reads;
 }
-BENCHMARK(BM_SCurve50000Tasks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SCurve50000Tasks)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The round trip as a user makes it from the main window: a project or networks imported from the demo
+// client into a plan file, exported into an empty client, and what each client's Getinfo returns,
+// compared field by field.
+
+#include "core/testing/app_fixture.h"
+
+#include <QMap>
+#include <QStringList>
+
+namespace exporttest
+{
+
+// A language setting of the program: English, Portuguese or the user's own words.
+struct Language {
+    const char* name;
+    void (*set)(Settings&);
+};
+extern const Language kLanguages[3];
+
+// What one client's Getinfo returns for the networks of a project or a list of networks.
+struct NetworkTables {
+    sapgui::TablePtr networks, activities, elements, milestones, relations;
+};
+
+class RoundTrip
+{
+  public:
+    explicit RoundTrip(const Language& language);
+
+    coretest::TestApp t;
+
+    // VK-1000 read from the demo client through Project > Import and saved as a plan file; SAP is then
+    // disconnected.
+    QString ImportProject();
+    // The demo client's networks read through Import network and saved as a plan file; disconnected.
+    QString ImportNetworks();
+    // The plan file sent through Project > Export or Export network into a client; the dialogs answered
+    // with OK and the definition question with Yes. The status line afterwards.
+    QString ExportProject(const QString& file, const QString& client);
+    QString ExportNetworks(const QString& file, const QString& client);
+
+    // Getinfo of a client, through a logon of its own: the networks of project VK-1000, or the networks
+    // named.
+    NetworkTables ProjectNetworks(const QString& client);
+    NetworkTables Networks(const QString& client, const QStringList& numbers);
+    // Every network number of a client (Network.Getlist).
+    QStringList NetworkNumbers(const QString& client);
+
+    // Opens a plan file in a new planning application, changes it and saves it.
+    void EditPlan(const QString& file, const std::function<void(msp::Project&)>& edit);
+
+    QString Status();
+    // The counter lines ("0033 Activities updated") of the processing log's last run.
+    QStringList LastReport();
+};
+
+// The differences of two clients' tables, field by field, as "TABLE.FIELD" with the first differing row's
+// two values: networks paired through their activities (WBS element and activity number), activities,
+// elements and relations by their keys under that pairing, milestones by their position per activity.
+// Rows of one side without a partner on the other are listed as "TABLE: missing <key>" / "extra <key>".
+QMap<QString, QString> Differences(const NetworkTables& source, const NetworkTables& target);
+
+// What changed in a client between two reads, field by field, the schedule's dates left out (the plan
+// computes them anew for every change): "TABLE key FIELD: old -> new", "+ TABLE key" for a new row,
+// "- TABLE key" for a row gone. Activities and milestones are named by their description, networks and
+// relations by the WBS element of their networks.
+QStringList FieldChanges(const NetworkTables& before, const NetworkTables& after);
+
+} // namespace exporttest
