@@ -1,28 +1,41 @@
 // SPDX-License-Identifier: MIT
-// The export of a generated plan (2,000 WBS elements, 10,000 activities, 15,000 relations) into a client
-// that holds SAP's customizing and no project, and again unchanged; beside each, the same Maintain calls
-// made directly on the simulated system (recorded in an export of their own into a further empty client
-// and replayed into another). Goals: each export under 3 s, and under twice its direct calls. The export's
-// pauses of two seconds are not counted (the benchmark's clock does not sleep).
+// The export of the plan of a generated project (2,000 WBS elements, 10,000 activities, 15,000 relations),
+// imported from the demo client, into a client that holds SAP's customizing and no project, and again
+// unchanged; beside each, the same Maintain calls made directly on the simulated system (recorded in an
+// export of their own into a further empty client and replayed into another). Goals: each export under
+// 3 s, and under twice its direct calls. The export's pauses of two seconds are not counted (the
+// benchmark's clock does not sleep).
 
 #include "bench/tables/bench_app.h"
 #include "core/fvek.h"
+#include "core/progress.h"
+#include "core/startup.h"
 #include "export/export_project.h"
 #include "export/project_definition.h"
+#include "import/import_command.h"
+#include "import/read_project.h"
 #include "platform/msproject/application.h"
+#include "platform/msproject/project.h"
+#include "platform/msproject/task.h"
+#include "platform/sapsim/ps_generator.h"
 #include "platform/sapsim/seed.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace
 {
 
 constexpr int kElements = 2000;
-constexpr int kActivitiesPerElement = 5;
+constexpr int kActivities = 10000;
+constexpr int kRelations = 15000;
+
+struct PlanSize {
+    int elements = 0, activities = 0, relations = 0;
+};
 
 struct Bench {
     bench::BenchApp b;
-    int relations = 0;
 
     Bench()
     {
@@ -32,60 +45,70 @@ struct Bench {
             b.sap.system->AddUser(QString::fromLatin1(client), b.sap.demo.user, b.sap.demo.password);
         }
         Settings& s = b.app.settings;
-        s.Project = QStringLiteral("GEN-2");
-        s.ProjDesc = QStringLiteral("Generated plan");
         s.PerfilProj = QStringLiteral("ZPS0001");
         s.PerfilNet = QStringLiteral("ZPSR001");
         s.TipoNet = QStringLiteral("ZPS1");
         s.PlantNet = QStringLiteral("2100");
         s.MrpNet = QStringLiteral("EP1");
         s.ProjCal = QStringLiteral("01");
-        s.ChWbs = s.ChNet = s.ChRel = true;
-        BuildPlan();
     }
 
-    // One element holds the others; each element five activities in a chain, every other one also
-    // started with the activity after next.
-    void BuildPlan()
+    // The generated project read from the demo client and built as a plan, as the Import command does
+    // once the project is chosen.
+    bool ImportPlan()
     {
         App& app = b.app;
-        app.startup.gMSProject = app.msproject.CreateObject();
-        msp::Project& plan = app.startup.gMSProject->FileNew(false);
-        plan.SetProjectStart(QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
-        app.startup.gMSProject->SetCalculation(false);
-        msp::Task& root = plan.Tasks().Add(QStringLiteral("Generated plan"));
-        root.SetWBS(QStringLiteral("GEN-2"));
-        std::vector<msp::Task*> activities;
-        for (int e = 1; e < kElements; ++e) {
-            msp::Task& element = plan.Tasks().Add(QStringLiteral("Element %1").arg(e));
-            element.SetOutlineLevel(2);
-            element.SetWBS(QStringLiteral("GEN-2-%1").arg(e, 4, 10, QLatin1Char('0')));
-            for (int a = 1; a <= kActivitiesPerElement + (e == 1 ? kActivitiesPerElement : 0); ++a) {
-                msp::Task& activity = plan.Tasks().Add(QStringLiteral("Activity %1.%2").arg(e).arg(a));
-                activity.SetOutlineLevel(3);
-                activity.SetDuration(QStringLiteral("2d"));
-                activity.SetWBS(QString::number(a * 10));
-                activities.push_back(&activity);
-            }
-        }
-        for (size_t i = 0; i + 1 < activities.size(); ++i) {
-            activities[i]->LinkSuccessor(*activities[i + 1]);
-            ++relations;
-            if (i % 2 == 0 && i + 2 < activities.size()) {
-                activities[i]->LinkSuccessor(*activities[i + 2], msp::LinkType::SS, 480, msp::TimeUnit::Days);
-                ++relations;
-            }
-        }
-        app.startup.gMSProject->SetCalculation(true);
+        Settings& s = app.settings;
+        // The program's items (the import map among them) installed into the planning application.
+        if (!QFile::copy(QStringLiteral(VEK_ITEMS_FILE), app.programFolder.File(QStringLiteral("Vek.mpp"))))
+            return false;
+        InstallGlobal(app);
+        if (!b.LogOn(b.sap.demo.description, b.sap.demo.client))
+            return false;
+        s.Project = QStringLiteral("GEN-2");
+        s.ChWbs = s.ChNet = true;
+        StartWork(app, QStringLiteral("Import"));
+        if (ReadProjectDefinition(app) == 0 || ReadWbs(app) == 0)
+            return false;
+        app.transfer.gNetworkCount = ReadProjectNetworks(app);
+        ImportToMSProject(app);
+        if (!app.startup.gMSProject)
+            return false;
+        msp::Project& plan = app.startup.gMSProject->ActiveProject();
         app.startup.gProjStart = plan.ProjectStart();
         app.startup.gProjFinish = plan.ProjectFinish();
+        s.ProjDesc = app.tables.gEProjectDefinition->Value(QStringLiteral("DESCRIPTION")).toString();
+        s.ChWbs = s.ChNet = s.ChRel = true;
+        // The import marks each activity with its network in the demo client; in the empty client the
+        // same numbers name other networks, so the marks go, as for any plan sent to another client.
+        for (const auto& task : plan.Tasks())
+            if (task)
+                task->SetText(30, QString());
+        return true;
+    }
+
+    PlanSize Size()
+    {
+        PlanSize size;
+        for (const auto& task : b.app.startup.gMSProject->ActiveProject().Tasks()) {
+            if (!task)
+                continue;
+            if (task->Summary())
+                ++size.elements;
+            else if (!task->Milestone())
+                ++size.activities;
+            size.relations += int(task->SuccessorLinks().size());
+        }
+        return size;
     }
 
     // The project definition, then the WBS and the networks, into a client.
     void Export(const QString& client, bool definition)
     {
-        if (b.app.sap.gBapi == nullptr || b.app.sap.gBapi->Connection().client != client)
+        if (b.app.sap.gBapi == nullptr || b.app.sap.gBapi->Connection().client != client) {
+            DisconnectR3(b.app);
             b.LogOn(b.sap.demo.description, client);
+        }
         if (definition) {
             bool found = false;
             MaintainProjectDefinition(b.app, found);
@@ -138,6 +161,19 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     Bench t;
+    const QString generated = sapsim::GenerateProject(*t.b.sap.system, t.b.sap.demo.client, QStringLiteral("GEN-2"),
+                                                      kActivities, kRelations, kElements);
+    if (!generated.isEmpty() || !t.ImportPlan()) {
+        std::fprintf(stderr, "the generated project could not be imported: %s\n", qPrintable(generated));
+        return 1;
+    }
+    const PlanSize size = t.Size();
+    if (size.elements != kElements || size.activities != kActivities || size.relations != kRelations) {
+        std::fprintf(stderr, "the imported plan holds %d WBS elements, %d activities, %d relations: %s\n",
+                     size.elements, size.activities, size.relations,
+                     qPrintable(t.b.app.fvek().StatusBar1.Panels(1).Text()));
+        return 1;
+    }
     const double first = bench::Seconds([&] { t.Export(QStringLiteral("200"), true); });
     const QString firstResult = t.b.app.fvek().StatusBar1.Panels(1).Text();
     const int firstCreated = Created(t.b.app.log);
@@ -158,12 +194,14 @@ int main(int argc, char** argv)
     const double firstDirect = bench::Seconds([&] { Replay(firstCalls, *target); });
     const double againDirect = bench::Seconds([&] { Replay(againCalls, *target); });
 
-    std::printf("export of a plan of %d WBS elements, %d activities, %d relations into an empty client\n", kElements,
-                (kElements - 1) * kActivitiesPerElement + kActivitiesPerElement, t.relations);
-    std::printf("first:  %.3f s (goal under 3 s); the same Maintain calls made directly: %.3f s; ratio %.2f (goal under 2)\n",
-                first, firstDirect, first / firstDirect);
-    std::printf("again:  %.3f s (goal under 3 s); the same Maintain calls made directly: %.3f s; ratio %.2f (goal under 2)\n",
-                again, againDirect, again / againDirect);
+    std::printf("export of a plan of %d WBS elements, %d activities, %d relations into an empty client\n",
+                size.elements, size.activities, size.relations);
+    std::printf(
+        "first:  %.3f s (goal under 3 s); the same Maintain calls made directly: %.3f s; ratio %.2f (goal under 2)\n",
+        first, firstDirect, first / firstDirect);
+    std::printf(
+        "again:  %.3f s (goal under 3 s); the same Maintain calls made directly: %.3f s; ratio %.2f (goal under 2)\n",
+        again, againDirect, again / againDirect);
     std::printf("first result: %s; objects created %d\n", qPrintable(firstResult), firstCreated);
     std::printf("second result: %s; objects created %d\n", qPrintable(againResult), againCreated);
     return 0;

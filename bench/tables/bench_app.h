@@ -85,6 +85,7 @@ struct BenchApp {
         parts.services = services.Services();
         parts.clock = std::make_unique<rt::FakeClock>();
         parts.locale = rt::LocaleProfile::EnglishUS();
+        parts.msproject.locale = parts.locale; // the plan reads the dates the program writes
         parts.sapFrontEnd = std::make_shared<sapgui::FrontEnd>(
             sap.host.FrontEndConfig(&logon, std::make_shared<rt::LocaleProfile>(rt::LocaleProfile::EnglishUS())));
         return parts;
