@@ -71,6 +71,7 @@ void BusinessObject::Call(const QString& method, const QList<Arg>& args)
     for (const Arg& arg : args) {
         const ParameterDef& p = FindParameter(iface, arg.name());
         const QString key = p.name.toUpper();
+        frame.passedNames << arg.name();
         if (arg.table()) {
             if (p.kind != ParameterDef::Table)
                 rt::Raise(rt::kTypeMismatch, QStringLiteral("%1 is not a table").arg(p.name));

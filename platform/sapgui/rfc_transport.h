@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -52,6 +53,7 @@ struct CallFrame {
     QHash<QString, QVariant> results;
     QHash<QString, TablePtr> tables;
     QHash<QString, StructurePtr> structures;
+    QStringList passedNames; // a business object's parameters as the caller spelled them, in order
     QString exception; // set by a function module that ended in an exception
     LocalePtr locale;  // for the tables the system makes
 };

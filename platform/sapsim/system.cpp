@@ -222,7 +222,7 @@ void System::Record(const sapgui::CallFrame& frame, const QString& client, const
 {
     if (!recording_)
         return;
-    RecordedCall call{frame.name, client, user, frame.scalars, {}, {}};
+    RecordedCall call{frame.name, client, user, frame.scalars, {}, {}, frame.passedNames};
     for (auto it = frame.tables.constBegin(); it != frame.tables.constEnd(); ++it)
         call.tables.insert(it.key(), it.value()->Clone());
     for (auto it = frame.structures.constBegin(); it != frame.structures.constEnd(); ++it)

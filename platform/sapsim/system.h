@@ -25,6 +25,7 @@ struct RecordedCall {
     QHash<QString, QVariant> scalars;
     QHash<QString, sapgui::TablePtr> tables;
     QHash<QString, sapgui::StructurePtr> structures;
+    QStringList passedNames; // as the caller spelled them (the keys above are upper case)
 };
 
 struct Fault {

@@ -2,6 +2,7 @@
 #include "tests/export/round_trip.h"
 
 #include "core/fvek.h"
+#include "core/processing_log.h"
 #include "core/startup.h"
 #include "export/fexportnet.h"
 #include "import/fexpimp.h"
@@ -9,6 +10,8 @@
 #include "platform/msproject/project.h"
 #include "tests/export/export_fixture.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace exporttest
@@ -192,12 +195,18 @@ QString RoundTrip::Status()
     return t->fvek().StatusBar1.Panels(1).Text();
 }
 
-int RoundTrip::MaintainCalls() const
+QStringList RoundTrip::LastReport()
 {
-    int n = 0;
-    for (const auto& call : t.sap->system->calls())
-        n += call.name.endsWith(QLatin1String(".Maintain"), Qt::CaseInsensitive);
-    return n;
+    QFile file(ErrorLogPath(t.app));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    // Every run's header starts with the same product line.
+    QString product;
+    for (const QString& line : lines)
+        if (product.isEmpty())
+            product = line;
+    return lines.mid(lines.lastIndexOf(product)).filter(QRegularExpression(QStringLiteral("^\\d{4} ")));
 }
 
 namespace
@@ -251,19 +260,19 @@ void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr
 
 QMap<QString, QString> Differences(const NetworkTables& source, const NetworkTables& target)
 {
-    // The export makes its own networks (one or more per WBS element), so each target activity is paired
-    // with the source activity of the same WBS element and activity number, and every network key is
-    // compared as the source network of its activity.
-    QMap<QString, QString> sourceNetwork; // WBS element|activity -> source network
+    // The export makes its own networks, so each target activity is paired with the source activity of
+    // the same number and description (its first words: the import cleans names), and every network key
+    // is compared as the source network of its activity.
+    const auto activityKey = [](const sapgui::TablePtr& t, int r) {
+        return Cell(t, r, "ACTIVITY") + QLatin1Char('|') + Cell(t, r, "DESCRIPTION").left(8);
+    };
+    QMap<QString, QString> sourceNetwork; // activity key -> source network
     for (int r = 1; r <= source.activities->RowCount(); ++r)
-        sourceNetwork.insert(Cell(source.activities, r, "WBS_ELEMENT") + QLatin1Char('|') +
-                                 Cell(source.activities, r, "ACTIVITY"),
-                             Cell(source.activities, r, "NETWORK"));
+        sourceNetwork.insert(activityKey(source.activities, r), Cell(source.activities, r, "NETWORK"));
     QMap<QString, QString> pairOf; // target network|activity -> source network; target network -> source
     for (int r = 1; r <= target.activities->RowCount(); ++r) {
         const QString network = Cell(target.activities, r, "NETWORK");
-        const QString paired = sourceNetwork.value(Cell(target.activities, r, "WBS_ELEMENT") + QLatin1Char('|') +
-                                                   Cell(target.activities, r, "ACTIVITY"));
+        const QString paired = sourceNetwork.value(activityKey(target.activities, r));
         pairOf.insert(network + QLatin1Char('|') + Cell(target.activities, r, "ACTIVITY"), paired);
         if (!pairOf.contains(network))
             pairOf.insert(network, paired);
@@ -321,7 +330,9 @@ QMap<QString, QString> NetworkElements(const NetworkTables& t)
 {
     QMap<QString, QString> wbs;
     for (int r = 1; t.networks && r <= t.networks->RowCount(); ++r)
-        wbs.insert(Cell(t.networks, r, "NETWORK"), Cell(t.networks, r, "WBS_ELEMENT"));
+        wbs.insert(Cell(t.networks, r, "NETWORK"), Cell(t.networks, r, "WBS_ELEMENT").isEmpty()
+                                                       ? Cell(t.networks, r, "NETWORK")
+                                                       : Cell(t.networks, r, "WBS_ELEMENT"));
     return wbs;
 }
 

@@ -52,7 +52,8 @@ class RoundTrip
     void EditPlan(const QString& file, const std::function<void(msp::Project&)>& edit);
 
     QString Status();
-    int MaintainCalls() const;
+    // The counter lines ("0033 Activities updated") of the processing log's last run.
+    QStringList LastReport();
 };
 
 // The differences of two clients' tables, field by field, as "TABLE.FIELD" with the first differing row's

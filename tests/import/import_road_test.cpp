@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/fvek.h"
+#include "core/processing_log.h"
 #include "core/startup.h"
 #include "import/fexpimp.h"
 #include "import/fimportnet.h"
@@ -76,6 +77,27 @@ QStringList Dump(msp::Project& plan)
     }
     return lines;
 }
+
+// Every text panel 1 of the status bar shows, in order (the running messages of a command).
+class StatusTexts final : public ui::Binder
+{
+  public:
+    explicit StatusTexts(ui::StatusBar& bar) : bar_(bar), next_(bar.binder()) { bar_.SetBinder(this); }
+    ~StatusTexts() override { bar_.SetBinder(next_); }
+    void Sync(ui::Prop what) override
+    {
+        const QString text = bar_.Panels(1).Text();
+        if (texts.isEmpty() || texts.last() != text)
+            texts << text;
+        if (next_)
+            next_->Sync(what);
+    }
+    QStringList texts;
+
+  private:
+    ui::StatusBar& bar_;
+    ui::Binder* next_;
+};
 
 } // namespace
 
@@ -174,6 +196,49 @@ TEST(ImportRoad, EachInterfaceLanguageGivesTheSamePlan)
         msp.SetLanguage(msp::Application::Language::English);
         EXPECT_EQ(Dump(r.Plan()), reference) << name;
     }
+}
+
+// Under the Portuguese setting the command speaks Portuguese where it has words of its own for it; the
+// readers' texts are Portuguese in every language, and the import writes nothing to the processing log.
+TEST(ImportRoad, PortugueseRunSpeaksPortuguese)
+{
+    Road r([](Settings& s) {
+        s.OptEN = false;
+        s.OptPT = true;
+    });
+    const QString log = ErrorLogPath(r.t.app);
+    const QByteArray logBefore = QFile::exists(log) ? testsupport::ReadBytes(log) : QByteArray();
+    StatusTexts status(r.t->fvek().StatusBar1);
+    r.Import();
+    const QString project = QStringLiteral(" do projeto VK-1000 - Ampliação da planta São Paulo");
+    const QStringList expected = {
+        QStringLiteral("Abrindo lista de projetos..."),
+        QStringLiteral("Lendo informações DEF") + project,
+        QStringLiteral("Lendo informações WBS") + project,
+        QStringLiteral("Lendo informações NET") + project,
+        QStringLiteral("Criando arquivo no MSProject..."),
+        QStringLiteral("Abrindo o projeto VK-1000 - Ampliação da planta São Paulo"),
+    };
+    qsizetype at = 0;
+    for (const QString& text : expected) {
+        at = status.texts.indexOf(text, at);
+        EXPECT_GE(at, 0) << "missing or out of order: " << text.toStdString();
+        if (at < 0)
+            break;
+    }
+    for (const QString& english : {QStringLiteral("Open Project Definition..."), QStringLiteral("Creating file for MSProject..."),
+                                   QStringLiteral("Opening the project VK-1000 - Ampliação da planta São Paulo")})
+        EXPECT_FALSE(status.texts.contains(english)) << english.toStdString();
+    // 33 activities, 4 activity milestones, 4 activity elements, 37 relations and 3 networks, then 2 x 8
+    // WBS elements and 3 WBS milestones; 8 + 3 + 33 + 4 tasks.
+    const QString summary = r.Status();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Importação de 100 objetos - 48 tasks concluída com sucesso em ")))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral(" à taxa de "))) << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(QStringLiteral(" objetos/s"))) << summary.toStdString();
+    EXPECT_EQ(status.texts.last(), summary);
+    EXPECT_EQ(QFile::exists(log) ? testsupport::ReadBytes(log) : QByteArray(), logBefore);
+    EXPECT_EQ(r.Plan().Tasks().Count(), 48);
 }
 
 TEST(ImportRoad, CancelledDialogReadsNothing)

@@ -29,8 +29,9 @@ const char* kUsage =
     "                                         load the customizing and demo rows into a client\n"
     "With --empty a client gets SAP's customizing but no project (exports then create everything).\n"
     "  show <database> <client> <table> [n]   print a table's rows (at most n)\n"
-    "  generate <database> <client> <project> <activities> <relations>\n"
-    "                                         create a project of that size (networks of 100 activities)\n"
+    "  generate <database> <client> <project> <activities> <relations> [wbs-elements]\n"
+    "                                         create a project of that size (networks of 100 activities;\n"
+    "                                         at least that many WBS elements when given)\n"
     "The password of create and add-user is read from the first line of standard input.\n";
 
 QString ReadPassword(QTextStream& in, QTextStream& err)
@@ -71,7 +72,7 @@ bool ArgumentsHold(const QStringList& args, QTextStream& err)
         return Refuse(err, QStringLiteral("user name \"%1\" must have 1 to 12 characters").arg(args[at + 1]));
     QList<int> counts;
     if (command == QLatin1String("generate"))
-        counts = {4, 5};
+        counts = {4, 5, 6};
     if (command == QLatin1String("show"))
         counts = {4};
     for (int i : counts) {
@@ -187,9 +188,10 @@ int Run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
         out << LoadSeed(*system, args[2], content) << " rows loaded" << Qt::endl;
         return 0;
     }
-    if (command == QLatin1String("generate") && args.size() == 6) {
+    if (command == QLatin1String("generate") && (args.size() == 6 || args.size() == 7)) {
         auto system = System::Open(args[1]);
-        const QString error = GenerateProject(*system, args[2], args[3], args[4].toInt(), args[5].toInt());
+        const QString error =
+            GenerateProject(*system, args[2], args[3], args[4].toInt(), args[5].toInt(), args.value(6).toInt());
         if (!error.isEmpty()) {
             err << "sapsim: " << error << Qt::endl;
             return 1;

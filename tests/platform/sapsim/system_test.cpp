@@ -77,6 +77,11 @@ TEST(SapSystems, ToolCreatesAndShows)
                   {}, &out),
               0)
         << out.toStdString();
+    EXPECT_EQ(run({QStringLiteral("generate"), db, QStringLiteral("200"), QStringLiteral("gen-2"), QStringLiteral("250"),
+                   QStringLiteral("300"), QStringLiteral("40")},
+                  {}, &out),
+              0)
+        << out.toStdString();
 
     EXPECT_EQ(run({QStringLiteral("bogus")}, {}, &out), 2);
 
@@ -88,6 +93,13 @@ TEST(SapSystems, ToolCreatesAndShows)
                                                "(SELECT NETWORK FROM AFKO WHERE MANDT = '200' AND PROJECT_DEFINITION = 'GEN-1')"));
     ASSERT_TRUE(relations.Step());
     EXPECT_EQ(relations.Int(0), 300);
+    for (const auto& [project, elements] : {std::pair{"GEN-1", 4}, std::pair{"GEN-2", 40}}) {
+        sapsim::Statement wbs(system->db().handle(),
+                              QStringLiteral("SELECT COUNT(*) FROM PRPS WHERE MANDT = '200' AND PROJECT_DEFINITION = '%1'")
+                                  .arg(QString::fromLatin1(project)));
+        ASSERT_TRUE(wbs.Step());
+        EXPECT_EQ(wbs.Int(0), elements) << project << ": the project, one element per network, the rest as asked";
+    }
 }
 
 TEST(SapSystems, ToolRefusesNonsenseArguments)
@@ -109,6 +121,7 @@ TEST(SapSystems, ToolRefusesNonsenseArguments)
         {{"add-user", db, "100", "A_VERY_LONG_NAME"}, "user name \"A_VERY_LONG_NAME\" must have 1 to 12 characters"},
         {{"generate", db, "100", "GEN-2", "ten", "5"}, "\"ten\" is not a count"},
         {{"generate", db, "100", "GEN-2", "10", "-5"}, "\"-5\" is not a count"},
+        {{"generate", db, "100", "GEN-2", "10", "5", "many"}, "\"many\" is not a count"},
         {{"show", db, "100", "T001", "-1"}, "\"-1\" is not a count"},
         {{"show", db, "999", "T001"}, "no client 999 in"},
         {{"load-seed", db, "999"}, "no client 999 in"},
