@@ -58,7 +58,7 @@ struct NetworkRun {
     int taskPosition = 0;
 
     rt::Integer& gNetworkCount;
-    rt::Integer& gTaskCount;
+    rt::Long& gTaskCount;
     rt::Integer& gActivityMilestoneRow;
     rt::Integer& gRelationRow;
     rt::Integer& gActivityElementRow;

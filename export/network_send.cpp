@@ -158,7 +158,8 @@ void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count)
             return;
         }
         app.maintain.gMethodRow = 0;
-        n.gNetworkCount = n.gTaskCount = n.gActivityMilestoneRow = n.gRelationRow = n.gActivityElementRow = 0;
+        n.gTaskCount = 0;
+        n.gNetworkCount = n.gActivityMilestoneRow = n.gRelationRow = n.gActivityElementRow = 0;
         if (mode == QLatin1String("PRJ"))
             app.maintain.gIProjectDefinition->SetValue(QStringLiteral("PROJECT_DEFINITION"), s.Project);
         if (!FillTables(n))
