@@ -282,8 +282,9 @@ void MaintainCall::Apply(const MethodRow& m)
             fail("012", QStringLiteral("%1 %2: %3").arg(type, KeyText(kind, row), e));
         return;
     }
-    // An update that changes nothing leaves the stored row as it is.
-    if (!existing || row != *existing)
+    if (existing)
+        store_.Write(table, row, *existing);
+    else
         store_.Write(table, row);
     const QString key = KeyText(kind, row);
     Message(method, type, key, m.objectKey.trimmed(), "S", create ? "247" : "248",
