@@ -22,9 +22,10 @@ struct TransferState {
     // Working hours per day: computed by the imports, taken from the plan by the exports.
     double gHoursPerDay = 8.0;
 
-    // Informing counters of the running road (16-bit as the roads declare them).
-    rt::Integer gTaskCount;
-    rt::Integer gObjectCount;
+    // Counters of the running road. Tasks and objects only inform (summary, rate, progress) and reach
+    // past 32,767 on large projects: 32-bit.
+    rt::Long gTaskCount;
+    rt::Long gObjectCount;
     rt::Integer gNetworkCount;
     rt::Integer gWbsMilestoneRow;
     rt::Integer gActivityMilestoneRow;

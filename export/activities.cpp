@@ -135,7 +135,7 @@ void ActivityStageD(NetworkRun& n)
         AddMethodRow(n.app, QStringLiteral("NetworkActivity"), QStringLiteral("Update"),
                      n.TaskNetwork(task) + task.WBS(), int16_t(row));
     });
-    n.app.log.gActivitiesUpdated = n.gTaskCount;
+    n.app.log.gActivitiesUpdated = n.gTaskCount.value();
 }
 
 void ActivityStageE(NetworkRun& n)

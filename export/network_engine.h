@@ -53,10 +53,12 @@ struct NetworkRun {
     QStringList taskNetwork;
     QString currentWbs;
     QString currentNetwork;
+    // Keys of the networks created in this call, in the order made.
+    QStringList createdNetworks;
     int taskPosition = 0;
 
     rt::Integer& gNetworkCount;
-    rt::Integer& gTaskCount;
+    rt::Long& gTaskCount;
     rt::Integer& gActivityMilestoneRow;
     rt::Integer& gRelationRow;
     rt::Integer& gActivityElementRow;
@@ -87,3 +89,7 @@ void ElementPass(NetworkRun& n);
 void ActivityMilestoneWalks(NetworkRun& n);
 void RelationPrepass(NetworkRun& n);
 void RelationWalks(NetworkRun& n);
+
+// After a network export that created networks: the numbers SAP gave them go into the plan's Text30
+// (the network road finds its networks by Text30 alone), and the plan is saved.
+void TakeNetworkNumbers(NetworkRun& n);

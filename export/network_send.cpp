@@ -115,6 +115,10 @@ void Send(NetworkRun& n)
     CallMaintain(n, false);
     if (n.run.JudgeMaintain())
         return;
+    const sapgui::StructurePtr& result = app.maintain.gReturn;
+    const bool stored = !result || result->Value(QStringLiteral("MESSAGE")).toString().isEmpty();
+    if (n.mode == QLatin1String("NET") && stored && !n.createdNetworks.isEmpty())
+        TakeNetworkNumbers(n);
     if (s.ChRec && RowCount(n.run.sap.elements) > 0 && app.log.gActivitiesCreated != 0) {
         ElementPass(n);
         AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);
@@ -154,7 +158,8 @@ void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count)
             return;
         }
         app.maintain.gMethodRow = 0;
-        n.gNetworkCount = n.gTaskCount = n.gActivityMilestoneRow = n.gRelationRow = n.gActivityElementRow = 0;
+        n.gTaskCount = 0;
+        n.gNetworkCount = n.gActivityMilestoneRow = n.gRelationRow = n.gActivityElementRow = 0;
         if (mode == QLatin1String("PRJ"))
             app.maintain.gIProjectDefinition->SetValue(QStringLiteral("PROJECT_DEFINITION"), s.Project);
         if (!FillTables(n))

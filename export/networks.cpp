@@ -139,16 +139,20 @@ void NetworkStageC(NetworkRun& n)
         }
         if (newMark || (!t.isEmpty() && t != referenceText30))
             newNetworkPending = true;
-        const bool found = n.sap.firstByWbsActivity.contains(Key(n.currentWbs, task.WBS())) ||
-                           (!t.isEmpty() && n.sap.networks.contains(t)) ||
-                           (t == referenceText30 && n.sap.activityRows > 0);
+        // A task "found" only through the remembered Text30 may still have no network of its own.
+        const bool found =
+            (n.sap.firstByWbsActivity.contains(Key(n.currentWbs, task.WBS())) ||
+             (!t.isEmpty() && n.sap.networks.contains(t)) || (t == referenceText30 && n.sap.activityRows > 0)) &&
+            !n.TaskNetwork(task).isEmpty();
         if (found) {
             n.currentNetwork = n.TaskNetwork(task);
             newNetworkPending = false;
             SetStatusMessage(n.app, QStringLiteral("Comparing Network ") + n.TaskNetwork(task));
             return;
         }
-        if (!newNetworkPending) {
+        // An activity is never sent without a network (SAP refuses the whole call): with no network to
+        // join, as before the first summary task of a plan without WBS, the task starts one.
+        if (!newNetworkPending && !n.currentNetwork.isEmpty()) {
             n.TaskNetwork(task) = n.currentNetwork;
             return;
         }
@@ -159,6 +163,7 @@ void NetworkStageC(NetworkRun& n)
         const QString key = QStringLiteral("VEK0000") + rt::Format(row, QStringLiteral("00000"));
         n.TaskNetwork(task) = key;
         n.currentNetwork = key;
+        n.createdNetworks << key;
         m.gINetwork->appendrow();
         if (!n.currentWbs.isEmpty())
             Put(*m.gINetwork, row, "WBS_ELEMENT", n.currentWbs);

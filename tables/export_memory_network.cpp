@@ -85,7 +85,7 @@ void SendActivities(MemoryExport& run)
     const FieldCopy copy(memory->layout(), m.gIActivity->layout(), ActivityFields(), 1);
     const int paramNetwork = FieldAt(m.gIActivity->layout(), QStringLiteral("NETWORK"));
     const int paramProject = FieldAt(m.gIActivity->layout(), QStringLiteral("PROJECT_DEFINITION"));
-    rt::Integer& row = app.transfer.gTaskCount;
+    rt::Long& row = app.transfer.gTaskCount;
     const auto send = [&](int r, int t) {
         ++row;
         m.gIActivity->AppendRow();
@@ -172,7 +172,8 @@ bool SendNetworks(MemoryExport& run)
     }
     app.maintain.gMethodRow = 0;
     TransferState& c = app.transfer;
-    c.gNetworkCount = c.gTaskCount = c.gActivityMilestoneRow = c.gRelationRow = c.gActivityElementRow = 0;
+    c.gTaskCount = 0;
+    c.gNetworkCount = c.gActivityMilestoneRow = c.gRelationRow = c.gActivityElementRow = 0;
     if (run.Networks())
         UpdateNETWORK(app);
     else

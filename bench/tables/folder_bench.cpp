@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Writing the project folder of a generated project (10,000 activities, 15,000 relations) and reading it
-// back, beside the same bytes written and read with plain buffered file I/O. Goal: a ratio under 3.
+// Writing the project folder of a generated project (2,000 WBS elements, 10,000 activities, 15,000
+// relations) and reading it back, beside the same bytes written and read with plain buffered file I/O.
+// Goal: a ratio under 3.
 
 #include "bench/tables/bench_app.h"
 #include "import/read_project.h"
@@ -16,6 +17,7 @@
 namespace
 {
 
+constexpr int kWbsElements = 2000;
 constexpr int kActivities = 10000;
 constexpr int kRelations = 15000;
 constexpr int kRounds = 3;
@@ -50,8 +52,8 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     bench::BenchApp b;
     App& app = b.app;
-    const QString error =
-        sapsim::GenerateProject(*b.sap.system, b.sap.demo.client, QStringLiteral("GEN-1"), kActivities, kRelations);
+    const QString error = sapsim::GenerateProject(*b.sap.system, b.sap.demo.client, QStringLiteral("GEN-1"),
+                                                  kActivities, kRelations, kWbsElements);
     if (!error.isEmpty() || !b.LogOn(b.sap.demo.description, b.sap.demo.client)) {
         std::printf("cannot set up: %s\n", qPrintable(error));
         return 1;

@@ -2,13 +2,17 @@
 #include "tests/export/round_trip.h"
 
 #include "core/fvek.h"
+#include "core/processing_log.h"
 #include "core/startup.h"
 #include "export/fexportnet.h"
 #include "import/fexpimp.h"
 #include "import/fimportnet.h"
 #include "platform/msproject/project.h"
+#include "platform/msproject/task.h"
 #include "tests/export/export_fixture.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace exporttest
@@ -104,10 +108,16 @@ QString RoundTrip::ExportNetworks(const QString& file, const QString& client)
     return Status();
 }
 
-namespace
+msp::Task& Named(msp::Project& plan, const QString& name)
 {
+    for (const auto& t : plan.Tasks())
+        if (t && t->Name() == name)
+            return *t;
+    ADD_FAILURE() << "no task " << name.toStdString();
+    throw std::runtime_error("no task");
+}
 
-std::shared_ptr<sapgui::BapiControl> Logon(testsupport::SapFixture& sap, const QString& client)
+std::shared_ptr<sapgui::BapiControl> LogonTo(testsupport::SapFixture& sap, const QString& client)
 {
     auto bapi = sap.frontEnd.CreateBapiControl();
     sapgui::LogonData logon = sap.DemoLogon();
@@ -116,6 +126,9 @@ std::shared_ptr<sapgui::BapiControl> Logon(testsupport::SapFixture& sap, const Q
     EXPECT_TRUE(bapi->Connection().Logon(0, true));
     return bapi;
 }
+
+namespace
+{
 
 NetworkTables NetworkGetinfo(sapgui::BapiControl& bapi, const QStringList& numbers)
 {
@@ -138,7 +151,7 @@ NetworkTables NetworkGetinfo(sapgui::BapiControl& bapi, const QStringList& numbe
 
 NetworkTables RoundTrip::ProjectNetworks(const QString& client)
 {
-    auto bapi = Logon(*t.sap, client);
+    auto bapi = LogonTo(*t.sap, client);
     using sapgui::Arg;
     sapgui::StructurePtr definition;
     sapgui::TablePtr elements, hierarchy, milestones, activities;
@@ -158,13 +171,13 @@ NetworkTables RoundTrip::ProjectNetworks(const QString& client)
 
 NetworkTables RoundTrip::Networks(const QString& client, const QStringList& numbers)
 {
-    auto bapi = Logon(*t.sap, client);
+    auto bapi = LogonTo(*t.sap, client);
     return NetworkGetinfo(*bapi, numbers);
 }
 
 QStringList RoundTrip::NetworkNumbers(const QString& client)
 {
-    auto bapi = Logon(*t.sap, client);
+    auto bapi = LogonTo(*t.sap, client);
     auto object = bapi->GetSAPObject(QStringLiteral("Network"));
     sapgui::TablePtr range = bapi->DimAsTable(object, QStringLiteral("Getlist"), QStringLiteral("NetworkRange"));
     range->AppendRow();
@@ -192,12 +205,18 @@ QString RoundTrip::Status()
     return t->fvek().StatusBar1.Panels(1).Text();
 }
 
-int RoundTrip::MaintainCalls() const
+QStringList RoundTrip::LastReport()
 {
-    int n = 0;
-    for (const auto& call : t.sap->system->calls())
-        n += call.name.endsWith(QLatin1String(".Maintain"), Qt::CaseInsensitive);
-    return n;
+    QFile file(ErrorLogPath(t.app));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    // Every run's header starts with the same product line.
+    QString product;
+    for (const QString& line : lines)
+        if (product.isEmpty())
+            product = line;
+    return lines.mid(lines.lastIndexOf(product)).filter(QRegularExpression(QStringLiteral("^\\d{4} ")));
 }
 
 namespace
@@ -208,8 +227,6 @@ QString Cell(const sapgui::TablePtr& t, int row, const char* field)
     return t->Value(row, QString::fromLatin1(field)).toString();
 }
 
-// Rows of a table by a key made from the row; a repeated key gets "#2", "#3" appended.
-using KeyOf = std::function<QString(const sapgui::TablePtr&, int)>;
 QMap<QString, int> ByKey(const sapgui::TablePtr& t, const KeyOf& key)
 {
     QMap<QString, int> rows;
@@ -221,6 +238,8 @@ QMap<QString, int> ByKey(const sapgui::TablePtr& t, const KeyOf& key)
     }
     return rows;
 }
+
+} // namespace
 
 void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr& b, const KeyOf& keyA,
              const KeyOf& keyB, QMap<QString, QString>& out)
@@ -247,23 +266,21 @@ void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr
             out.insert(table + QStringLiteral(": extra ") + it.key(), {});
 }
 
-} // namespace
-
 QMap<QString, QString> Differences(const NetworkTables& source, const NetworkTables& target)
 {
-    // The export makes its own networks (one or more per WBS element), so each target activity is paired
-    // with the source activity of the same WBS element and activity number, and every network key is
-    // compared as the source network of its activity.
-    QMap<QString, QString> sourceNetwork; // WBS element|activity -> source network
+    // The export makes its own networks, so each target activity is paired with the source activity of
+    // the same number and description (its first words: the import cleans names), and every network key
+    // is compared as the source network of its activity.
+    const auto activityKey = [](const sapgui::TablePtr& t, int r) {
+        return Cell(t, r, "ACTIVITY") + QLatin1Char('|') + Cell(t, r, "DESCRIPTION").left(8);
+    };
+    QMap<QString, QString> sourceNetwork; // activity key -> source network
     for (int r = 1; r <= source.activities->RowCount(); ++r)
-        sourceNetwork.insert(Cell(source.activities, r, "WBS_ELEMENT") + QLatin1Char('|') +
-                                 Cell(source.activities, r, "ACTIVITY"),
-                             Cell(source.activities, r, "NETWORK"));
+        sourceNetwork.insert(activityKey(source.activities, r), Cell(source.activities, r, "NETWORK"));
     QMap<QString, QString> pairOf; // target network|activity -> source network; target network -> source
     for (int r = 1; r <= target.activities->RowCount(); ++r) {
         const QString network = Cell(target.activities, r, "NETWORK");
-        const QString paired = sourceNetwork.value(Cell(target.activities, r, "WBS_ELEMENT") + QLatin1Char('|') +
-                                                   Cell(target.activities, r, "ACTIVITY"));
+        const QString paired = sourceNetwork.value(activityKey(target.activities, r));
         pairOf.insert(network + QLatin1Char('|') + Cell(target.activities, r, "ACTIVITY"), paired);
         if (!pairOf.contains(network))
             pairOf.insert(network, paired);
@@ -321,7 +338,9 @@ QMap<QString, QString> NetworkElements(const NetworkTables& t)
 {
     QMap<QString, QString> wbs;
     for (int r = 1; t.networks && r <= t.networks->RowCount(); ++r)
-        wbs.insert(Cell(t.networks, r, "NETWORK"), Cell(t.networks, r, "WBS_ELEMENT"));
+        wbs.insert(Cell(t.networks, r, "NETWORK"), Cell(t.networks, r, "WBS_ELEMENT").isEmpty()
+                                                       ? Cell(t.networks, r, "NETWORK")
+                                                       : Cell(t.networks, r, "WBS_ELEMENT"));
     return wbs;
 }
 

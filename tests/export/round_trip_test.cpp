@@ -9,19 +9,12 @@
 #include "tests/export/export_fixture.h"
 #include "tests/export/round_trip.h"
 
+#include <QRegularExpression>
+
 namespace exporttest
 {
 namespace
 {
-
-msp::Task& Named(msp::Project& plan, const QString& name)
-{
-    for (const auto& t : plan.Tasks())
-        if (t && t->Name() == name)
-            return *t;
-    ADD_FAILURE() << "no task " << name.toStdString();
-    throw std::runtime_error("no task");
-}
 
 // Fields in which the exported client differs from the demo client by design, and why.
 const QStringList kProjectRoadDifferences = {
@@ -118,10 +111,42 @@ const QStringList kProjectRoadDifferences = {
     "RELATION: missing FS/VK1000-MONT/0050/VK1000-MONT/0060",
 };
 
-int Created(const LogState& log)
+// Networks, activities, elements, activity milestones, relations.
+std::vector<int> CreatedCounts(const LogState& log)
 {
-    return log.gNetworksCreated + log.gActivitiesCreated + log.gActivityElementsCreated +
-           log.gActivityMilestonesCreated + log.gRelationsCreated;
+    return {log.gNetworksCreated, log.gActivitiesCreated, log.gActivityElementsCreated, log.gActivityMilestonesCreated,
+            log.gRelationsCreated};
+}
+
+std::vector<int> UpdatedCounts(const LogState& log)
+{
+    return {log.gNetworksUpdated, log.gActivitiesUpdated, log.gActivityElementsUpdated, log.gActivityMilestonesUpdated,
+            log.gRelationsUpdated};
+}
+
+// The second export of an unchanged plan: what the first created is updated, nothing is created, and
+// the closing report says so.
+void ExpectUpdatesOnly(RoundTrip& r, const LogState& first)
+{
+    const LogState& again = r.t->log;
+    EXPECT_EQ(CreatedCounts(again), std::vector<int>(5, 0));
+    EXPECT_EQ(UpdatedCounts(again), CreatedCounts(first));
+    // The WBS hierarchy is sent whole each time; its rows count as created.
+    QStringList report = r.LastReport();
+    report.removeIf([](const QString& line) {
+        return line.contains(QStringLiteral("Hierarchie")) || line.contains(QStringLiteral("Hierarquia"));
+    });
+    EXPECT_TRUE(report.filter(QRegularExpression(QStringLiteral("creat|criad"))).isEmpty())
+        << report.join('|').toStdString();
+    const bool pt = r.t->settings.OptPT;
+    EXPECT_TRUE(report.contains(QStringLiteral("%1 %2")
+                                    .arg(first.gActivitiesCreated, 4, 10, QLatin1Char('0'))
+                                    .arg(pt ? "Atividades atualizadas" : "Activities updated")))
+        << report.join('|').toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("%1 %2")
+                                    .arg(first.gRelationsCreated, 4, 10, QLatin1Char('0'))
+                                    .arg(pt ? "Relacionamentos atualizados" : "Relations updated")))
+        << report.join('|').toStdString();
 }
 
 // The plan changed in one place each: a duration, a work, a resource, a relation's type and lag, a new
@@ -170,11 +195,7 @@ TEST(RoundTrip, ProjectRoad)
         QString status = r.ExportProject(file, QStringLiteral("200"));
         EXPECT_TRUE(status.startsWith(QStringLiteral("Exporta"))) << status.toStdString();
         const LogState first = r.t->log;
-        EXPECT_EQ(first.gNetworksCreated, 6);
-        EXPECT_EQ(first.gActivitiesCreated, 33);
-        EXPECT_EQ(first.gActivityElementsCreated, 3);
-        EXPECT_EQ(first.gActivityMilestonesCreated, 4);
-        EXPECT_EQ(first.gRelationsCreated, 36);
+        EXPECT_EQ(CreatedCounts(first), (std::vector<int>{6, 33, 3, 4, 36}));
         const NetworkTables target = r.ProjectNetworks(QStringLiteral("200"));
         EXPECT_EQ(QStringList(Differences(r.ProjectNetworks(QStringLiteral("100")), target).keys()),
                   Sorted(kProjectRoadDifferences));
@@ -182,13 +203,7 @@ TEST(RoundTrip, ProjectRoad)
         // The unchanged plan again: every object updated, none created, the same counts.
         status = r.ExportProject(file, QStringLiteral("200"));
         EXPECT_TRUE(status.startsWith(QStringLiteral("Exporta"))) << status.toStdString();
-        const LogState& again = r.t->log;
-        EXPECT_EQ(Created(again), 0);
-        EXPECT_EQ(again.gNetworksUpdated, first.gNetworksCreated);
-        EXPECT_EQ(again.gActivitiesUpdated, first.gActivitiesCreated);
-        EXPECT_EQ(again.gActivityElementsUpdated, first.gActivityElementsCreated);
-        EXPECT_EQ(again.gActivityMilestonesUpdated, first.gActivityMilestonesCreated);
-        EXPECT_EQ(again.gRelationsUpdated, first.gRelationsCreated);
+        ExpectUpdatesOnly(r, first);
         // A fixed milestone's created row has no scheduled dates; its update fills the forecast.
         EXPECT_EQ(FieldChanges(target, r.ProjectNetworks(QStringLiteral("200"))),
                   QStringList{"MILESTONE Obra entregue SCHED_MILESTONE_DATE_FORECAST: 00000000 -> 2026-04-28"});
@@ -200,6 +215,70 @@ TEST(RoundTrip, ProjectRoad)
         EXPECT_EQ(r.t->log.gActivityMilestonesCreated, 1);
         EXPECT_EQ(r.t->log.gRelationsCreated, 1);
         EXPECT_EQ(FieldChanges(unchanged, r.ProjectNetworks(QStringLiteral("200"))), kChangesInSap);
+    }
+}
+
+// The network road differs from the project road where the plan has no WBS: its networks and
+// activities belong to no WBS element or project, a network has no summary task to take its short text
+// from, and no project definition gives the time unit that durations need.
+QStringList NetworkRoadDifferences()
+{
+    QStringList d = kProjectRoadDifferences;
+    for (const char* gone :
+         {"NETWORK: extra 000004000001#2", "NETWORK: extra VK1000-MONT#2", "NETWORK: extra VK1000-MONT#3"})
+        d.removeAll(QString::fromLatin1(gone));
+    d << "NETWORK.PROJECT_DEFINITION"
+      << "ACTIVITY.PROJECT_DEFINITION"
+      << "ELEMENT.PROJECT_DEFINITION"
+      << "ACTIVITY.WBS_ELEMENT";
+    return Sorted(d);
+}
+
+const QStringList kDemoNetworks = {"000004000001", "VK1000-MONT", "001000000100"};
+
+TEST(RoundTrip, NetworkRoad)
+{
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        RoundTrip r(language);
+        const QString file = r.ImportNetworks();
+        QString status = r.ExportNetworks(file, QStringLiteral("200"));
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Exporta"))) << status.toStdString();
+        EXPECT_TRUE(r.t.script.msgbox.prompts().isEmpty());
+        const LogState first = r.t->log;
+        EXPECT_EQ(CreatedCounts(first), (std::vector<int>{3, 33, 3, 4, 36}));
+        const QStringList numbers = r.NetworkNumbers(QStringLiteral("200"));
+        ASSERT_EQ(numbers.size(), 3);
+        const NetworkTables target = r.Networks(QStringLiteral("200"), numbers);
+        EXPECT_EQ(QStringList(Differences(r.Networks(QStringLiteral("100"), kDemoNetworks), target).keys()),
+                  NetworkRoadDifferences());
+
+        // The plan now names the networks of this client, so the same plan again creates none of them.
+        status = r.ExportNetworks(file, QStringLiteral("200"));
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Exporta"))) << status.toStdString();
+        ExpectUpdatesOnly(r, first);
+        EXPECT_EQ(r.NetworkNumbers(QStringLiteral("200")), numbers);
+        EXPECT_EQ(FieldChanges(target, r.Networks(QStringLiteral("200"), numbers)),
+                  QStringList{"MILESTONE Obra entregue SCHED_MILESTONE_DATE_FORECAST: 00000000 -> 2026-04-28"});
+
+        r.EditPlan(file, ChangePlan);
+        const NetworkTables unchanged = r.Networks(QStringLiteral("200"), numbers);
+        r.ExportNetworks(file, QStringLiteral("200"));
+        EXPECT_EQ(r.t->log.gActivitiesCreated, 1);
+        EXPECT_EQ(r.t->log.gActivityMilestonesCreated, 1);
+        EXPECT_EQ(r.t->log.gRelationsCreated, 1);
+        EXPECT_EQ(r.NetworkNumbers(QStringLiteral("200")), numbers);
+        // Relations are named by network here: the network of the site works.
+        QString site;
+        for (int row = 1; row <= unchanged.activities->RowCount(); ++row)
+            if (unchanged.activities->Value(row, QStringLiteral("DESCRIPTION")).toString() == "Terraplenagem")
+                site = unchanged.activities->Value(row, QStringLiteral("NETWORK")).toString();
+        QStringList expected = kChangesInSap;
+        for (QString& change : expected)
+            change.replace(QStringLiteral("VK-1000-02-01"), site);
+        // Durations go out only in a project definition's unit of days, and this road reads none.
+        expected.removeAll(QStringLiteral("ACTIVITY Lista de cabos DURATION_NORMAL: 6 -> 9"));
+        EXPECT_EQ(FieldChanges(unchanged, r.Networks(QStringLiteral("200"), numbers)), expected);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "import/fexpimp.h"
 #include "import/fimportnet.h"
 #include "platform/runtime/ansi_file.h"
+#include "tables/project_memory.h"
 #include "tests/tables/tables_fixture.h"
 
 #include <QDir>
@@ -69,6 +70,22 @@ TEST_F(Commands, TablesImportWritesTheFolderTheUserChoseAndLogsItsRows)
     ASSERT_TRUE(Menu().mimportartabelas.UserClick());
     EXPECT_EQ(app.settings.FolderTable, f.root);
     EXPECT_EQ(TablesFixture::FolderBytes(f.root + QStringLiteral("/VK-1000")), files);
+}
+
+// The counts of the summary only inform: a project of more than 32,767 objects is read, not stopped by
+// an overflow.
+TEST_F(Commands, ReadingCountsObjectsPastTheIntegerRange)
+{
+    App& app = f.app();
+    f.ReadFromSap(QStringLiteral("VK-1000"));
+    sapgui::Table& relations = *app.tables.gERelation;
+    while (relations.RowCount() < 40000)
+        relations.AppendRow();
+    tables::SaveProjectMemory(app, QStringLiteral("TR"));
+    const qint64 objects = app.transfer.gObjectCount.value();
+    EXPECT_GT(objects, 40000);
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Importation of %1 objects").arg(objects)))
+        << Status().toStdString();
 }
 
 TEST_F(Commands, TablesExportSendsTheFolderAndAReadErrorSendsNothing)
