@@ -73,5 +73,7 @@ double DaysBetween(msp::PlanDate later, msp::PlanDate earlier)
 
 QVariant DateCell(msp::PlanDate date)
 {
-    return date.IsNA() ? QVariant(QString()) : QVariant(date.ToDateTime());
+    // Every date cell of the export is a date field, which keeps the day only; a local date and time
+    // would consult the time zone for each of the many thousand cells.
+    return date.IsNA() ? QVariant(QString()) : QVariant(date.Date());
 }

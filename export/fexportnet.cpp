@@ -2,6 +2,7 @@
 #include "export/fexportnet.h"
 
 #include "core/app.h"
+#include "export/fexportnet_pictures.h"
 #include "import/network_table_boxes.h"
 #include "options/fopcoes.h"
 
@@ -24,23 +25,29 @@ fexportnet::fexportnet(ui::FormInit init, App& app) : Form(init, QStringLiteral(
         ui::Frame& frame;
         int left, top, width;
         const char* caption;
+        ui::Image& image;
+        ExportBox picture;
     };
     const Box boxes[] = {
-        {CheckNet, Frame1, 435, 315, 2055, "Rede e Atividade"},
-        {CheckRel, Frame1, 435, 705, 2055, "Relacionamento"},
-        {CheckRec, Frame1, 435, 1080, 2055, "Recurso"},
-        {CheckUf, Frame2, 320, 300, 1575, "User Field"},
-        {CheckOf, Frame2, 320, 705, 1575, "Other Field"},
-        {CheckTNet, Frame4, 435, 300, 1815, "Network"},
-        {CheckTAct, Frame4, 435, 680, 1815, "Activity"},
-        {CheckTActE, Frame4, 435, 1060, 1815, "ActivityElement"},
-        {CheckTActM, Frame4, 435, 1440, 1815, "ActivityMilestone"},
-        {CheckTRel, Frame4, 435, 1820, 1815, "Relation"},
+        {CheckNet, Frame1, 435, 315, 2055, "Rede e Atividade", Image1, ExportBox::Network},
+        {CheckRel, Frame1, 435, 705, 2055, "Relacionamento", Image2, ExportBox::Relation},
+        {CheckRec, Frame1, 435, 1080, 2055, "Recurso", Image3, ExportBox::Resource},
+        {CheckUf, Frame2, 320, 300, 1575, "User Field", Image4, ExportBox::UserField},
+        {CheckOf, Frame2, 320, 705, 1575, "Other Field", Image5, ExportBox::OtherField},
+        {CheckTNet, Frame4, 435, 300, 1815, "Network", Image6, ExportBox::Network},
+        {CheckTAct, Frame4, 435, 680, 1815, "Activity", Image7, ExportBox::Activity},
+        {CheckTActE, Frame4, 435, 1060, 1815, "ActivityElement", Image8, ExportBox::Resource},
+        {CheckTActM, Frame4, 435, 1440, 1815, "ActivityMilestone", Image9, ExportBox::Milestone},
+        {CheckTRel, Frame4, 435, 1820, 1815, "Relation", Image10, ExportBox::Relation},
     };
     for (const Box& b : boxes) {
         b.box.SetContainer(b.frame);
         b.box.Move(b.left, b.top, b.width, 300);
         b.box.SetCaption(QString::fromUtf8(b.caption));
+        b.image.SetContainer(b.frame);
+        b.image.Move(b.left - 300, b.top + 30, 240, 240);
+        b.image.SetStretch(true);
+        b.image.SetPicture(ExportBoxPicture(b.picture));
     }
     cok.Move(5640, 840, 1095, 340);
     cok.SetCaption(QStringLiteral("OK"));

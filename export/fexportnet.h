@@ -56,6 +56,17 @@ class fexportnet : public ui::Form
     ui::CheckBox CheckTActE{*this, QStringLiteral("CheckTActE")};
     ui::CheckBox CheckTActM{*this, QStringLiteral("CheckTActM")};
     ui::CheckBox CheckTRel{*this, QStringLiteral("CheckTRel")};
+    // The pictures at the left of the boxes, in the order of the boxes above.
+    ui::Image Image1{*this, QStringLiteral("Image1")};
+    ui::Image Image2{*this, QStringLiteral("Image2")};
+    ui::Image Image3{*this, QStringLiteral("Image3")};
+    ui::Image Image4{*this, QStringLiteral("Image4")};
+    ui::Image Image5{*this, QStringLiteral("Image5")};
+    ui::Image Image6{*this, QStringLiteral("Image6")};
+    ui::Image Image7{*this, QStringLiteral("Image7")};
+    ui::Image Image8{*this, QStringLiteral("Image8")};
+    ui::Image Image9{*this, QStringLiteral("Image9")};
+    ui::Image Image10{*this, QStringLiteral("Image10")};
     ui::CommandButton cok{*this, QStringLiteral("cok")};
     ui::CommandButton ccancelar{*this, QStringLiteral("ccancelar")};
     ui::CommandButton copcoes{*this, QStringLiteral("copcoes")};

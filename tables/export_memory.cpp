@@ -104,6 +104,8 @@ void MemoryExport::Pause()
 
 void MemoryExport::FailSetUp()
 {
+    // The closing report shows how long the run went, as after a failed call.
+    app.progress.gElapsed = ElapsedSinceStart(app);
     if (failedMessage.isEmpty())
         failedMessage = QStringLiteral("The parameters of Maintain could not be made.");
 }

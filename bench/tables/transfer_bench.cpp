@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The transfer of a generated project (10,000 activities, 15,000 relations) from the demo system into an
-// empty client of a second system, and again unchanged; beside each, the same Getinfo and Maintain calls
-// made directly on the simulated systems (recorded in a transfer of its own and replayed into a further
-// empty client). Goals: each transfer under 4 s, and under twice its direct calls. The export's two
-// pauses of two seconds are not counted (the benchmark's clock does not sleep).
+// The transfer of a generated project (2,000 WBS elements, 10,000 activities, 15,000 relations) from the
+// demo system into an empty client of a second system, and again unchanged; beside each, the same Getinfo
+// and Maintain calls made directly on the simulated systems (recorded in a transfer of its own and replayed
+// into a further empty client). Goals: each transfer under 4 s, and under twice its direct calls. The
+// export's two pauses of two seconds are not counted (the benchmark's clock does not sleep).
 
 #include "bench/tables/bench_app.h"
 #include "core/fvek.h"
@@ -17,6 +17,7 @@
 namespace
 {
 
+constexpr int kWbsElements = 2000;
 constexpr int kActivities = 10000;
 constexpr int kRelations = 15000;
 const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("localhost"),
@@ -65,8 +66,9 @@ struct Bench {
     }
 };
 
-// The business-object calls of a recording, made again through a control.
-void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi)
+// The business-object calls of a recording, made again through a control; counts in failed the Maintain
+// calls that answered a message (none should: the replay does the transfer's work).
+void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi, int& failed)
 {
     for (const sapsim::RecordedCall& call : calls) {
         const QStringList parts = call.name.split(QLatin1Char('.'));
@@ -85,6 +87,10 @@ void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi)
         for (qsizetype i = 0; i < structures.size(); ++i)
             args << sapgui::Arg(structureNames[i], structures[i]);
         object->Call(parts[1], args);
+        const sapgui::StructurePtr result = call.structures.value(QStringLiteral("RETURN"));
+        if (parts[1] == QLatin1String("Maintain") && result &&
+            !result->Value(QStringLiteral("MESSAGE")).toString().isEmpty())
+            ++failed;
     }
 }
 
@@ -96,7 +102,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     Bench t;
-    if (!sapsim::GenerateProject(*t.b.sap.system, t.b.sap.demo.client, QStringLiteral("GEN-1"), kActivities, kRelations)
+    if (!sapsim::GenerateProject(*t.b.sap.system, t.b.sap.demo.client, QStringLiteral("GEN-1"), kActivities, kRelations,
+                                 kWbsElements)
              .isEmpty())
         return 1;
     const double first = bench::Seconds([&] { t.Transfer(QStringLiteral("200")); });
@@ -124,13 +131,14 @@ int main(int argc, char** argv)
     record(false);
     auto source = t.Control(t.b.sap.demo.description, t.b.sap.demo.client);
     auto target = t.Control(kQas.description, QStringLiteral("400"));
+    int failed = 0;
     const double firstDirect = bench::Seconds([&] {
-        Replay(firstCalls.first, *source);
-        Replay(firstCalls.second, *target);
+        Replay(firstCalls.first, *source, failed);
+        Replay(firstCalls.second, *target, failed);
     });
     const double againDirect = bench::Seconds([&] {
-        Replay(againCalls.first, *source);
-        Replay(againCalls.second, *target);
+        Replay(againCalls.first, *source, failed);
+        Replay(againCalls.second, *target, failed);
     });
 
     std::printf("transfer of %d WBS elements, %d activities, %d relations from DEV/100 to QAS/200\n",
@@ -142,5 +150,6 @@ int main(int argc, char** argv)
                 again, againDirect, again / againDirect);
     std::printf("first result: %s\n", qPrintable(firstResult));
     std::printf("objects created by the second transfer: %d\n", created);
+    std::printf("replayed Maintain calls that answered a message: %d\n", failed);
     return 0;
 }

@@ -128,8 +128,49 @@ Dictionary Dictionary::Load(Database& db)
     return d;
 }
 
+namespace {
+
+// The figures SQLite's planner reads for an index of these columns: a client holds many rows, every further
+// column narrows them down, a whole primary key names one row.
+QString PlannerFigures(const QStringList& columns, bool primaryKey)
+{
+    QStringList figures{QStringLiteral("1000000")};
+    int narrowed = 1000;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (i + 1 == columns.size() && primaryKey)
+            figures << QStringLiteral("1");
+        else if (columns[i] == QLatin1String("MANDT"))
+            figures << QStringLiteral("100000");
+        else
+            figures << QString::number(narrowed = std::max(1, narrowed / 10));
+    }
+    return figures.join(QLatin1Char(' '));
+}
+
+struct IndexColumns {
+    QString table, index;
+    QStringList columns;
+    bool primaryKey;
+};
+
+// Without statistics SQLite takes the client column at the head of a primary key for as selective as a
+// secondary index and walks a whole client for each lookup by a secondary field; fixed figures (the
+// same for every system, whatever it holds) let it choose the index.
+void WritePlannerStatistics(Database& db, const QList<IndexColumns>& indexes)
+{
+    db.Exec(QStringLiteral("ANALYZE"));
+    db.Exec(QStringLiteral("DELETE FROM sqlite_stat1"));
+    Statement insert(db.handle(), QStringLiteral("INSERT INTO sqlite_stat1 VALUES (?, ?, ?)"));
+    for (const IndexColumns& i : indexes)
+        insert.BindAll(i.table, i.index, PlannerFigures(i.columns, i.primaryKey)).Run();
+    db.Exec(QStringLiteral("ANALYZE sqlite_schema"));
+}
+
+} // namespace
+
 void Dictionary::Install(Database& db, const QStringList& indexLines) const
 {
+    QList<IndexColumns> indexes;
     for (const QString& name : order_) {
         const TableDef& def = *tables_.constFind(name);
         if (def.structure)
@@ -137,21 +178,30 @@ void Dictionary::Install(Database& db, const QStringList& indexLines) const
         QStringList columns, keys;
         for (const auto& f : def.layout->fields())
             columns << QuoteName(f.name) + QLatin1Char(' ') + ColumnType(f);
-        for (int k : def.keys)
+        IndexColumns primary{def.name, def.name, {}, true};
+        for (int k : def.keys) {
             keys << QuoteName(def.layout->field(k).name);
+            primary.columns << def.layout->field(k).name;
+        }
         db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2, PRIMARY KEY (%3)) WITHOUT ROWID")
                     .arg(QuoteName(def.name), columns.join(QStringLiteral(", ")), keys.join(QStringLiteral(", "))));
+        indexes << primary;
     }
     for (int i = 1; i < indexLines.size(); ++i) {
         const QStringList c = indexLines[i].split(QLatin1Char(';'));
         if (c.size() < 3 || !Find(c[0]))
             continue;
         QStringList columns;
-        for (const QString& f : c[2].split(QLatin1Char(',')))
+        IndexColumns secondary{c[0], c[1], {}, false};
+        for (const QString& f : c[2].split(QLatin1Char(','))) {
             columns << QuoteName(f.trimmed());
+            secondary.columns << f.trimmed();
+        }
         db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                     .arg(QuoteName(c[1]), QuoteName(c[0]), columns.join(QStringLiteral(", "))));
+        indexes << secondary;
     }
+    WritePlannerStatistics(db, indexes);
     Statement table(db.handle(), QStringLiteral("INSERT OR REPLACE INTO DD02L VALUES (?, ?, ?, ?)"));
     Statement clear(db.handle(), QStringLiteral("DELETE FROM DD03L WHERE TABNAME = ?"));
     Statement field(db.handle(), QStringLiteral("INSERT INTO DD03L VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));

@@ -224,6 +224,7 @@ void MaintainCall::Apply(const MethodRow& m)
     StoredRow data = FromData(source, m.ref, true);
     Normalize(source, data);
     StoredRow row;
+    std::optional<StoredRow> existing;
     QStringList errors;
     if (create) {
         row = data;
@@ -249,7 +250,7 @@ void MaintainCall::Apply(const MethodRow& m)
     } else {
         if (milestone && IsInitialValue(Field(table, data, "MILESTONE_NUMBER")))
             SetField(table, data, "MILESTONE_NUMBER", objectKey.rightJustified(12, QLatin1Char('0')));
-        auto existing = store_.Find(table, KeyOf(kind, data));
+        existing = store_.Find(table, KeyOf(kind, data));
         if (!existing) {
             fail("011", QStringLiteral("%1 %2 does not exist").arg(type, KeyText(kind, data)));
             return;
@@ -281,7 +282,10 @@ void MaintainCall::Apply(const MethodRow& m)
             fail("012", QStringLiteral("%1 %2: %3").arg(type, KeyText(kind, row), e));
         return;
     }
-    store_.Write(table, row);
+    if (existing)
+        store_.Write(table, row, *existing);
+    else
+        store_.Write(table, row);
     const QString key = KeyText(kind, row);
     Message(method, type, key, m.objectKey.trimmed(), "S", create ? "247" : "248",
             QStringLiteral("%1 %2 has been %3").arg(type, key, create ? QStringLiteral("created") : QStringLiteral("changed")));

@@ -2,6 +2,7 @@
 #include "platform/sapsim/ps_store.h"
 
 #include "platform/runtime/runtime_error.h"
+#include "platform/sapgui/cell.h"
 #include "platform/sapsim/storage.h"
 #include "platform/sapsim/system.h"
 
@@ -125,6 +126,21 @@ void PsStore::Write(const TableDef& table, const StoredRow& row)
     if (!writer)
         writer = std::make_shared<RowWriter>(system_.db(), table);
     writer->Write(client_, row);
+}
+
+void PsStore::Write(const TableDef& table, const StoredRow& row, const StoredRow& stored)
+{
+    const auto& fields = table.layout->fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i == 0 && table.clientDependent)
+            continue;
+        // What the writer would store (a missing value goes as the initial one) against what was read.
+        const QString value = i < row.size() && !row[i].isNull() ? row[i] : sapgui::InitialValue(fields[i]);
+        if (i >= stored.size() || value != stored[i]) {
+            Write(table, row);
+            return;
+        }
+    }
 }
 
 Statement& PsStore::Prepared(const QString& sql) const

@@ -39,6 +39,9 @@ public:
     // Whether a row with this key exists, without reading it.
     bool Exists(const TableDef& table, const QStringList& keyValues) const;
     void Write(const TableDef& table, const StoredRow& row);
+    // Writes the row unless `stored` (the same row as Find read it) already holds exactly these values:
+    // an update that changes nothing leaves the table as it is, and costs no write.
+    void Write(const TableDef& table, const StoredRow& row, const StoredRow& stored);
     // Appends the row to a parameter table, field by field.
     static void Append(const StoredRow& row, const QVector<int>& toStorage, sapgui::Table& out);
     static void Fill(const StoredRow& row, const QVector<int>& toStorage, sapgui::Structure& out);

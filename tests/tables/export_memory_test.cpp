@@ -4,6 +4,7 @@
 
 #include "core/fvek.h"
 #include "core/processing_log.h"
+#include "import/fexpimp.h"
 #include "platform/runtime/ansi_file.h"
 #include "tables/export_memory.h"
 #include "tests/tables/tables_fixture.h"
@@ -28,6 +29,26 @@ void SetField(const QString& folder, FolderFile file, int row, int column, const
     rt::WriteAnsiLines(path, lines);
 }
 
+// The fake clock of a test App, letting the test act when the program pauses (the two seconds before
+// the WBS milestones are sent).
+class PausingClock final : public rt::Clock
+{
+  public:
+    PausingClock(rt::Clock& base, std::function<void()> onSleep) : base_(base), onSleep_(std::move(onSleep)) {}
+    float Timer() const override { return base_.Timer(); }
+    double Monotonic() const override { return base_.Monotonic(); }
+    QDateTime Now() const override { return base_.Now(); }
+    void Sleep(int milliseconds) override
+    {
+        base_.Sleep(milliseconds);
+        onSleep_();
+    }
+
+  private:
+    rt::Clock& base_;
+    std::function<void()> onSleep_;
+};
+
 class ExportMemory : public ::testing::Test
 {
   protected:
@@ -43,6 +64,37 @@ class ExportMemory : public ::testing::Test
         tables::ExportMemory(f.app(), mode);
     }
     QString Status() { return f.app().fvek().StatusBar1.Panels(1).Text(); }
+    // The Tables export command on folder, as the user runs it: the file dialog, the project dialog's OK,
+    // Yes to go on after the project definition, OK on a message box.
+    void ExportFromTheMenu(const QString& folder)
+    {
+        f.t.script.dialogs.Choose(folder + QStringLiteral("/Relation.csv"));
+        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
+        f.t.script.msgbox.Answer(ui::vbYes).Answer(ui::vbOK);
+        ASSERT_TRUE(f.app().fvek().mexportartabelas.UserClick());
+    }
+    // A set-up of Maintain that failed in a later stage: its own box, then the progress display stops and
+    // the run ends "not completed", with the time it ran and the reason in the log.
+    void ExpectSetUpFailureReported(const QString& elapsed)
+    {
+        App& app = f.app();
+        const QList<ui::MsgBoxPrompt>& boxes = f.t.script.msgbox.prompts();
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_TRUE(boxes.last().prompt.startsWith(QStringLiteral("Erro: "))) << boxes.last().prompt.toStdString();
+        EXPECT_EQ(Status(), QStringLiteral("Exportation have been not completed. Elapsed time: ") + elapsed);
+        EXPECT_GT(app.progress.gProgress, 1.0f);
+        EXPECT_FALSE(app.fvek().Picture2.Visible());
+        EXPECT_EQ(f.t.script.cursor.Pointer(), ui::vbDefault);
+        const QByteArray log = testsupport::ReadBytes(ErrorLogPath(app));
+        EXPECT_TRUE(log.contains("The parameters of Maintain could not be made.")) << log.toStdString();
+        EXPECT_EQ(app.log.gWbsMilestonesUpdated + app.log.gNetworksUpdated + app.log.gActivitiesUpdated, 0);
+    }
+    // What SAP holds of the project now, read after logging on again.
+    QString SapTextAfterLogon()
+    {
+        EXPECT_TRUE(f.t.LogOn());
+        return SapText();
+    }
     int Created()
     {
         const LogState& l = f.app().log;
@@ -128,6 +180,63 @@ TEST_F(ExportMemory, AFailingMaintainStoresNothingAndTheRunEndsNotCompleted)
     EXPECT_EQ(SapText().section(QStringLiteral("[Network]"), 1), before.section(QStringLiteral("[Network]"), 1));
     const QByteArray log = testsupport::ReadBytes(ErrorLogPath(f.app()));
     EXPECT_TRUE(log.contains("NOWHERE")) << log.toStdString();
+}
+
+TEST_F(ExportMemory, ASetUpFailingBeforeTheWbsMilestonesSendsNothingMore)
+{
+    const QString before = SapText();
+    const QString folder = f.WriteFolder(f.root);
+    SetField(folder, FolderFile::WbsElement, 2, 3, QStringLiteral("Engenharia revista"));
+    SetField(folder, FolderFile::WbsMilestone, 1, 3, QStringLiteral("Engenharia aprovada e revista"));
+    SetField(folder, FolderFile::Activity, 2, 6, QStringLiteral("Montagem revista"));
+    f.TickAllTables();
+    // The connection is lost during the pause before the milestones.
+    App& app = f.app();
+    std::unique_ptr<rt::Clock> clock = std::move(app.clock);
+    app.clock = std::make_unique<PausingClock>(*clock, [&] { f.system().CutConnections(); });
+    ExportFromTheMenu(folder);
+    app.clock = std::move(clock);
+    ExpectSetUpFailureReported(QStringLiteral("2.00 s"));
+    EXPECT_GT(app.log.gWbsUpdated, 0);
+
+    // The WBS call went through; nothing of the milestones and networks reached SAP.
+    const QString after = SapTextAfterLogon();
+    const auto elements = [](const QString& text) {
+        return text.section(QStringLiteral("[WbsElement]"), 1).section(QStringLiteral("[WbsMilestone]"), 0, 0);
+    };
+    EXPECT_TRUE(elements(after).contains(QStringLiteral("Engenharia revista")));
+    EXPECT_FALSE(elements(before).contains(QStringLiteral("Engenharia revista")));
+    EXPECT_EQ(after.section(QStringLiteral("[WbsMilestone]"), 1), before.section(QStringLiteral("[WbsMilestone]"), 1));
+}
+
+TEST_F(ExportMemory, ASetUpFailingAtTheNetworkStageSendsNoNetworkObject)
+{
+    const QString before = SapText();
+    const QString folder = f.WriteFolder(f.root);
+    SetField(folder, FolderFile::Activity, 2, 6, QStringLiteral("Montagem revista"));
+    f.TickAllTables();
+    App& app = f.app();
+    app.settings.TWbs = app.settings.TWbsM = false;
+    // The connection is lost when the network stage raises the progress, after the project definition
+    // went through and before the stage makes its parameters.
+    bool cut = false;
+    f.t.script.pump.OnDoEvents([&] {
+        const float progress = app.progress.gProgress;
+        if (cut || progress <= 0 || progress >= 1)
+            return;
+        for (const sapsim::RecordedCall& call : f.system().calls())
+            if (call.name == QLatin1String("WorkBreakdownStruct.Maintain")) {
+                cut = true;
+                f.system().CutConnections();
+                return;
+            }
+    });
+    ExportFromTheMenu(folder);
+    f.t.script.pump.OnDoEvents({});
+    ASSERT_TRUE(cut);
+    ExpectSetUpFailureReported(QStringLiteral("0.00 s"));
+    const QString after = SapTextAfterLogon();
+    EXPECT_EQ(after.section(QStringLiteral("[Network]"), 1), before.section(QStringLiteral("[Network]"), 1));
 }
 
 TEST_F(ExportMemory, OnlyTheProjectDefinitionWhenNoTableIsTicked)

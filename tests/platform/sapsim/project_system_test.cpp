@@ -393,4 +393,27 @@ TEST(ProjectSystem, CreateFromData)
               QStringLiteral("DAY"));
 }
 
+// A lookup by a secondary field reads through its index, not through every row of the client (the
+// primary key starts with the client too, and the planner has no figures of its own in a new system).
+TEST(ProjectSystem, LookupsBySecondaryFieldsUseTheirIndexes)
+{
+    testsupport::SapFixture sap;
+    const struct {
+        const char* where;
+        const char* index;
+    } cases[] = {
+        {"SELECT * FROM MLST WHERE MANDT = ? AND (WBS_ELEMENT = ? AND NETWORK = '')", "MLST_WBS"},
+        {"SELECT * FROM AFVC WHERE MANDT = ? AND (PROJECT_DEFINITION = ? AND ELEMENT = '')", "AFVC_PROJ"},
+        {"SELECT * FROM AFAB WHERE MANDT = ? AND (NETWORK_PREDECESSOR = ?)", "AFAB_PRED"},
+        {"SELECT * FROM PRPS WHERE MANDT = ? AND (PROJECT_DEFINITION = ?)", "PRPS_PROJ"},
+        {"SELECT * FROM AFVC WHERE MANDT = ? AND (NETWORK = ? AND ELEMENT = '')", "PRIMARY KEY"},
+    };
+    for (const auto& c : cases) {
+        sapsim::Statement plan(sap.system->db().handle(), QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(c.where));
+        plan.BindAll(QStringLiteral("100"), QStringLiteral("X"));
+        ASSERT_TRUE(plan.Step()) << c.where;
+        EXPECT_TRUE(plan.Text(3).contains(QLatin1String(c.index))) << c.where << ": " << plan.Text(3).toStdString();
+    }
+}
+
 } // namespace
