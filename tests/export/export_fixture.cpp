@@ -163,6 +163,18 @@ QStringList RowsText(const sapgui::TablePtr& table)
     return rows;
 }
 
+QStringList FieldRows(const sapgui::TablePtr& table, const QStringList& fields)
+{
+    QStringList rows;
+    for (int r = 1; table && r <= table->RowCount(); ++r) {
+        QStringList cells;
+        for (const QString& field : fields)
+            cells << table->Value(r, field).toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 QStringList MethodRows(const sapsim::RecordedCall& call)
 {
     QStringList rows;

@@ -8,6 +8,7 @@
 #include "import/fexpimp.h"
 #include "import/fimportnet.h"
 #include "platform/msproject/project.h"
+#include "platform/msproject/task.h"
 #include "tests/export/export_fixture.h"
 
 #include <QFile>
@@ -107,10 +108,16 @@ QString RoundTrip::ExportNetworks(const QString& file, const QString& client)
     return Status();
 }
 
-namespace
+msp::Task& Named(msp::Project& plan, const QString& name)
 {
+    for (const auto& t : plan.Tasks())
+        if (t && t->Name() == name)
+            return *t;
+    ADD_FAILURE() << "no task " << name.toStdString();
+    throw std::runtime_error("no task");
+}
 
-std::shared_ptr<sapgui::BapiControl> Logon(testsupport::SapFixture& sap, const QString& client)
+std::shared_ptr<sapgui::BapiControl> LogonTo(testsupport::SapFixture& sap, const QString& client)
 {
     auto bapi = sap.frontEnd.CreateBapiControl();
     sapgui::LogonData logon = sap.DemoLogon();
@@ -119,6 +126,9 @@ std::shared_ptr<sapgui::BapiControl> Logon(testsupport::SapFixture& sap, const Q
     EXPECT_TRUE(bapi->Connection().Logon(0, true));
     return bapi;
 }
+
+namespace
+{
 
 NetworkTables NetworkGetinfo(sapgui::BapiControl& bapi, const QStringList& numbers)
 {
@@ -141,7 +151,7 @@ NetworkTables NetworkGetinfo(sapgui::BapiControl& bapi, const QStringList& numbe
 
 NetworkTables RoundTrip::ProjectNetworks(const QString& client)
 {
-    auto bapi = Logon(*t.sap, client);
+    auto bapi = LogonTo(*t.sap, client);
     using sapgui::Arg;
     sapgui::StructurePtr definition;
     sapgui::TablePtr elements, hierarchy, milestones, activities;
@@ -161,13 +171,13 @@ NetworkTables RoundTrip::ProjectNetworks(const QString& client)
 
 NetworkTables RoundTrip::Networks(const QString& client, const QStringList& numbers)
 {
-    auto bapi = Logon(*t.sap, client);
+    auto bapi = LogonTo(*t.sap, client);
     return NetworkGetinfo(*bapi, numbers);
 }
 
 QStringList RoundTrip::NetworkNumbers(const QString& client)
 {
-    auto bapi = Logon(*t.sap, client);
+    auto bapi = LogonTo(*t.sap, client);
     auto object = bapi->GetSAPObject(QStringLiteral("Network"));
     sapgui::TablePtr range = bapi->DimAsTable(object, QStringLiteral("Getlist"), QStringLiteral("NetworkRange"));
     range->AppendRow();
@@ -217,8 +227,6 @@ QString Cell(const sapgui::TablePtr& t, int row, const char* field)
     return t->Value(row, QString::fromLatin1(field)).toString();
 }
 
-// Rows of a table by a key made from the row; a repeated key gets "#2", "#3" appended.
-using KeyOf = std::function<QString(const sapgui::TablePtr&, int)>;
 QMap<QString, int> ByKey(const sapgui::TablePtr& t, const KeyOf& key)
 {
     QMap<QString, int> rows;
@@ -230,6 +238,8 @@ QMap<QString, int> ByKey(const sapgui::TablePtr& t, const KeyOf& key)
     }
     return rows;
 }
+
+} // namespace
 
 void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr& b, const KeyOf& keyA,
              const KeyOf& keyB, QMap<QString, QString>& out)
@@ -255,8 +265,6 @@ void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr
         if (!rowsA.contains(it.key()))
             out.insert(table + QStringLiteral(": extra ") + it.key(), {});
 }
-
-} // namespace
 
 QMap<QString, QString> Differences(const NetworkTables& source, const NetworkTables& target)
 {

@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <functional>
 
 namespace exporttest
 {
@@ -55,6 +56,20 @@ class RoundTrip
     // The counter lines ("0033 Activities updated") of the processing log's last run.
     QStringList LastReport();
 };
+
+// The first task of the plan with this name (a test failure when there is none).
+msp::Task& Named(msp::Project& plan, const QString& name);
+
+// A BAPI control of its own, logged on to a client of the demo system.
+std::shared_ptr<sapgui::BapiControl> LogonTo(testsupport::SapFixture& sap, const QString& client);
+
+// Rows of a table by a key made from the row; a repeated key gets "#2", "#3" appended.
+using KeyOf = std::function<QString(const sapgui::TablePtr&, int)>;
+// The differences of two tables field by field, rows paired through their keys: "TABLE.FIELD" with the
+// first differing row's key and two values, "TABLE: missing <key>" / "TABLE: extra <key>" for rows of
+// one side only.
+void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr& b, const KeyOf& keyA,
+             const KeyOf& keyB, QMap<QString, QString>& out);
 
 // The differences of two clients' tables, field by field, as "TABLE.FIELD" with the first differing row's
 // two values: networks paired through their activities (WBS element and activity number), activities,

@@ -16,15 +16,6 @@ namespace exporttest
 namespace
 {
 
-msp::Task& Named(msp::Project& plan, const QString& name)
-{
-    for (const auto& t : plan.Tasks())
-        if (t && t->Name() == name)
-            return *t;
-    ADD_FAILURE() << "no task " << name.toStdString();
-    throw std::runtime_error("no task");
-}
-
 // Fields in which the exported client differs from the demo client by design, and why.
 const QStringList kProjectRoadDifferences = {
     // The export makes one network per WBS element (summary task), numbered by the empty client, of the
