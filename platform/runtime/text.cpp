@@ -212,4 +212,62 @@ QString Format(double v, const QString& pattern, QChar decimal)
     return out;
 }
 
+bool SplitDecimal(QStringView text, DecimalText& d)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    d.negative = n > 0 && text[0] == QLatin1Char('-');
+    if (n > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')))
+        ++i;
+    auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+            ++i;
+        return text.sliced(start, i - start);
+    };
+    QStringView integer = digits();
+    QStringView fraction;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        fraction = digits();
+    }
+    if (i != n || (integer.isEmpty() && fraction.isEmpty()))
+        return false;
+    while (!integer.isEmpty() && integer.front() == QLatin1Char('0'))
+        integer = integer.sliced(1);
+    while (!fraction.isEmpty() && fraction.back() == QLatin1Char('0'))
+        fraction.chop(1);
+    d.integer = integer;
+    d.fraction = fraction;
+    return true;
+}
+
+bool AppendPrintNumber(QString& out, QStringView decimal)
+{
+    // Up to 15 significant digits a double gives its decimal text back unchanged, so the print form can
+    // be read off the text; below 0.0001 Str would write an exponent.
+    DecimalText d;
+    if (!SplitDecimal(decimal, d))
+        return false;
+    if (d.integer.isEmpty()) {
+        qsizetype zeros = 0;
+        while (zeros < d.fraction.size() && d.fraction[zeros] == QLatin1Char('0'))
+            ++zeros;
+        if (zeros > 3 || d.fraction.size() - zeros > 15)
+            return false;
+    } else if (d.integer.size() + d.fraction.size() > 15) {
+        return false;
+    }
+    out += d.negative && !d.IsZero() ? QLatin1Char('-') : QLatin1Char(' ');
+    if (d.IsZero())
+        out += QLatin1Char('0');
+    out += d.integer;
+    if (!d.fraction.isEmpty()) {
+        out += QLatin1Char('.');
+        out += d.fraction;
+    }
+    out += QLatin1Char(' ');
+    return true;
+}
+
 } // namespace rt

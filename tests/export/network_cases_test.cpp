@@ -47,19 +47,6 @@ sapsim::RecordedCall Export(ExportFixture& f)
     return calls.value(0);
 }
 
-QStringList Rows(const sapsim::RecordedCall& call, const char* table, const QStringList& fields)
-{
-    QStringList rows;
-    const sapgui::TablePtr t = call.tables.value(QString::fromLatin1(table));
-    for (int r = 1; t && r <= t->RowCount(); ++r) {
-        QStringList cells;
-        for (const QString& field : fields)
-            cells << t->Value(r, field).toString();
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 // An activity SAP holds under the task's WBS element and number is updated in the network SAP holds it
 // in; any other is created, in the network of the activity task before it.
 TEST(NetworkCases, ActivitiesUpdatedOrCreated)
@@ -84,7 +71,7 @@ TEST(NetworkCases, ActivitiesUpdatedOrCreated)
         (QStringList{"NetworkActivity/Update/0000040000010010/000001", "NetworkActivity/Update/0000040000010090/000002",
                      "NetworkActivity/Update/VK1000-MONT0020/000003", "NetworkActivity/Create/0000040000010990/000004",
                      "NetworkActivity/Create/VK1000-MONT0025/000005"}));
-    EXPECT_EQ(Rows(call, "IACTIVITY", {"WBS_ELEMENT", "ACTIVITY", "DESCRIPTION"}),
+    EXPECT_EQ(FieldRows(call.tables.value(QStringLiteral("IACTIVITY")), {"WBS_ELEMENT", "ACTIVITY", "DESCRIPTION"}),
               (QStringList{"VK-1000-01-01|0010|Memorial descritivo", "VK-1000-01-02|0090|Diagrama unifilar",
                            "VK-1000-02-01|0020|Terraplenagem", "VK-1000-01-01|0990|Revisão extra",
                            "VK-1000-02-01|0025|Drenagem"}));
@@ -112,9 +99,10 @@ TEST(NetworkCases, ElementNumbers)
                            "NetworkActivityElement/Create/0000040000010020R001/000002",
                            "NetworkActivityElement/Create/0000040000010990R001/000003",
                            "NetworkActivityElement/Create/0000040000010990R002/000004"}));
-    EXPECT_EQ(Rows(call, "IACTIVITYELEMENT", {"ACTIVITY", "ELEMENT", "WORK_CNTR", "PLANT"}),
-              (QStringList{"0010|R004|SOLDA|2100", "0020|R001|SOLDA|2100", "0990|R001|ENG-ELE|2100",
-                           "0990|R002|SOLDA|2100"}));
+    EXPECT_EQ(
+        FieldRows(call.tables.value(QStringLiteral("IACTIVITYELEMENT")), {"ACTIVITY", "ELEMENT", "WORK_CNTR", "PLANT"}),
+        (QStringList{"0010|R004|SOLDA|2100", "0020|R001|SOLDA|2100", "0990|R001|ENG-ELE|2100",
+                     "0990|R002|SOLDA|2100"}));
 }
 
 // Offsets of activity milestones: an update counts from the activity's finish when SAP's milestone has
@@ -140,7 +128,8 @@ TEST(NetworkCases, MilestoneOffsets)
         MethodRows(call).filter(QStringLiteral("ActivityMilestone")),
         (QStringList{"ActivityMilestone/Update/000000000004/000001", "ActivityMilestone/Update/000000000005/000002",
                      "ActivityMilestone/Create//000003", "ActivityMilestone/Create//000004"}));
-    EXPECT_EQ(Rows(call, "IACTIVITYMILESTONE", {"ACTIVITY", "DESCRIPTION", "OFFSET_MILESTONE_DATE"}),
+    EXPECT_EQ(FieldRows(call.tables.value(QStringLiteral("IACTIVITYMILESTONE")),
+                        {"ACTIVITY", "DESCRIPTION", "OFFSET_MILESTONE_DATE"}),
               (QStringList{"0080|Projeto revisado|3", "0100|Testes concluídos|2", "0080|Projeto aprovado|4",
                            "0995|Limpeza feita|2.17"}));
 }

@@ -118,18 +118,6 @@ void ProjectPlan(ExportFixture& f)
     fluxo.LinkSuccessor(base, msp::LinkType::FF, 50, msp::TimeUnit::Percent);
 }
 
-QStringList Rows(const sapgui::TablePtr& table, const QStringList& fields)
-{
-    QStringList rows;
-    for (int r = 1; table && r <= table->RowCount(); ++r) {
-        QStringList cells;
-        for (const QString& field : fields)
-            cells << table->Value(r, field).toString();
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
 TEST(NetworkExport, ProjectIntoAnEmptyClientThenOnlyUpdates)
 {
     ExportFixture f(QStringLiteral("200"));
@@ -153,15 +141,15 @@ TEST(NetworkExport, ProjectIntoAnEmptyClientThenOnlyUpdates)
     EXPECT_EQ(log.gRelationsCreated, 3);
 
     SapProjectTables sap = f.ReadSap(QStringLiteral("VK-1000"));
-    EXPECT_EQ(Rows(sap.activities,
-                   {"WBS_ELEMENT", "ACTIVITY", "DESCRIPTION", "WORK_CNTR", "DURATION_NORMAL", "WORK_ACTIVITY"}),
+    EXPECT_EQ(FieldRows(sap.activities,
+                        {"WBS_ELEMENT", "ACTIVITY", "DESCRIPTION", "WORK_CNTR", "DURATION_NORMAL", "WORK_ACTIVITY"}),
               (QStringList{"VK-1000-01|0010|Memorial|ENG-MEC|5|40", "VK-1000-01|0020|Fluxogramas|ENG-MEC|3|24",
                            "VK-1000-02|0010|Bases|MONTAGEM|4|32"}));
-    EXPECT_EQ(Rows(sap.elements, {"ACTIVITY", "ELEMENT", "WORK_CNTR", "NUMBER_OF_CAPACITIES"}),
+    EXPECT_EQ(FieldRows(sap.elements, {"ACTIVITY", "ELEMENT", "WORK_CNTR", "NUMBER_OF_CAPACITIES"}),
               (QStringList{"0010|R001|ENG-ELE|0.5"}));
-    EXPECT_EQ(Rows(sap.milestones, {"ACTIVITY", "DESCRIPTION"}), (QStringList{"0020|Fluxogramas aprovados"}));
-    EXPECT_EQ(Rows(sap.relations, {"RELATION_TYPE", "ACTIVITY_PREDECESSOR", "ACTIVITY_SUCCESSOR", "DURATION_RELATION",
-                                   "DURATION_RELATION_UNIT_ISO", "PERCENT_OF_SUC_PR"}),
+    EXPECT_EQ(FieldRows(sap.milestones, {"ACTIVITY", "DESCRIPTION"}), (QStringList{"0020|Fluxogramas aprovados"}));
+    EXPECT_EQ(FieldRows(sap.relations, {"RELATION_TYPE", "ACTIVITY_PREDECESSOR", "ACTIVITY_SUCCESSOR",
+                                        "DURATION_RELATION", "DURATION_RELATION_UNIT_ISO", "PERCENT_OF_SUC_PR"}),
               (QStringList{"FF|0020|0010|0||050", "FS|0010|0020|2|DAY|000", "SS|0010|0010|4|HUR|000"}));
 
     // The unchanged plan again: updates only.
