@@ -122,8 +122,12 @@ TEST(MspTasks, SummariesReadBetweenChangesAgreeWithTheWholeRollUp)
         t.SetDuration(double(i % 3 + 1));
     }
     auto state = [&](msp::Task& t) {
-        return QStringList{t.Start().ToIso(), t.Finish().ToIso(), QString::number(t.Duration()),
-                           QString::number(t.Work()), QString::number(t.PercentComplete()), t.ActualStart().ToIso()}
+        return QStringList{t.Start().ToIso(),
+                           t.Finish().ToIso(),
+                           QString::number(t.Duration()),
+                           QString::number(t.Work()),
+                           QString::number(t.PercentComplete()),
+                           t.ActualStart().ToIso()}
             .join(QLatin1Char('|'));
     };
     auto summaries = [&] {
