@@ -23,6 +23,7 @@ constexpr int kRelations = 15000;
 struct ImportBench {
     BenchApp b;
     App& app = b.app;
+    ProjectTables direct;
 
     // False (after saying why) when the project cannot be generated or the logon fails.
     bool SetUp()
@@ -44,15 +45,15 @@ struct ImportBench {
         return true;
     }
 
-    // The import's Getinfo calls made straight on the business objects, into tables of their own; the
-    // network list is the one the readers made.
+    // The import's Getinfo calls made straight on the business objects, into tables of their own kept
+    // from call to call as the readers keep theirs; the network list is the one the readers made.
     void DirectGetinfo()
     {
         using sapgui::Arg;
         auto wbs = app.sap.gBapi->GetSAPObject(QStringLiteral("WorkBreakdownStruct"));
         auto network = app.sap.gBapi->GetSAPObject(QStringLiteral("Network"));
         const QString project = app.settings.Project;
-        ProjectTables t;
+        ProjectTables& t = direct;
         wbs->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("ProjectDefinition"), project),
                                               Arg(QStringLiteral("EProjectDefinition"), t.gEProjectDefinition)});
         wbs->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("ProjectDefinition"), project),
