@@ -1,20 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "tables/csv_line.h"
 
+#include "core/text_utils.h"
+
+#include <cstring>
+
 namespace tables
 {
 
 QStringList SplitCsvLine(const QString& line, QChar separator)
 {
+    std::vector<QStringView> views;
+    QStringList unquoted;
+    SplitCsvFields(line, separator, views, unquoted);
     QStringList fields;
-    QString field;
+    fields.reserve(qsizetype(views.size()));
+    for (QStringView v : views)
+        fields << v.toString();
+    return fields;
+}
+
+void SplitCsvFields(QStringView line, QChar separator, std::vector<QStringView>& fields, QStringList& unquoted)
+{
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (true) {
-        field.clear();
         if (i < n && line[i] == QLatin1Char('"')) {
             // A quoted field runs to the quote that is not doubled; what follows it up to the separator
             // is kept as written.
+            QString field;
             ++i;
             while (i < n) {
                 if (line[i] == QLatin1Char('"')) {
@@ -28,15 +42,100 @@ QStringList SplitCsvLine(const QString& line, QChar separator)
                 }
                 field += line[i++];
             }
+            const qsizetype rest = i;
+            while (i < n && line[i] != separator)
+                ++i;
+            field += line.sliced(rest, i - rest);
+            unquoted << field;
+            fields.push_back(unquoted.last());
+        } else {
+            const qsizetype start = i;
+            while (i < n && line[i] != separator)
+                ++i;
+            fields.push_back(line.sliced(start, i - start));
         }
-        while (i < n && line[i] != separator)
-            field += line[i++];
-        fields << field;
         if (i >= n)
             break;
         ++i; // the separator
     }
-    return fields;
+}
+
+LineWriter::LineWriter(const QString& path, const FileFormat& format, const QString& separator)
+    : out_(path, rt::AnsiWriter::Replace), format_(format), separator_(separator)
+{
+    Flush(1 << 16);
+}
+
+void LineWriter::Flush(qsizetype room)
+{
+    if (next_)
+        out_.WriteBytes(QByteArrayView(block_.constData(), next_ - block_.constData()));
+    if (room > block_.size())
+        block_.resize(room);
+    next_ = block_.data();
+    end_ = next_ + block_.size();
+}
+
+void LineWriter::Encode(QStringView text)
+{
+    char* byte = Room(text.size());
+    for (QChar c : text)
+        *byte++ = rt::Cp1252Byte(c);
+    next_ = byte;
+}
+
+void LineWriter::WriteHeader()
+{
+    Encode(format_.columns.join(separator_));
+    EndLine();
+}
+
+void LineWriter::Add(int column, bool code, QStringView value)
+{
+    const bool cleaned = column == format_.cleanedColumn;
+    if (separator_.size() != 1) {
+        QString text = value.toString();
+        if (text.contains(separator_))
+            text = ReplaceText(text, separator_, QStringLiteral("-"));
+        if (cleaned && text.contains(QLatin1Char('"')))
+            text = ReplaceText(text, QStringLiteral("\""), QStringLiteral(" in"));
+        if (column > 1)
+            Encode(separator_);
+        if (code)
+            Encode(u"_");
+        Encode(text);
+        return;
+    }
+    const QChar separator = separator_.front();
+    // The separator, the "_" and at most three bytes (" in") for each character.
+    char* byte = Room(2 + 3 * value.size());
+    if (column > 1)
+        *byte++ = rt::Cp1252Byte(separator);
+    if (code)
+        *byte++ = '_';
+    for (QChar c : value) {
+        if (c == separator) {
+            *byte++ = '-';
+        } else if (cleaned && c == QLatin1Char('"')) {
+            std::memcpy(byte, " in", 3);
+            byte += 3;
+        } else {
+            *byte++ = rt::Cp1252Byte(c);
+        }
+    }
+    next_ = byte;
+}
+
+void LineWriter::EndLine()
+{
+    std::memcpy(Room(2), "\r\n", 2);
+    next_ += 2;
+}
+
+void LineWriter::Close()
+{
+    Flush(0);
+    out_.Close();
 }
 
 } // namespace tables

@@ -10,6 +10,7 @@
 #include "tables/project_folder.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace tables
 {
@@ -30,21 +31,54 @@ struct ReadFailure {
     throw ReadFailure{text + QStringLiteral(": ") + what};
 }
 
-// The data lines of a file as their fields, the header checked; blank lines are skipped.
-QList<QPair<int, QStringList>> ReadRecords(App& app, const QString& path, const FileFormat& format)
+// The data lines of a file split into their fields, all of them, before anything is stored.
+struct Records {
+    QString text;                    // the file
+    QStringList unquoted;            // quoted fields without their quotes
+    std::vector<QStringView> fields; // columns views per record, into text or unquoted
+    std::vector<int> lines;          // the line number of each record
+    size_t columns = 0;
+
+    size_t size() const { return lines.size(); }
+    // Column c (from 1) of record r (from 0).
+    QStringView Field(size_t r, int c) const { return fields[r * columns + size_t(c - 1)]; }
+};
+
+bool Blank(QStringView line)
+{
+    for (QChar c : line)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+// The records of a file, the header checked and every line's field count; blank lines are skipped.
+void ReadRecords(App& app, const QString& path, const FileFormat& format, Records& records)
 {
     const QChar sep = app.startup.gListSep.isEmpty() ? QLatin1Char(';') : app.startup.gListSep.at(0);
-    const QStringList lines = rt::ReadAnsiLines(path);
+    records.text = rt::ReadAnsiText(path);
+    records.columns = size_t(format.columns.size());
+    // A CR LF, a LF and a lone CR each end a line, as ReadAnsiLines splits them.
+    const QStringView text = records.text;
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.utf16());
+    records.fields.reserve(records.columns * size_t(std::count(chars, chars + text.size(), u'\n') + 1));
     int number = 0;
-    QList<QPair<int, QStringList>> records;
     bool header = true;
-    for (const QString& line : lines) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+            ++end;
+        const QStringView line = text.sliced(start, end - start);
+        if (end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
         ++number;
-        if (rt::Trim(line).isEmpty())
+        if (Blank(line))
             continue;
-        QStringList fields = SplitCsvLine(line, sep);
         if (header) {
             header = false;
+            const QStringList fields = SplitCsvLine(line.toString(), sep);
             bool same = fields.size() == format.columns.size();
             for (qsizetype c = 0; same && c < fields.size(); ++c)
                 same = rt::Trim(fields[c]).compare(format.columns[c], Qt::CaseInsensitive) == 0;
@@ -55,61 +89,103 @@ QList<QPair<int, QStringList>> ReadRecords(App& app, const QString& path, const 
                          .arg(format.table, QString(sep)));
             continue;
         }
-        if (fields.size() != format.columns.size())
-            Fail(format, number,
-                 QStringLiteral("%1 fields where the header has %2").arg(fields.size()).arg(format.columns.size()));
-        records.append({number, fields});
+        const size_t before = records.fields.size();
+        SplitCsvFields(line, sep, records.fields, records.unquoted);
+        const size_t count = records.fields.size() - before;
+        if (count != records.columns)
+            Fail(format, number, QStringLiteral("%1 fields where the header has %2").arg(count).arg(records.columns));
+        records.lines.push_back(number);
     }
     if (header)
         Fail(format, 0, QStringLiteral("the file has no header line"));
-    return records;
+}
+
+QStringView TrimBlanks(QStringView value)
+{
+    while (!value.isEmpty() && value.front() == QLatin1Char(' '))
+        value = value.sliced(1);
+    while (!value.isEmpty() && value.back() == QLatin1Char(' '))
+        value.chop(1);
+    return value;
 }
 
 // What a field of the file stores into its memory field.
-QString StoredValue(const FileFormat& format, int column, const sapgui::FieldDef& field, QString value)
+QStringView StoredValue(bool code, const sapgui::FieldDef& field, QStringView value)
 {
-    if (format.IsCode(column) && value.startsWith(QLatin1Char('_')))
-        value.remove(0, 1);
+    if (code && value.startsWith(QLatin1Char('_')))
+        value = value.sliced(1);
     if (sapgui::IsNumeric(field.type))
-        value = rt::Trim(value);
+        value = TrimBlanks(value);
     if (field.type == sapgui::AbapType::Dats) {
-        value = rt::Trim(value);
+        value = TrimBlanks(value);
         if (value == QLatin1String("0"))
-            value.clear();
+            value = {};
     }
     return value;
 }
 
-// The memory field of each column the reader takes back, looked up once per file.
-QList<int> ColumnFields(const FileFormat& format, const sapgui::Layout& layout)
+// What the reader does with one column of a file, worked out once per file.
+struct Column {
+    int field = 0; // in the memory layout
+    bool code = false;
+};
+
+std::vector<Column> ColumnFields(const FileFormat& format, const sapgui::Layout& layout)
 {
-    QList<int> fields;
+    std::vector<Column> columns;
     for (int c = 1; c <= format.readColumns; ++c) {
         const int index = layout.IndexOf(format.columns[c - 1]);
         if (index < 0)
             Fail(format, 0, QStringLiteral("no field ") + format.columns[c - 1]);
-        fields << index;
+        columns.push_back({index, format.IsCode(c)});
     }
-    return fields;
+    return columns;
 }
 
-// Stores the fields of one line through store(field index, value); a value the field cannot hold fails
-// with the line and the column.
-template <typename Store>
-void StoreFields(const FileFormat& format, const sapgui::Layout& layout, const QList<int>& columns, int line,
-                 const QStringList& fields, Store store)
+// The memory values of the records of one file. A column that repeats the text of the record before it
+// shares that record's value instead of converting the text again.
+class RecordValues
 {
-    for (int c = 1; c <= format.readColumns; ++c) {
-        const int index = columns[c - 1];
-        try {
-            store(index, StoredValue(format, c, layout.field(index), fields[c - 1]));
-        } catch (const rt::RuntimeError& e) {
-            Fail(format, line,
-                 format.columns[c - 1] + QStringLiteral(" \"") + fields[c - 1] + QStringLiteral("\": ") +
-                     e.description());
-        }
+  public:
+    RecordValues(const FileFormat& format, const sapgui::DataObject& object)
+        : format_(format), layout_(object.layout()), locale_(*object.locale()), columns_(ColumnFields(format, layout_)),
+          lastText_(columns_.size()), lastValue_(columns_.size())
+    {
     }
-}
+
+    // Stores the fields of record r through store(field index, internal value); a value the field cannot
+    // hold fails with the line and the column.
+    template <typename Store> void Take(const Records& records, size_t r, Store store)
+    {
+        for (int c = 1; c <= format_.readColumns; ++c) {
+            const size_t i = size_t(c - 1);
+            const Column& column = columns_[i];
+            const QStringView text = records.Field(r, c);
+            if (!seen_ || text != lastText_[i]) {
+                const sapgui::FieldDef& field = layout_.field(column.field);
+                try {
+                    lastValue_[i] = sapgui::TextToInternal(field, StoredValue(column.code, field, text), locale_);
+                } catch (const rt::RuntimeError& e) {
+                    Fail(format_, records.lines[r],
+                         format_.columns[c - 1] + QStringLiteral(" \"") + text.toString() + QStringLiteral("\": ") +
+                             e.description());
+                }
+                lastText_[i] = text;
+            }
+            store(column.field, lastValue_[i]);
+        }
+        seen_ = true;
+    }
+
+  private:
+    const FileFormat& format_;
+    const sapgui::Layout& layout_;
+    const rt::LocaleProfile& locale_;
+    const std::vector<Column> columns_;
+    std::vector<QStringView> lastText_;
+    std::vector<QString> lastValue_;
+    bool seen_ = false;
+};
 
 void ReadProjectDefinition(App& app, const QString& folder)
 {
@@ -119,15 +195,12 @@ void ReadProjectDefinition(App& app, const QString& folder)
     if (!QFileInfo::exists(path))
         return;
     sapgui::Structure& definition = *app.tables.gEProjectDefinition;
-    const auto records = ReadRecords(app, path, format);
-    const sapgui::Layout& layout = definition.layout();
-    const QList<int> columns = ColumnFields(format, layout);
-    for (const auto& [line, fields] : records) {
-        StoreFields(format, layout, columns, line, fields, [&](int field, const QString& value) {
-            definition.SetCell(field, sapgui::ToInternal(layout.field(field), value, *definition.locale()));
-        });
-    }
-    if (!records.isEmpty())
+    Records records;
+    ReadRecords(app, path, format, records);
+    RecordValues values(format, definition);
+    for (size_t r = 0; r < records.size(); ++r)
+        values.Take(records, r, [&](int field, const QString& value) { definition.SetCell(field, value); });
+    if (records.size() > 0)
         app.settings.ProjDesc = definition.Value(QStringLiteral("Description")).toString();
 }
 
@@ -139,16 +212,13 @@ void ReadTableFile(App& app, const QString& folder, FolderFile file)
     if (!QFileInfo::exists(path))
         return;
     sapgui::Table& table = *MemoryTable(app, file);
-    const auto records = ReadRecords(app, path, format);
+    Records records;
+    ReadRecords(app, path, format, records);
     table.Reserve(int(records.size()));
-    const sapgui::Layout& layout = table.layout();
-    const QList<int> columns = ColumnFields(format, layout);
-    const rt::LocaleProfile& locale = *table.locale();
-    for (const auto& [line, fields] : records) {
+    RecordValues values(format, table);
+    for (size_t r = 0; r < records.size(); ++r) {
         const int row = table.AppendRow();
-        StoreFields(format, layout, columns, line, fields, [&](int field, const QString& value) {
-            table.SetCell(row, field, sapgui::ToInternal(layout.field(field), value, locale));
-        });
+        values.Take(records, r, [&](int field, const QString& value) { table.SetCell(row, field, value); });
     }
 }
 
@@ -259,11 +329,14 @@ void ReadSystemClient(App& app)
     SetStatusMessage(app, QStringLiteral("SystemClient OK"));
     const FileFormat& format = Format(FolderFile::SystemClient);
     try {
-        const auto records =
-            ReadRecords(app, FolderFilePath(app.settings.FolderTable, FolderFile::SystemClient), format);
-        if (!records.isEmpty()) {
-            const QStringList& f = records.last().second;
-            app.transfer.gTableSysClient = f[0] + f[1] + f[3];
+        Records records;
+        ReadRecords(app, FolderFilePath(app.settings.FolderTable, FolderFile::SystemClient), format, records);
+        if (records.size() > 0) {
+            const size_t last = records.size() - 1;
+            QString key = records.Field(last, 1).toString();
+            key += records.Field(last, 2);
+            key += records.Field(last, 4);
+            app.transfer.gTableSysClient = key;
         }
     } catch (const ReadFailure& failure) {
         app.ui.MsgBox(QStringLiteral("Error: ") + failure.text);

@@ -3,13 +3,16 @@
 
 #include "core/app.h"
 #include "core/status_message.h"
-#include "core/text_utils.h"
 #include "platform/runtime/ansi_file.h"
 #include "platform/runtime/integer.h"
+#include "platform/runtime/text.h"
 #include "platform/sapgui/cell.h"
+#include "tables/csv_line.h"
 
 #include <QDate>
 #include <QFileInfo>
+#include <charconv>
+#include <vector>
 
 namespace tables
 {
@@ -17,40 +20,39 @@ namespace tables
 namespace
 {
 
-struct LineBuilder {
-    const FileFormat& format;
-    QString sep;
+// How the writer turns a field's internal form into its text.
+enum class CellKind { Text, Date, Integer, Number };
 
-    // The separator and the "_" of a code column go in front of each value.
-    void Add(QString& line, int column, QString value) const
-    {
-        if (value.contains(sep))
-            value = ReplaceText(value, sep, QStringLiteral("-"));
-        if (column == format.cleanedColumn && value.contains(QLatin1Char('"')))
-            value = ReplaceText(value, QStringLiteral("\""), QStringLiteral(" in"));
-        if (column > 1)
-            line += sep;
-        if (format.IsCode(column))
-            line += QLatin1Char('_');
-        line += value;
-    }
-};
-
-QString HeaderLine(const FileFormat& format, const QString& sep)
-{
-    return format.columns.join(sep);
-}
-
-// CellText of a cell's internal form, without making a value of it first.
-QString InternalText(const sapgui::FieldDef& field, const QString& internal)
+CellKind KindOf(const sapgui::FieldDef& field)
 {
     if (field.type == sapgui::AbapType::Dats)
-        return internal.isEmpty() ? QStringLiteral("00000000") : internal;
+        return CellKind::Date;
     if (field.type == sapgui::AbapType::Int4)
-        return rt::PrintNumber(qint64(internal.toLongLong()));
-    if (sapgui::IsNumeric(field.type))
-        return rt::PrintNumber(internal.toDouble());
-    return internal;
+        return CellKind::Integer;
+    return sapgui::IsNumeric(field.type) ? CellKind::Number : CellKind::Text;
+}
+
+// Appends CellText of a cell's internal form, without making a value of it first; plain decimal text
+// takes its print form straight from its digits.
+void AppendInternalText(QString& out, CellKind kind, const QString& internal)
+{
+    switch (kind) {
+    case CellKind::Text:
+        out += internal;
+        break;
+    case CellKind::Date:
+        out += internal.isEmpty() ? QStringView(u"00000000") : QStringView(internal);
+        break;
+    case CellKind::Integer:
+        // Read as a whole number: a point makes the text no number at all.
+        if (internal.contains(QLatin1Char('.')) || !rt::AppendPrintNumber(out, internal))
+            out += rt::PrintNumber(qint64(internal.toLongLong()));
+        break;
+    case CellKind::Number:
+        if (!rt::AppendPrintNumber(out, internal))
+            out += rt::PrintNumber(internal.toDouble());
+        break;
+    }
 }
 
 bool HasPercentComplete(const FileFormat& format)
@@ -58,51 +60,82 @@ bool HasPercentComplete(const FileFormat& format)
     return format.columns.last() == QLatin1String("PercentComplete");
 }
 
+// The amount of work of an activity or element: the double of its internal text, read straight from
+// plain decimal text.
+double WorkValue(const sapgui::FieldDef& field, const QString& internal)
+{
+    rt::DecimalText d;
+    if (internal.size() < 32 && rt::SplitDecimal(internal, d)) {
+        char text[32];
+        const qsizetype n = internal.size();
+        for (qsizetype i = 0; i < n; ++i)
+            text[i] = char(internal[i].unicode());
+        // from_chars takes no "+" in front.
+        const char* begin = text + (text[0] == '+' ? 1 : 0);
+        double v = 0.0;
+        if (std::from_chars(begin, text + n, v).ptr == text + n)
+            return v;
+    }
+    return sapgui::FromInternal(field, internal).toDouble();
+}
+
 void WriteTableFile(App& app, const QString& folder, FolderFile file, const sapgui::Table& table)
 {
     const FileFormat& format = Format(file);
     SetStatusMessage(app, format.table);
-    const LineBuilder builder{format, app.startup.gListSep};
     const sapgui::Layout& layout = table.layout();
     const bool percent = HasPercentComplete(format);
     const int valueColumns = int(format.columns.size()) - (percent ? 1 : 0);
-    QList<int> fields;
-    for (int c = 0; c < valueColumns; ++c) {
-        const int index = layout.IndexOf(format.columns[c]);
-        if (index < 0)
-            throw rt::RuntimeError(rt::kSubscript,
-                                   QStringLiteral("Field ") + format.columns[c] + QStringLiteral(" not found"));
-        fields << index;
-    }
     auto field = [&](const QString& name) {
         const int index = layout.IndexOf(name);
         if (index < 0)
             throw rt::RuntimeError(rt::kSubscript, QStringLiteral("Field ") + name + QStringLiteral(" not found"));
         return index;
     };
+    // What each column writes, worked out once per file.
+    struct Column {
+        int field;
+        CellKind kind;
+        bool code;
+    };
+    std::vector<Column> columns;
+    for (int c = 0; c < valueColumns; ++c) {
+        const int f = field(format.columns[c]);
+        columns.push_back({f, KindOf(layout.field(f)), format.IsCode(c + 1)});
+    }
     const int finish = percent ? field(QStringLiteral("Actual_Finish_Date")) : -1;
     const int complete = percent ? field(QStringLiteral("Complete")) : -1;
     const int actual = percent ? field(QStringLiteral("Work_Actual")) : -1;
     const int forecast = percent ? field(QStringLiteral("Work_Forecast")) : -1;
 
-    rt::AnsiWriter out(FolderFilePath(folder, file), rt::AnsiWriter::Replace);
-    out.WriteLine(HeaderLine(format, builder.sep));
+    LineWriter out(FolderFilePath(folder, file), format, app.startup.gListSep);
+    out.WriteHeader();
     const int rows = table.RowCount();
     const float share = float(format.weight / rows);
-    QString line;
+    QString cell;
     for (int r = 1; r <= rows; ++r) {
-        line.clear();
         for (int c = 0; c < valueColumns; ++c) {
-            const int f = fields[c];
-            builder.Add(line, c + 1, InternalText(layout.field(f), table.Cell(r, f)));
+            const Column& column = columns[size_t(c)];
+            const QString& internal = table.Cell(r, column.field);
+            if (column.kind == CellKind::Text) {
+                out.Add(c + 1, column.code, internal);
+            } else {
+                cell.resize(0);
+                AppendInternalText(cell, column.kind, internal);
+                out.Add(c + 1, column.code, cell);
+            }
         }
         if (percent) {
-            auto value = [&](int f) { return sapgui::FromInternal(layout.field(f), table.Cell(r, f)); };
-            const int16_t p = PercentComplete(CellText(value(finish)), CellText(value(complete)),
-                                              value(actual).toDouble(), value(forecast).toDouble());
-            builder.Add(line, valueColumns + 1, rt::PrintNumber(qint64(p)));
+            auto text = [&](int f) { return CellText(sapgui::FromInternal(layout.field(f), table.Cell(r, f))); };
+            auto work = [&](int f) { return WorkValue(layout.field(f), table.Cell(r, f)); };
+            // The finish date counts only for a completed activity, the work only for an open one.
+            const QString done = text(complete);
+            const QString finished = done.isEmpty() ? QString() : text(finish);
+            const bool open = done.isEmpty() || finished.startsWith(QLatin1String("00"));
+            const int16_t p = PercentComplete(finished, done, open ? work(actual) : 0.0, open ? work(forecast) : 0.0);
+            out.Add(valueColumns + 1, rt::PrintNumber(qint64(p)));
         }
-        out.WriteLine(line);
+        out.EndLine();
         app.progress.gProgress += share;
         app.ui.DoEvents();
     }
@@ -117,7 +150,9 @@ void EmptyOldFile(App& app, const QString& folder, FolderFile file)
     if (!QFileInfo::exists(path))
         return;
     SetStatusMessage(app, Format(file).table);
-    rt::WriteAnsiLines(path, {HeaderLine(Format(file), app.startup.gListSep)});
+    LineWriter out(path, Format(file), app.startup.gListSep);
+    out.WriteHeader();
+    out.Close();
 }
 
 bool HasRows(const sapgui::TablePtr& table)
@@ -133,25 +168,27 @@ void WriteSystemClient(App& app, const QString& folder, const QString& mode)
     const QString key = mode == QLatin1String("IT")
                             ? CellText(app.tables.gEProjectDefinition->Value(QStringLiteral("Project_Definition")))
                             : app.settings.Project;
-    const LineBuilder builder{format, app.startup.gListSep};
-    QString line;
-    builder.Add(line, 1, logon.System);
-    builder.Add(line, 2, logon.client);
-    builder.Add(line, 3, logon.User);
-    builder.Add(line, 4, key);
-    rt::WriteAnsiLines(FolderFilePath(folder, FolderFile::SystemClient), {HeaderLine(format, builder.sep), line});
+    LineWriter out(FolderFilePath(folder, FolderFile::SystemClient), format, app.startup.gListSep);
+    out.WriteHeader();
+    out.Add(1, logon.System);
+    out.Add(2, logon.client);
+    out.Add(3, logon.User);
+    out.Add(4, key);
+    out.EndLine();
+    out.Close();
 }
 
 void WriteProjectDefinition(App& app, const QString& folder)
 {
     const FileFormat& format = Format(FolderFile::ProjectDefinition);
     SetStatusMessage(app, format.table);
-    const LineBuilder builder{format, app.startup.gListSep};
     const sapgui::Structure& definition = *app.tables.gEProjectDefinition;
-    QString line;
+    LineWriter out(FolderFilePath(folder, FolderFile::ProjectDefinition), format, app.startup.gListSep);
+    out.WriteHeader();
     for (int c = 0; c < format.columns.size(); ++c)
-        builder.Add(line, c + 1, CellText(definition.Value(format.columns[c])));
-    rt::WriteAnsiLines(FolderFilePath(folder, FolderFile::ProjectDefinition), {HeaderLine(format, builder.sep), line});
+        out.Add(c + 1, CellText(definition.Value(format.columns[c])));
+    out.EndLine();
+    out.Close();
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <ctime>
 
 namespace
 {
@@ -20,7 +22,17 @@ namespace
 constexpr int kWbsElements = 2000;
 constexpr int kActivities = 10000;
 constexpr int kRelations = 15000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 8;
+
+// Seconds of processor time the process spends in f: a busy machine stretches the elapsed time more.
+template <typename F> double ProcessorSeconds(F f)
+{
+    timespec start, end;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    f();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+}
 
 qint64 FolderBytes(const QString& folder)
 {
@@ -30,16 +42,25 @@ qint64 FolderBytes(const QString& folder)
     return bytes;
 }
 
-// The same files copied through plain buffered reads and writes.
-void PlainCopy(const QString& from, const QString& to, QByteArray& sink)
+// The same files copied through plain buffered reads and writes; synced, each file replaced the way the
+// writer replaces its files (a temporary file flushed to disk, then renamed).
+void PlainCopy(const QString& from, const QString& to, QByteArray& sink, bool synced)
 {
     for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files)) {
         QFile in(f.filePath());
         in.open(QIODevice::ReadOnly);
         sink = in.readAll();
-        QFile out(QDir(to).filePath(f.fileName()));
-        out.open(QIODevice::WriteOnly);
-        out.write(sink);
+        const QString path = QDir(to).filePath(f.fileName());
+        if (synced) {
+            QSaveFile out(path);
+            out.open(QIODevice::WriteOnly);
+            out.write(sink);
+            out.commit();
+        } else {
+            QFile out(path);
+            out.open(QIODevice::WriteOnly);
+            out.write(sink);
+        }
     }
 }
 
@@ -71,23 +92,35 @@ int main(int argc, char** argv)
     Settings& s = app.settings;
     s.TWbsH = s.TWbs = s.TWbsM = s.TNet = s.TAct = s.TActE = s.TActM = s.TRel = true;
 
-    double write = 1e9, read = 1e9, copy = 1e9;
+    double write = 1e9, read = 1e9, copy = 1e9, synced = 1e9, writeCpu = 1e9, readCpu = 1e9;
     QByteArray sink;
     for (int round = 0; round < kRounds; ++round) {
         s.FolderTable = root;
         s.Project = QStringLiteral("GEN-1");
-        write = std::min(write, bench::Seconds([&] { tables::WriteTables(app, QStringLiteral("IT")); }));
+        writeCpu = std::min(writeCpu, ProcessorSeconds([&] {
+                                write = std::min(
+                                    write, bench::Seconds([&] { tables::WriteTables(app, QStringLiteral("IT")); }));
+                            }));
         s.FolderTable = folder;
-        read = std::min(read, bench::Seconds([&] { tables::ReadProjectTables(app); }));
-        copy = std::min(copy, bench::Seconds([&] { PlainCopy(folder, plain, sink); }));
+        readCpu = std::min(readCpu, ProcessorSeconds([&] {
+                               read = std::min(read, bench::Seconds([&] { tables::ReadProjectTables(app); }));
+                           }));
+        copy = std::min(copy, bench::Seconds([&] { PlainCopy(folder, plain, sink, false); }));
+        synced = std::min(synced, bench::Seconds([&] { PlainCopy(folder, plain, sink, true); }));
     }
+    const int wbs = app.tables.gEWbsElementTable->RowCount();
+    const int activities = app.tables.gEActivityTable->RowCount();
+    const int relations = app.tables.gERelation->RowCount();
     const double mb = double(FolderBytes(folder)) / 1e6;
-    std::printf("project folder of %d WBS elements, %d activities, %d relations: %.1f MB\n",
-                app.tables.gEWbsElementTable->RowCount(), app.tables.gEActivityTable->RowCount(),
-                app.tables.gERelation->RowCount(), mb);
-    std::printf("write: %.3f s, %.1f MB/s\n", write, mb / write);
-    std::printf("read:  %.3f s, %.1f MB/s\n", read, mb / read);
+    std::printf("project folder of %d WBS elements, %d activities, %d relations: %.1f MB\n", wbs, activities, relations,
+                mb);
+    if (wbs != kWbsElements || activities != kActivities || relations != kRelations)
+        std::printf("the generated project is not of the sizes asked for\n");
+    std::printf("write: %.3f s (processor %.3f s), %.1f MB/s\n", write, writeCpu, mb / write);
+    std::printf("read:  %.3f s (processor %.3f s), %.1f MB/s\n", read, readCpu, mb / read);
     std::printf("plain buffered read and write of the same bytes: %.3f s, %.1f MB/s\n", copy, mb / copy);
     std::printf("ratio (write + read) / plain I/O: %.2f (goal under 3)\n", (write + read) / copy);
+    std::printf("the same with each file replaced and synced as the writer does: %.3f s; ratio %.2f\n", synced,
+                (write + read) / synced);
     return 0;
 }

@@ -7,7 +7,9 @@
 
 #include "bench/tables/bench_app.h"
 #include "core/fvek.h"
+#include "core/sap_connection.h"
 #include "import/read_project.h"
+#include "platform/sapsim/database.h"
 #include "platform/sapsim/ps_generator.h"
 #include "tables/export_memory.h"
 #include "tables/transfer.h"
@@ -41,6 +43,7 @@ struct Bench {
     void Transfer(const QString& client)
     {
         App& app = b.app;
+        LogoffR3(app); // from the target of the transfer before, so that the connect logs on to the source
         b.LogOn(b.sap.demo.description, b.sap.demo.client);
         app.settings.Project = QStringLiteral("GEN-1");
         ReadProjectDefinition(app);
@@ -87,9 +90,9 @@ void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi,
         for (qsizetype i = 0; i < structures.size(); ++i)
             args << sapgui::Arg(structureNames[i], structures[i]);
         object->Call(parts[1], args);
-        const sapgui::StructurePtr result = call.structures.value(QStringLiteral("RETURN"));
-        if (parts[1] == QLatin1String("Maintain") && result &&
-            !result->Value(QStringLiteral("MESSAGE")).toString().isEmpty())
+        const qsizetype result = structureNames.indexOf(QStringLiteral("RETURN"));
+        if (parts[1] == QLatin1String("Maintain") && result >= 0 &&
+            !structures[result]->Value(QStringLiteral("MESSAGE")).toString().isEmpty())
             ++failed;
     }
 }
@@ -151,5 +154,16 @@ int main(int argc, char** argv)
     std::printf("first result: %s\n", qPrintable(firstResult));
     std::printf("objects created by the second transfer: %d\n", created);
     std::printf("replayed Maintain calls that answered a message: %d\n", failed);
+    // The replay holds what the transfer made.
+    for (const char* client : {"200", "400"}) {
+        sapsim::Statement count(
+            t.qas->db().handle(),
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM PRPS WHERE MANDT = ?1), (SELECT COUNT(*) FROM "
+                           "AFVC WHERE MANDT = ?1), (SELECT COUNT(*) FROM AFAB WHERE MANDT = ?1)"));
+        count.Bind(1, QString::fromLatin1(client));
+        count.Step();
+        std::printf("QAS/%s holds %lld WBS elements, %lld activities and elements, %lld relations\n", client,
+                    count.Int(0), count.Int(1), count.Int(2));
+    }
     return 0;
 }

@@ -21,7 +21,9 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x20
                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char EncodeChar(char16_t c)
+} // namespace
+
+char Cp1252HighByte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
@@ -32,25 +34,24 @@ char EncodeChar(char16_t c)
     return '?';
 }
 
-} // namespace
-
 QByteArray ToCp1252(const QString& text)
 {
     // One byte per character: written in place, as large files go through here line by line.
     QByteArray out(text.size(), Qt::Uninitialized);
     char* byte = out.data();
     for (QChar c : text)
-        *byte++ = EncodeChar(c.unicode());
+        *byte++ = Cp1252Byte(c);
     return out;
 }
 
 QString FromCp1252(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    // Written in place: whole project folder files are decoded at once.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* c = reinterpret_cast<char16_t*>(out.data());
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        out.append(b >= 0x80 && b < 0xA0 ? QChar(kHigh[b - 0x80]) : QChar(b));
+        *c++ = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
     }
     return out;
 }
@@ -68,15 +69,30 @@ void RaiseFileError(const QString& path, bool forWriting, const QString& detail)
     Raise(kPermissionDenied, ErrorText(kPermissionDenied) + QStringLiteral(": ") + what);
 }
 
-QStringList ReadAnsiLines(const QString& path)
+namespace
+{
+
+QByteArray ReadBytes(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         RaiseFileError(path, false);
-    const QByteArray all = f.readAll();
+    QByteArray all = f.readAll();
     if (f.error() != QFileDevice::NoError)
         Raise(kDeviceIO, ErrorText(kDeviceIO) + QStringLiteral(": ") + path);
-    return SplitAnsiLines(all);
+    return all;
+}
+
+} // namespace
+
+QStringList ReadAnsiLines(const QString& path)
+{
+    return SplitAnsiLines(ReadBytes(path));
+}
+
+QString ReadAnsiText(const QString& path)
+{
+    return FromCp1252(ReadBytes(path));
 }
 
 QStringList SplitAnsiLines(const QByteArray& all)
@@ -117,9 +133,13 @@ AnsiWriter::~AnsiWriter()
 
 void AnsiWriter::Write(const QString& text)
 {
-    const QByteArray bytes = ToCp1252(text);
+    WriteBytes(ToCp1252(text));
+}
+
+void AnsiWriter::WriteBytes(QByteArrayView bytes)
+{
     QIODevice* dev = save_ ? static_cast<QIODevice*>(save_.get()) : append_.get();
-    if (!dev || dev->write(bytes) != bytes.size())
+    if (!dev || dev->write(bytes.data(), bytes.size()) != bytes.size())
         Raise(kDiskFull, ErrorText(kDiskFull) + QStringLiteral(": ") + path_);
 }
 

@@ -5,6 +5,7 @@
 // error a program of this kind would see (53 not found, 70 in use or denied, 76 path not found ...).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -17,10 +18,17 @@ namespace rt
 
 // Characters outside Windows-1252 become "?".
 QByteArray ToCp1252(const QString& text);
+char Cp1252HighByte(char16_t c);
+inline char Cp1252Byte(QChar c)
+{
+    return c.unicode() < 0x80 ? char(c.unicode()) : Cp1252HighByte(c.unicode());
+}
 QString FromCp1252(const QByteArray& bytes);
 
 // The lines of a file; CR LF, LF, a lone CR and a last line without an end all end a line.
 QStringList ReadAnsiLines(const QString& path);
+// The whole text of a file, line ends included.
+QString ReadAnsiText(const QString& path);
 // The lines of a file's bytes, as ReadAnsiLines reads them.
 QStringList SplitAnsiLines(const QByteArray& bytes);
 // Replaces the file with these lines, atomically.
@@ -40,7 +48,8 @@ class AnsiWriter
     AnsiWriter& operator=(const AnsiWriter&) = delete;
 
     void WriteLine(const QString& line = {});
-    void Write(const QString& text); // no line end
+    void Write(const QString& text);       // no line end
+    void WriteBytes(QByteArrayView bytes); // already in the code page
     void Close();
 
   private:

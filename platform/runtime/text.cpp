@@ -3,6 +3,7 @@
 
 #include "platform/runtime/runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt
@@ -210,6 +211,68 @@ QString Format(double v, const QString& pattern, QChar decimal)
     if (v < 0 && rounded != 0.0)
         out.prepend(QLatin1Char('-'));
     return out;
+}
+
+bool SplitDecimal(QStringView text, DecimalText& d)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    d.negative = n > 0 && text[0] == QLatin1Char('-');
+    if (n > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')))
+        ++i;
+    auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+            ++i;
+        return text.sliced(start, i - start);
+    };
+    QStringView integer = digits();
+    QStringView fraction;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        fraction = digits();
+    }
+    if (i != n || (integer.isEmpty() && fraction.isEmpty()))
+        return false;
+    while (!integer.isEmpty() && integer.front() == QLatin1Char('0'))
+        integer = integer.sliced(1);
+    while (!fraction.isEmpty() && fraction.back() == QLatin1Char('0'))
+        fraction.chop(1);
+    d.integer = integer;
+    d.fraction = fraction;
+    return true;
+}
+
+bool AppendPrintNumber(QString& out, QStringView decimal)
+{
+    // Up to 15 significant digits a double gives its decimal text back unchanged, so the print form can
+    // be read off the text; below 0.0001 Str would write an exponent.
+    DecimalText d;
+    if (!SplitDecimal(decimal, d))
+        return false;
+    if (d.integer.isEmpty()) {
+        qsizetype zeros = 0;
+        while (zeros < d.fraction.size() && d.fraction[zeros] == QLatin1Char('0'))
+            ++zeros;
+        if (zeros > 3 || d.fraction.size() - zeros > 15)
+            return false;
+    } else if (d.integer.size() + d.fraction.size() > 15) {
+        return false;
+    }
+    // A sign, at most 18 digits (three zeros after the point before 15 others), the point, a blank.
+    QChar text[24];
+    QChar* c = text;
+    *c++ = d.negative && !d.IsZero() ? QLatin1Char('-') : QLatin1Char(' ');
+    if (d.IsZero())
+        *c++ = QLatin1Char('0');
+    c = std::copy(d.integer.begin(), d.integer.end(), c);
+    if (!d.fraction.isEmpty()) {
+        *c++ = QLatin1Char('.');
+        c = std::copy(d.fraction.begin(), d.fraction.end(), c);
+    }
+    *c++ = QLatin1Char(' ');
+    out.append(text, c - text);
+    return true;
 }
 
 } // namespace rt

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace rt
 {
@@ -36,6 +37,22 @@ QString Str(qint64 v);
 // The form a number takes when printed into a file: Str and a trailing blank (" 5 ", "-5 ").
 QString PrintNumber(qint64 v);
 QString PrintNumber(double v);
+
+// Plain decimal text ("-0012.50", "+3", ".5"): a sign, digits and a point, nothing else, one digit at
+// least. The parts are views into the text, the integer digits without their leading zeros and the
+// fraction without its trailing zeros ("12.5" of "-0012.50"); both are empty for zero.
+struct DecimalText {
+    bool negative = false;
+    QStringView integer;
+    QStringView fraction;
+
+    bool IsZero() const { return integer.isEmpty() && fraction.isEmpty(); }
+};
+bool SplitDecimal(QStringView text, DecimalText& d);
+// Appends PrintNumber of the value of plain decimal text exactly as the conversion through a double
+// would, when the text has at most 15 significant digits and no print form in exponent notation;
+// answers false (and appends nothing) for any other text.
+bool AppendPrintNumber(QString& out, QStringView decimal);
 
 // Val: the leading number of a text (blanks skipped, stops at the first character that does not fit).
 double Val(const QString& s);

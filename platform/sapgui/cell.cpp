@@ -31,7 +31,7 @@ bool AllDigits(const QString& s)
 }
 
 // "YYYYMMDD" read without Qt's date parser, which looks up the time zone on every call.
-QDate DigitsDate(const QString& s)
+QDate DigitsDate(QStringView s)
 {
     if (s.size() != 8)
         return {};
@@ -45,11 +45,24 @@ QDate DigitsDate(const QString& s)
     return QDate(n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], n[4] * 10 + n[5], n[6] * 10 + n[7]);
 }
 
+// "yyyyMMdd" by hand: QDate's formatting goes through the calendar and the locale, which the many
+// thousand date cells of an export feel.
+QString Digits(const QDate& d)
+{
+    if (d.year() < 1 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyyMMdd"));
+    const int digits[] = {d.year() / 1000, d.year() / 100 % 10, d.year() / 10 % 10, d.year() % 10,
+                          d.month() / 10,  d.month() % 10,      d.day() / 10,       d.day() % 10};
+    QString text(8, Qt::Uninitialized);
+    for (int i = 0; i < 8; ++i)
+        text[i] = QChar(u'0' + digits[i]);
+    return text;
+}
+
 QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
 {
     if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().isValid() ? value.toDate().toString(QStringLiteral("yyyyMMdd"))
-                                        : QStringLiteral("00000000");
+        return value.toDate().isValid() ? Digits(value.toDate()) : QStringLiteral("00000000");
     if (value.metaType().id() == QMetaType::QDateTime)
         return value.toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
     const QString s = value.toString().trimmed();
@@ -170,19 +183,42 @@ QString NumcText(const FieldDef& f, const QVariant& value)
 
 } // namespace
 
+namespace
+{
+
+// Text in static storage: copies of it share no reference count, so that every new row of a table can
+// take its initial values cheaply.
+QString StaticPrefix(const char16_t* text, qsizetype textSize, qsizetype size)
+{
+    if (size > textSize)
+        return {};
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text), size);
+}
+
+constexpr char16_t kZeros[] = u"0000000000000000000000000000000000000000000000000000000000000000";
+constexpr char16_t kZeroFraction[] = u"0.000000000000000000000000000000";
+
+} // namespace
+
 QString InitialValue(const FieldDef& f)
 {
     switch (f.type) {
-    case AbapType::Numc:
-        return QString(f.length, QLatin1Char('0'));
+    case AbapType::Numc: {
+        const QString zeros = StaticPrefix(kZeros, std::size(kZeros) - 1, f.length);
+        return zeros.isNull() ? QString(f.length, QLatin1Char('0')) : zeros;
+    }
     case AbapType::Dats:
         return QStringLiteral("00000000");
     case AbapType::Tims:
         return QStringLiteral("000000");
     case AbapType::Quan:
     case AbapType::Curr:
-    case AbapType::Dec:
-        return QString::number(0.0, 'f', f.decimals);
+    case AbapType::Dec: {
+        if (f.decimals <= 0)
+            return QStringLiteral("0");
+        const QString zero = StaticPrefix(kZeroFraction, std::size(kZeroFraction) - 1, 2 + f.decimals);
+        return zero.isNull() ? QString::number(0.0, 'f', f.decimals) : zero;
+    }
     case AbapType::Int4:
     case AbapType::Fltp:
         return QStringLiteral("0");
@@ -215,6 +251,101 @@ QString ToInternal(const FieldDef& f, const QVariant& value, const rt::LocalePro
         return rt::RTrim(s);
     }
     }
+}
+
+namespace
+{
+
+bool AllAsciiDigits(QStringView s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// A decimal separator of the regional settings that plain decimal text cannot hold: ParseNumber's
+// replacement leaves such text as it is.
+bool SeparatorOutsideDecimals(const rt::LocaleProfile& locale)
+{
+    for (QChar c : locale.decimalSeparator)
+        if (c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-'))
+            return false;
+    return true;
+}
+
+// NumberText of plain decimal text that fits the field without rounding; null otherwise.
+QString PlainNumberText(const FieldDef& f, QStringView text, const rt::LocaleProfile& locale)
+{
+    rt::DecimalText d;
+    if (!SeparatorOutsideDecimals(locale) || !rt::SplitDecimal(text, d))
+        return {};
+    const qsizetype decimals = f.type == AbapType::Int4 ? 0 : f.decimals;
+    const qsizetype length = f.type == AbapType::Int4 ? 9 : f.length;
+    // Within 15 digits the double's rounding is exact; beyond the field's length it overflows.
+    if (d.fraction.size() > decimals || decimals > length ||
+        d.integer.size() + decimals > std::min<qsizetype>(length, 15))
+        return {};
+    if (d.IsZero())
+        return InitialValue(f); // the same text, shared
+    // A sign, at most 15 digits and a point.
+    QChar out[20];
+    QChar* c = out;
+    if (d.negative)
+        *c++ = QLatin1Char('-');
+    if (d.integer.isEmpty())
+        *c++ = QLatin1Char('0');
+    c = std::copy(d.integer.begin(), d.integer.end(), c);
+    if (decimals > 0) {
+        *c++ = QLatin1Char('.');
+        c = std::copy(d.fraction.begin(), d.fraction.end(), c);
+        c = std::fill_n(c, decimals - d.fraction.size(), QLatin1Char('0'));
+    }
+    return QString(out, c - out);
+}
+
+} // namespace
+
+QString TextToInternal(const FieldDef& f, QStringView text, const rt::LocaleProfile& locale)
+{
+    switch (f.type) {
+    case AbapType::Dats:
+        if (text.isEmpty() || text == u"00000000")
+            return QStringLiteral("00000000");
+        if (text.size() == 8 && DigitsDate(text).isValid())
+            return text.toString();
+        break;
+    case AbapType::Numc:
+        if (!text.isEmpty() && AllAsciiDigits(text)) {
+            while (text.size() > f.length && text.front() == QLatin1Char('0'))
+                text = text.sliced(1);
+            if (text.size() <= f.length) {
+                QString out(f.length - text.size(), QLatin1Char('0'));
+                out += text;
+                return out;
+            }
+        }
+        break;
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+    case AbapType::Int4: {
+        QString number = PlainNumberText(f, text, locale);
+        if (!number.isNull())
+            return number;
+        break;
+    }
+    case AbapType::Tims:
+    case AbapType::Fltp:
+        break;
+    default:
+        if (text.size() > f.length && !f.key)
+            text.truncate(f.length);
+        while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+            text.chop(1);
+        return text.toString();
+    }
+    return ToInternal(f, text.toString(), locale);
 }
 
 QVariant FromInternal(const FieldDef& f, const QString& internal)

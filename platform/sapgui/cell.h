@@ -11,10 +11,14 @@
 
 #include <QVariant>
 
-namespace sapgui {
+namespace sapgui
+{
 
 // The internal form of a value written to a field; raises on values the field cannot hold.
 QString ToInternal(const FieldDef& field, const QVariant& value, const rt::LocaleProfile& locale);
+// ToInternal of a text, with the common forms (plain dates, decimals and codes, texts) converted without
+// a variant or a double; the result is the same.
+QString TextToInternal(const FieldDef& field, QStringView text, const rt::LocaleProfile& locale);
 // The initial value of a field in internal form.
 QString InitialValue(const FieldDef& field);
 // What a read gives: text for CHAR/NUMC/TIMS, a date for DATS (the text "00000000" when initial),

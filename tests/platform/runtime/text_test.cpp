@@ -2,6 +2,7 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/text.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -69,4 +70,52 @@ TEST(Text, ValReadsTheLeadingNumber)
     EXPECT_TRUE(IsNumeric(QStringLiteral(" 12 ")));
     EXPECT_FALSE(IsNumeric(QStringLiteral("")));
     EXPECT_FALSE(IsNumeric(QStringLiteral("12a")));
+}
+
+// The print form read off plain decimal text is the one the double gives; texts it cannot read that way
+// are left to the double.
+TEST(Text, PrintNumberOfDecimalTextIsThePrintNumberOfItsValue)
+{
+    QStringList texts = {QStringLiteral("0"),
+                         QStringLiteral("0.000"),
+                         QStringLiteral("-0.000"),
+                         QStringLiteral("12.500"),
+                         QStringLiteral("-12.50"),
+                         QStringLiteral("0.5"),
+                         QStringLiteral("-0.5"),
+                         QStringLiteral(".5"),
+                         QStringLiteral("5."),
+                         QStringLiteral("+3"),
+                         QStringLiteral("007"),
+                         QStringLiteral("0.0005"),
+                         QStringLiteral("-0.001"),
+                         QStringLiteral("100000"),
+                         QStringLiteral("123456789012345"),
+                         QStringLiteral("12345678901234.5"),
+                         QStringLiteral("0.123456789012345"),
+                         QStringLiteral("-0.000123456789012345")};
+    // Every length of digits before and after the point, with zeros at both ends.
+    for (int whole = 0; whole <= 16; ++whole)
+        for (int fraction = 0; fraction <= 16 - whole; ++fraction) {
+            const QString digits = QStringLiteral("9081726354").repeated(2);
+            QString text = digits.left(whole);
+            if (fraction > 0)
+                text += QLatin1Char('.') + QStringLiteral("0").repeated(fraction / 3) +
+                        digits.right(fraction - fraction / 3);
+            texts << text << QLatin1Char('-') + text << text + QStringLiteral("00");
+        }
+    int read = 0;
+    for (const QString& text : texts) {
+        QString fast;
+        if (AppendPrintNumber(fast, text)) {
+            ++read;
+            EXPECT_EQ(fast, PrintNumber(text.toDouble())) << text.toStdString();
+        }
+    }
+    EXPECT_GT(read, texts.size() / 2);
+    for (const char* other : {"1e5", "0.00005", "1234567890123456", "12.3.4", " 5", "", "-", ".", "1,5"}) {
+        QString out;
+        EXPECT_FALSE(AppendPrintNumber(out, QString::fromLatin1(other))) << other;
+        EXPECT_TRUE(out.isEmpty());
+    }
 }

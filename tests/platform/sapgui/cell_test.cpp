@@ -2,12 +2,14 @@
 // Typed cells of the table factory: what reads give, what writes accept and refuse.
 
 #include "platform/runtime/runtime_error.h"
+#include "platform/sapgui/cell.h"
 #include "platform/sapgui/data_object.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using sapgui::AbapType;
 using sapgui::FieldDef;
@@ -77,7 +79,8 @@ TEST(SapCells, WritesAndReadsBack)
     };
     for (const auto& c : cases) {
         t->SetValue(1, QString::fromLatin1(c.field), c.written);
-        EXPECT_EQ(t->Value(1, QString::fromLatin1(c.field)), c.read) << c.field << " " << c.written.toString().toStdString();
+        EXPECT_EQ(t->Value(1, QString::fromLatin1(c.field)), c.read)
+            << c.field << " " << c.written.toString().toStdString();
     }
 }
 
@@ -107,6 +110,85 @@ TEST(SapCells, NamesMatchWithoutRegardToCaseAndLocaleDecimals)
     sapgui::Structure s(t->layoutPtr(), t->locale());
     s.SetValue(QStringLiteral("Number"), QStringLiteral("5"));
     EXPECT_EQ(s.Value(QStringLiteral("NUMBER")).toString(), QStringLiteral("00000005"));
+}
+
+// A text converted without the variant gives what ToInternal gives, or raises as it does.
+TEST(SapCells, TextsConvertAsTheirVariantsDo)
+{
+    const QVector<FieldDef> fields = {
+        {QStringLiteral("TEXT"), AbapType::Char, 5, 0, false, {}},
+        {QStringLiteral("KEY"), AbapType::Char, 5, 0, true, {}},
+        {QStringLiteral("NUMBER"), AbapType::Numc, 4, 0, false, {}},
+        {QStringLiteral("DAY"), AbapType::Dats, 8, 0, false, {}},
+        {QStringLiteral("TIME"), AbapType::Tims, 6, 0, false, {}},
+        {QStringLiteral("QTY"), AbapType::Quan, 5, 1, false, {}},
+        {QStringLiteral("AMOUNT"), AbapType::Curr, 15, 2, false, {}},
+        {QStringLiteral("WHOLE"), AbapType::Dec, 3, 0, false, {}},
+        {QStringLiteral("ODD"), AbapType::Dec, 2, 3, false, {}},
+        {QStringLiteral("COUNTER"), AbapType::Int4, 10, 0, false, {}},
+        {QStringLiteral("FLOAT"), AbapType::Fltp, 16, 16, false, {}},
+    };
+    const char* texts[] = {"",
+                           " ",
+                           "0",
+                           "00000000",
+                           "20260105",
+                           "20260230",
+                           "2026010",
+                           "01/05/2026",
+                           "0012",
+                           "12345",
+                           "123",
+                           "abc",
+                           "abc  ",
+                           "  abc",
+                           "abcdefgh",
+                           "12:30:00",
+                           "123000",
+                           "1.5",
+                           "-1.5",
+                           "+1.5",
+                           ".5",
+                           "5.",
+                           "-0",
+                           "-0.0",
+                           "1.25",
+                           "1.50",
+                           "9999.9",
+                           "10000",
+                           "12345678901234.5",
+                           "1234567890123.45",
+                           "-1234567890123.45",
+                           "2147483647",
+                           "2147483648",
+                           "-2147483648",
+                           "999999999",
+                           "1,5",
+                           "1e3",
+                           " 5 ",
+                           "\t5",
+                           "0.001"};
+    for (const rt::LocaleProfile& locale : {rt::LocaleProfile::EnglishUS(), rt::LocaleProfile::PortugueseBrazil()}) {
+        for (const FieldDef& f : fields) {
+            for (const char* t : texts) {
+                const QString text = QString::fromLatin1(t);
+                QString expected, actual;
+                bool expectedRaised = false, actualRaised = false;
+                try {
+                    expected = sapgui::ToInternal(f, text, locale);
+                } catch (const rt::RuntimeError&) {
+                    expectedRaised = true;
+                }
+                try {
+                    actual = sapgui::TextToInternal(f, text, locale);
+                } catch (const rt::RuntimeError&) {
+                    actualRaised = true;
+                }
+                EXPECT_EQ(actualRaised, expectedRaised) << f.name.toStdString() << " \"" << t << "\"";
+                EXPECT_EQ(actual, expected) << f.name.toStdString() << " \"" << t << "\"";
+            }
+        }
+    }
 }
 
 } // namespace
