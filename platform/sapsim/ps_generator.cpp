@@ -203,7 +203,6 @@ QString GenerateProject(System& system, const QString& client, const QString& pr
         frame.tables.insert(it.key().toUpper(), it.value());
     frame.structures.insert(QStringLiteral("IPROJECTDEFINITION"), generated.definition);
     WbsMaintain(system, Caller{client, {}, {}}, frame);
-    system.RefreshStatistics();
     const auto messages = frame.tables.value(QStringLiteral("EMESSAGETABLE"));
     for (int r = 1; r <= messages->RowCount(); ++r)
         if (messages->Cell(r, 6) == QLatin1String("E"))

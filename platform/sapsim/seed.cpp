@@ -137,7 +137,6 @@ int LoadSeed(System& system, const QString& client, SeedContent content)
             count += LoadRows(system, def->name, ReadTextLines(globalFolder + file), client);
     }
     t.Commit();
-    system.RefreshStatistics();
     return count;
 }
 

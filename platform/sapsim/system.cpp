@@ -218,11 +218,6 @@ std::optional<Fault> System::TakeFault(const QString& name)
     return f;
 }
 
-void System::RefreshStatistics()
-{
-    db_.Exec(QStringLiteral("ANALYZE"));
-}
-
 void System::Record(const sapgui::CallFrame& frame, const QString& client, const QString& user)
 {
     if (!recording_)

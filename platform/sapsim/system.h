@@ -71,10 +71,6 @@ public:
 
     HashStrength hashStrength() const { return strength_; }
 
-    // After a load of many rows: without statistics SQLite's planner reads a client's whole table
-    // rather than use the index on the fields a reading asks for.
-    void RefreshStatistics();
-
 private:
     System(const QString& path, bool create);
     QString CheckUser(const QString& client, const QString& name, const QString& password);
