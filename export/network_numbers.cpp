@@ -60,18 +60,29 @@ void TakeNetworkNumbers(NetworkRun& n)
             task.SetText(30, after);
         }
     }
+    // In the log's languages, as its other blocks: Portuguese, English, or both.
+    const Settings& s = n.app.settings;
+    const auto say = [&](const QString& en, const QString& pt) {
+        if (s.OptPT)
+            lines << pt;
+        if (s.OptEN || s.OptCT)
+            lines << en;
+    };
     for (const QString& key : n.createdNetworks)
-        lines << QStringLiteral("Network ") + key + QStringLiteral(" is ") + numbers.value(key) +
-                     QStringLiteral(" in Text30 of the plan");
+        say(QStringLiteral("Network %1 is %2 in Text30 of the plan").arg(key, numbers.value(key)),
+            QStringLiteral("Rede %1 é %2 no Text30 do plano").arg(key, numbers.value(key)));
+    QString unsaved;
     msp::Application& msp = *n.app.startup.gMSProject;
     try {
-        if (&msp.ActiveProject() == &n.run.plan && !n.run.plan.Path().isEmpty())
+        if (&msp.ActiveProject() == &n.run.plan)
             msp.FileSave();
         else
-            lines << QStringLiteral("The plan was not saved: save it before the next export");
+            unsaved = QStringLiteral("another plan is active");
     } catch (const rt::RuntimeError& e) {
-        lines << QStringLiteral("The plan was not saved (") + e.description() +
-                     QStringLiteral("): save it before the next export");
+        unsaved = e.description();
     }
+    if (!unsaved.isEmpty())
+        say(QStringLiteral("The plan was not saved (%1): save it before the next export").arg(unsaved),
+            QStringLiteral("O plano não foi salvo (%1): salve-o antes da próxima exportação").arg(unsaved));
     AppendToLog(n.app, lines);
 }

@@ -11,6 +11,7 @@
 #include "platform/sapgui/cell.h"
 
 #include <QDate>
+#include <QHash>
 #include <unordered_map>
 
 namespace
@@ -65,7 +66,12 @@ class Cells
         const QString& sap = table_->Cell(row, Index(field));
         if (sap.isEmpty() || sap.startsWith(QLatin1String("00")))
             return QStringLiteral("00000000");
-        return QDate::fromString(sap, QStringLiteral("yyyyMMdd")).toString(app_.locale.shortDateFormat);
+        // A project holds few dates many times over, and formatting one is slow.
+        auto it = dates_.constFind(sap);
+        if (it == dates_.cend())
+            it = dates_.insert(
+                sap, QDate::fromString(sap, QStringLiteral("yyyyMMdd")).toString(app_.locale.shortDateFormat));
+        return *it;
     }
     // A column the planning application reads as a date: the empty date is "NA" there.
     QString DateOrNa(int row, const char* field) const { return DateOrNA(Date(row, field)); }
@@ -90,6 +96,7 @@ class Cells
     App& app_;
     const sapgui::TablePtr& table_;
     mutable std::unordered_map<const char*, int> index_;
+    mutable QHash<QString, QString> dates_;
 };
 
 // The user fields and the other columns that element and activity lines share.

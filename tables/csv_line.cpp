@@ -63,18 +63,17 @@ void SplitCsvFields(QStringView line, QChar separator, std::vector<QStringView>&
 LineWriter::LineWriter(const QString& path, const FileFormat& format, const QString& separator)
     : out_(path, rt::AnsiWriter::Replace), format_(format), separator_(separator)
 {
-    block_.resize(1 << 16);
+    Flush(1 << 16);
 }
 
-char* LineWriter::Room(qsizetype count)
+void LineWriter::Flush(qsizetype room)
 {
-    if (used_ + count > block_.size()) {
-        out_.WriteBytes(QByteArrayView(block_.constData(), used_));
-        used_ = 0;
-        if (count > block_.size())
-            block_.resize(count);
-    }
-    return block_.data() + used_;
+    if (next_)
+        out_.WriteBytes(QByteArrayView(block_.constData(), next_ - block_.constData()));
+    if (room > block_.size())
+        block_.resize(room);
+    next_ = block_.data();
+    end_ = next_ + block_.size();
 }
 
 void LineWriter::Encode(QStringView text)
@@ -82,7 +81,7 @@ void LineWriter::Encode(QStringView text)
     char* byte = Room(text.size());
     for (QChar c : text)
         *byte++ = rt::Cp1252Byte(c);
-    used_ += text.size();
+    next_ = byte;
 }
 
 void LineWriter::WriteHeader()
@@ -109,35 +108,40 @@ void LineWriter::Add(int column, bool code, QStringView value)
     }
     const QChar separator = separator_.front();
     // The separator, the "_" and at most three bytes (" in") for each character.
-    char* const start = Room(2 + 3 * value.size());
-    char* byte = start;
+    char* byte = Room(2 + 3 * value.size());
     if (column > 1)
         *byte++ = rt::Cp1252Byte(separator);
     if (code)
         *byte++ = '_';
-    for (QChar c : value) {
-        if (c == separator) {
+    // Most characters are ASCII other than the separator and the quote: one test lets them through.
+    const char16_t sep = separator.unicode();
+    const char16_t quote = cleaned ? u'"' : sep;
+    const char16_t* const end = value.utf16() + value.size();
+    for (const char16_t* next = value.utf16(); next != end; ++next) {
+        const char16_t c = *next;
+        if (c < 0x80 && c != sep && c != quote) {
+            *byte++ = char(c);
+        } else if (c == sep) {
             *byte++ = '-';
-        } else if (cleaned && c == QLatin1Char('"')) {
+        } else if (c == quote) {
             std::memcpy(byte, " in", 3);
             byte += 3;
         } else {
             *byte++ = rt::Cp1252Byte(c);
         }
     }
-    used_ += byte - start;
+    next_ = byte;
 }
 
 void LineWriter::EndLine()
 {
     std::memcpy(Room(2), "\r\n", 2);
-    used_ += 2;
+    next_ += 2;
 }
 
 void LineWriter::Close()
 {
-    out_.WriteBytes(QByteArrayView(block_.constData(), used_));
-    used_ = 0;
+    Flush(0);
     out_.Close();
 }
 

@@ -40,14 +40,21 @@ class LineWriter
 
   private:
     // Where the next bytes go, with room for count of them.
-    char* Room(qsizetype count);
+    char* Room(qsizetype count)
+    {
+        if (end_ - next_ < count)
+            Flush(count);
+        return next_;
+    }
+    void Flush(qsizetype room);
     void Encode(QStringView text);
 
     rt::AnsiWriter out_;
     const FileFormat& format_;
     QString separator_;
     QByteArray block_;
-    qsizetype used_ = 0;
+    char* next_ = nullptr; // into block_
+    char* end_ = nullptr;
 };
 
 } // namespace tables

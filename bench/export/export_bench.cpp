@@ -2,9 +2,9 @@
 // The export of the plan of a generated project (2,000 WBS elements, 10,000 activities, 15,000 relations),
 // imported from the demo client, into a client that holds SAP's customizing and no project, and again
 // unchanged; beside each, the same Maintain calls made directly on the simulated system (recorded in an
-// export of their own into a further empty client and replayed into another). Goals: each export under
-// 3 s, and under twice its direct calls. The export's pauses of two seconds are not counted (the
-// benchmark's clock does not sleep).
+// export of their own into a further empty client and replayed into another), and all its SAP calls, the
+// reads of what SAP holds included. Goals: each export under 3 s, and under twice its direct Maintain calls. The
+// export's pauses of two seconds are not counted (the benchmark's clock does not sleep).
 
 #include "bench/tables/bench_app.h"
 #include "core/fvek.h"
@@ -130,16 +130,20 @@ struct Bench {
     }
 };
 
-// The Maintain calls of a recording, made again through a control.
-void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi)
+// The calls of a recording made again through a control: its Maintain calls only, or every call (the
+// export's reads of what SAP holds too).
+void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi, bool maintainOnly)
 {
     for (const sapsim::RecordedCall& call : calls) {
         const QStringList parts = call.name.split(QLatin1Char('.'));
-        if (parts.size() != 2 || parts[1].compare(QLatin1String("Maintain"), Qt::CaseInsensitive) != 0)
+        if (parts.size() != 2 ||
+            (maintainOnly && parts[1].compare(QLatin1String("Maintain"), Qt::CaseInsensitive) != 0))
             continue;
         QHash<QString, sapgui::TablePtr> tables = call.tables;
         QHash<QString, sapgui::StructurePtr> structures = call.structures;
         QList<sapgui::Arg> args;
+        for (auto it = call.scalars.begin(); it != call.scalars.end(); ++it)
+            args << sapgui::Arg(it.key(), it.value());
         for (auto it = tables.begin(); it != tables.end(); ++it)
             args << sapgui::Arg(it.key(), it.value());
         for (auto it = structures.begin(); it != structures.end(); ++it)
@@ -191,17 +195,18 @@ int main(int argc, char** argv)
     const QList<sapsim::RecordedCall> againCalls = t.b.sap.system->calls();
     t.b.sap.system->SetRecording(false);
     auto target = t.Control(QStringLiteral("400"));
-    const double firstDirect = bench::Seconds([&] { Replay(firstCalls, *target); });
-    const double againDirect = bench::Seconds([&] { Replay(againCalls, *target); });
+    const double firstDirect = bench::Seconds([&] { Replay(firstCalls, *target, true); });
+    const double againDirect = bench::Seconds([&] { Replay(againCalls, *target, true); });
+    auto reads = t.Control(QStringLiteral("500"));
+    const double firstCalled = bench::Seconds([&] { Replay(firstCalls, *reads, false); });
+    const double againCalled = bench::Seconds([&] { Replay(againCalls, *reads, false); });
 
     std::printf("export of a plan of %d WBS elements, %d activities, %d relations into an empty client\n",
                 size.elements, size.activities, size.relations);
-    std::printf(
-        "first:  %.3f s (goal under 3 s); the same Maintain calls made directly: %.3f s; ratio %.2f (goal under 2)\n",
-        first, firstDirect, first / firstDirect);
-    std::printf(
-        "again:  %.3f s (goal under 3 s); the same Maintain calls made directly: %.3f s; ratio %.2f (goal under 2)\n",
-        again, againDirect, again / againDirect);
+    const char* line = "%s %.3f s (goal under 3 s); the same Maintain calls made directly: %.3f s; ratio %.2f (goal "
+                       "under 2); with its reads of SAP: %.3f s; ratio %.2f\n";
+    std::printf(line, "first:", first, firstDirect, first / firstDirect, firstCalled, first / firstCalled);
+    std::printf(line, "again:", again, againDirect, again / againDirect, againCalled, again / againCalled);
     std::printf("first result: %s; objects created %d\n", qPrintable(firstResult), firstCreated);
     std::printf("second result: %s; objects created %d\n", qPrintable(againResult), againCreated);
     return 0;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <ctime>
 
 namespace
 {
@@ -21,7 +22,17 @@ namespace
 constexpr int kWbsElements = 2000;
 constexpr int kActivities = 10000;
 constexpr int kRelations = 15000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 8;
+
+// Seconds of processor time the process spends in f: a busy machine stretches the elapsed time more.
+template <typename F> double ProcessorSeconds(F f)
+{
+    timespec start, end;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    f();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+}
 
 qint64 FolderBytes(const QString& folder)
 {
@@ -81,14 +92,19 @@ int main(int argc, char** argv)
     Settings& s = app.settings;
     s.TWbsH = s.TWbs = s.TWbsM = s.TNet = s.TAct = s.TActE = s.TActM = s.TRel = true;
 
-    double write = 1e9, read = 1e9, copy = 1e9, synced = 1e9;
+    double write = 1e9, read = 1e9, copy = 1e9, synced = 1e9, writeCpu = 1e9, readCpu = 1e9;
     QByteArray sink;
     for (int round = 0; round < kRounds; ++round) {
         s.FolderTable = root;
         s.Project = QStringLiteral("GEN-1");
-        write = std::min(write, bench::Seconds([&] { tables::WriteTables(app, QStringLiteral("IT")); }));
+        writeCpu = std::min(writeCpu, ProcessorSeconds([&] {
+                                write = std::min(
+                                    write, bench::Seconds([&] { tables::WriteTables(app, QStringLiteral("IT")); }));
+                            }));
         s.FolderTable = folder;
-        read = std::min(read, bench::Seconds([&] { tables::ReadProjectTables(app); }));
+        readCpu = std::min(readCpu, ProcessorSeconds([&] {
+                               read = std::min(read, bench::Seconds([&] { tables::ReadProjectTables(app); }));
+                           }));
         copy = std::min(copy, bench::Seconds([&] { PlainCopy(folder, plain, sink, false); }));
         synced = std::min(synced, bench::Seconds([&] { PlainCopy(folder, plain, sink, true); }));
     }
@@ -100,8 +116,8 @@ int main(int argc, char** argv)
                 mb);
     if (wbs != kWbsElements || activities != kActivities || relations != kRelations)
         std::printf("the generated project is not of the sizes asked for\n");
-    std::printf("write: %.3f s, %.1f MB/s\n", write, mb / write);
-    std::printf("read:  %.3f s, %.1f MB/s\n", read, mb / read);
+    std::printf("write: %.3f s (processor %.3f s), %.1f MB/s\n", write, writeCpu, mb / write);
+    std::printf("read:  %.3f s (processor %.3f s), %.1f MB/s\n", read, readCpu, mb / read);
     std::printf("plain buffered read and write of the same bytes: %.3f s, %.1f MB/s\n", copy, mb / copy);
     std::printf("ratio (write + read) / plain I/O: %.2f (goal under 3)\n", (write + read) / copy);
     std::printf("the same with each file replaced and synced as the writer does: %.3f s; ratio %.2f\n", synced,

@@ -71,22 +71,28 @@ bool IsDateColumn(const QString& column)
            c == QLatin1String("actualstart") || c == QLatin1String("actualfinish");
 }
 
-void SetColumn(Task& t, const QStringList& header, const QStringList& fields, int c, int lineNumber,
-               const QString& path)
+// A column of the file that names a task field.
+struct FieldColumn {
+    int c;
+    QString name;
+    bool date;
+};
+
+void SetColumn(Task& t, const FieldColumn& column, const QStringList& fields, int lineNumber, const QString& path)
 {
+    const int c = column.c;
     if (c >= fields.size())
         return;
-    const QString column = header[c].trimmed();
     const QString value = fields[c].trimmed();
     // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date.
-    if (value.isEmpty() || (IsDateColumn(column) && value.startsWith(QLatin1String("00"))))
+    if (value.isEmpty() || (column.date && value.startsWith(QLatin1String("00"))))
         return;
     try {
-        t.SetField(column, value);
+        t.SetField(column.name, value);
     } catch (const rt::RuntimeError& e) {
         RaiseFailed(QStringLiteral("Line %1, column \"%2\" of \"%3\": %4")
                         .arg(lineNumber)
-                        .arg(column, QFileInfo(path).fileName(), e.description()));
+                        .arg(column.name, QFileInfo(path).fileName(), e.description()));
     }
 }
 
@@ -116,14 +122,14 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
     const QStringList header = SplitFields(lines.front(), settings);
     // Columns that name no task field are passed over, as the map maps by name.
     // Links name tasks by ID, so they are read once every line has its task.
-    std::vector<int> columns, linkColumns;
+    std::vector<FieldColumn> columns, linkColumns;
     for (int c = 0; c < header.size(); ++c) {
         const QString name = header[c].trimmed();
         if (!Task::IsFieldName(name))
             continue;
         const bool link = name.compare(QLatin1String("Successors"), Qt::CaseInsensitive) == 0 ||
                           name.compare(QLatin1String("Predecessors"), Qt::CaseInsensitive) == 0;
-        (link ? linkColumns : columns).push_back(c);
+        (link ? linkColumns : columns).push_back({c, name, IsDateColumn(name)});
     }
     std::vector<std::pair<Task*, QStringList>> links;
     for (int i = 1; i < lines.size(); ++i) {
@@ -134,14 +140,14 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         }
         const QStringList fields = SplitFields(line, settings);
         Task& t = p.Tasks().Add(QString());
-        for (int c : columns)
-            SetColumn(t, header, fields, c, i + 1, path);
+        for (const FieldColumn& column : columns)
+            SetColumn(t, column, fields, i + 1, path);
         if (!linkColumns.empty())
             links.emplace_back(&t, fields);
     }
-    for (int c : linkColumns) {
+    for (const FieldColumn& column : linkColumns) {
         for (auto& [t, fields] : links)
-            SetColumn(*t, header, fields, c, t->ID() + 1, path);
+            SetColumn(*t, column, fields, t->ID() + 1, path);
     }
     return project;
 }

@@ -4,10 +4,9 @@
 #include "platform/msproject/mspdi_fields.h"
 #include "platform/msproject/plan_file.h"
 #include "platform/msproject/project.h"
+#include "platform/msproject/xml_out.h"
 
-#include <QBuffer>
 #include <QSaveFile>
-#include <QXmlStreamWriter>
 #include <map>
 #include <set>
 
@@ -39,12 +38,8 @@ QString Number(double v)
 class Writer
 {
   public:
-    Writer(Project& project, QIODevice& device) : p_(project), xml_(&device)
-    {
-        // One element a line keeps files readable; without indentation they stay small.
-        xml_.setAutoFormatting(true);
-        xml_.setAutoFormattingIndent(0);
-    }
+    // One element a line keeps files readable; without indentation they stay small.
+    explicit Writer(Project& project) : p_(project) {}
 
     void Write()
     {
@@ -58,9 +53,9 @@ class Writer
             p_.EnsureCurrent();
         }
         NumberCalendars();
-        xml_.writeStartDocument(QStringLiteral("1.0"), true);
-        xml_.writeDefaultNamespace(kNs);
-        xml_.writeStartElement(kNs, QStringLiteral("Project"));
+        xml_.StartDocument();
+        xml_.DefaultNamespace(kNs);
+        xml_.StartElement(QLatin1String("Project"));
         Text("SaveVersion", QStringLiteral("9"));
         Text("Name", p_.Name());
         const SummaryInfo& info = p_.Info();
@@ -86,8 +81,8 @@ class Writer
         WriteTasks();
         WriteResources();
         WriteAssignments();
-        xml_.writeEndElement();
-        xml_.writeEndDocument();
+        xml_.EndElement();
+        xml_.EndDocument();
     }
 
     ~Writer()
@@ -96,7 +91,7 @@ class Writer
             p_.HoldSchedule(false);
     }
 
-    bool HasError() const { return xml_.hasError(); }
+    QByteArray Bytes() const { return xml_.Utf8(); }
 
   private:
     void Text(const char* name, const QString& value)
@@ -108,13 +103,13 @@ class Writer
     // LF); a character XML cannot hold at all stops the save with the field and task named.
     void Always(const char* name, const QString& value)
     {
-        xml_.writeStartElement(QLatin1String(name));
+        xml_.StartElement(QLatin1String(name));
         qsizetype from = 0;
         for (qsizetype i = 0; i < value.size(); ++i) {
             const char16_t c = value[i].unicode();
             if (c == u'\r') {
-                xml_.writeCharacters(value.mid(from, i - from));
-                xml_.writeEntityReference(QStringLiteral("#13"));
+                xml_.Characters(QStringView(value).mid(from, i - from));
+                xml_.EntityReference(QLatin1String("#13"));
                 from = i + 1;
             } else if (!XmlCanHold(value, i)) {
                 RaiseFailed(QStringLiteral("The plan cannot be saved: %1 of %2 holds the character U+%3, which the "
@@ -123,8 +118,8 @@ class Writer
                                 .arg(int(c), 4, 16, QLatin1Char('0')));
             }
         }
-        xml_.writeCharacters(value.mid(from));
-        xml_.writeEndElement();
+        xml_.Characters(QStringView(value).mid(from));
+        xml_.EndElement();
     }
 
     // XML 1.0 holds tab, line feed, carriage return and the characters from U+0020 on, except
@@ -161,60 +156,60 @@ class Writer
         }
         if (used_.empty())
             return;
-        xml_.writeStartElement(QStringLiteral("ExtendedAttributes"));
+        xml_.StartElement(QLatin1String("ExtendedAttributes"));
         for (const auto& f : CustomFieldIds()) {
             if (!used_.count(f.fieldId))
                 continue;
-            xml_.writeStartElement(QStringLiteral("ExtendedAttribute"));
+            xml_.StartElement(QLatin1String("ExtendedAttribute"));
             Always("FieldID", QString::number(f.fieldId));
             Always("FieldName", f.name);
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     // An exception covers the days firstDay..lastDay (day indexes); weekdays have none.
     void WriteDay(int dayType, const WorkingDay& day, int64_t firstDay = 0, int64_t lastDay = -1)
     {
-        xml_.writeStartElement(QStringLiteral("WeekDay"));
+        xml_.StartElement(QLatin1String("WeekDay"));
         Always("DayType", QString::number(dayType));
         Always("DayWorking", day.working ? QStringLiteral("1") : QStringLiteral("0"));
         if (lastDay >= firstDay) {
-            xml_.writeStartElement(QStringLiteral("TimePeriod"));
+            xml_.StartElement(QLatin1String("TimePeriod"));
             Always("FromDate", PlanDate::FromMinutes(firstDay * 1440).ToIso());
             Always("ToDate", PlanDate::FromMinutes(lastDay * 1440 + 1439).ToIso());
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
         if (day.working && !day.periods.empty()) {
-            xml_.writeStartElement(QStringLiteral("WorkingTimes"));
+            xml_.StartElement(QLatin1String("WorkingTimes"));
             for (const auto& period : day.periods) {
-                xml_.writeStartElement(QStringLiteral("WorkingTime"));
+                xml_.StartElement(QLatin1String("WorkingTime"));
                 Always("FromTime", Clock(period.from));
                 Always("ToTime", Clock(period.to % 1440));
-                xml_.writeEndElement();
+                xml_.EndElement();
             }
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     void WriteCalendars()
     {
-        xml_.writeStartElement(QStringLiteral("Calendars"));
+        xml_.StartElement(QLatin1String("Calendars"));
         for (const auto& c : p_.BaseCalendars()) {
             where_ = QStringLiteral("calendar %1").arg(calendarUid_.at(c.get()));
-            xml_.writeStartElement(QStringLiteral("Calendar"));
+            xml_.StartElement(QLatin1String("Calendar"));
             Always("UID", QString::number(calendarUid_.at(c.get())));
             Always("Name", c->Name());
             Always("IsBaseCalendar", QStringLiteral("1"));
             Always("BaseCalendarUID", QStringLiteral("-1"));
-            xml_.writeStartElement(QStringLiteral("WeekDays"));
+            xml_.StartElement(QLatin1String("WeekDays"));
             for (int wd = 1; wd <= 7; ++wd)
                 WriteDay(wd, c->WeekDay(wd));
             for (const auto& [first, period] : c->Exceptions())
                 WriteDay(0, period.day, first, period.lastDay);
-            xml_.writeEndElement();
-            xml_.writeEndElement();
+            xml_.EndElement();
+            xml_.EndElement();
         }
         // Each resource with a calendar of its own gets one that derives from its base calendar.
         for (const auto& r : p_.Resources()) {
@@ -222,14 +217,14 @@ class Writer
                 continue;
             const int uid = nextCalendarUid_++;
             resourceCalendarUid_[r.get()] = uid;
-            xml_.writeStartElement(QStringLiteral("Calendar"));
+            xml_.StartElement(QLatin1String("Calendar"));
             Always("UID", QString::number(uid));
             Always("Name", r->Name());
             Always("IsBaseCalendar", QStringLiteral("0"));
             Always("BaseCalendarUID", QString::number(calendarUid_.at(r->BaseCalendar())));
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     void WriteDate(const char* name, PlanDate d)
@@ -254,7 +249,7 @@ class Writer
     void WriteTask(Task& t, int id)
     {
         where_ = QStringLiteral("task %1").arg(id);
-        xml_.writeStartElement(QStringLiteral("Task"));
+        xml_.StartElement(QLatin1String("Task"));
         Always("UID", QString::number(t.UniqueID()));
         Always("ID", QString::number(id));
         Always("Name", t.Name());
@@ -285,14 +280,14 @@ class Writer
             for (const Link& link : pred->SuccessorLinks()) {
                 if (link.task != &t)
                     continue;
-                xml_.writeStartElement(QStringLiteral("PredecessorLink"));
+                xml_.StartElement(QLatin1String("PredecessorLink"));
                 Always("PredecessorUID", QString::number(pred->UniqueID()));
                 Always("Type", QString::number(int(link.type)));
                 Always("CrossProject", QStringLiteral("0"));
                 // Lags are kept in tenths of a minute, percent lags in tenths of a percent.
                 Always("LinkLag", QString::number(std::llround(link.lag * 10)));
                 Always("LagFormat", QString::number(LagFormatOf(link.lagUnit)));
-                xml_.writeEndElement();
+                xml_.EndElement();
             }
         }
         if (t.HasCustomFields()) {
@@ -300,29 +295,29 @@ class Writer
                 const QString v = CustomFieldValue(t, f);
                 if (v.isEmpty())
                     continue;
-                xml_.writeStartElement(QStringLiteral("ExtendedAttribute"));
+                xml_.StartElement(QLatin1String("ExtendedAttribute"));
                 Always("FieldID", QString::number(f.fieldId));
                 Always("Value", v);
-                xml_.writeEndElement();
+                xml_.EndElement();
             }
         }
         if (!t.BaselineStart().IsNA() || !t.BaselineFinish().IsNA() || t.BaselineCost() != 0) {
-            xml_.writeStartElement(QStringLiteral("Baseline"));
+            xml_.StartElement(QLatin1String("Baseline"));
             Always("Number", QStringLiteral("0"));
             WriteDate("Start", t.BaselineStart());
             WriteDate("Finish", t.BaselineFinish());
             if (t.BaselineCost() != 0)
                 Always("Cost", Number(t.BaselineCost() * 100));
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     void WriteTasks()
     {
-        xml_.writeStartElement(QStringLiteral("Tasks"));
+        xml_.StartElement(QLatin1String("Tasks"));
         Task& summary = p_.ProjectSummaryTask();
-        xml_.writeStartElement(QStringLiteral("Task"));
+        xml_.StartElement(QLatin1String("Task"));
         Always("UID", QStringLiteral("0"));
         Always("ID", QStringLiteral("0"));
         Always("Name", summary.Name());
@@ -331,7 +326,7 @@ class Writer
         WriteDate("Start", summary.Start());
         WriteDate("Finish", summary.Finish());
         Always("Summary", QStringLiteral("1"));
-        xml_.writeEndElement();
+        xml_.EndElement();
         int maxUid = 0;
         for (const auto& t : p_.Tasks())
             maxUid = t ? std::max(maxUid, t->UniqueID()) : maxUid;
@@ -342,30 +337,30 @@ class Writer
                 WriteTask(*t, id);
                 continue;
             }
-            xml_.writeStartElement(QStringLiteral("Task"));
+            xml_.StartElement(QLatin1String("Task"));
             Always("UID", QString::number(++maxUid));
             Always("ID", QString::number(id));
             Always("IsNull", QStringLiteral("1"));
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     void WriteResources()
     {
-        xml_.writeStartElement(QStringLiteral("Resources"));
+        xml_.StartElement(QLatin1String("Resources"));
         int maxUid = 0;
         for (const auto& r : p_.Resources())
             maxUid = r ? std::max(maxUid, r->UniqueID()) : maxUid;
         int id = 0;
         for (const auto& r : p_.Resources()) {
             ++id;
-            xml_.writeStartElement(QStringLiteral("Resource"));
+            xml_.StartElement(QLatin1String("Resource"));
             if (!r) {
                 Always("UID", QString::number(++maxUid));
                 Always("ID", QString::number(id));
                 Always("IsNull", QStringLiteral("1"));
-                xml_.writeEndElement();
+                xml_.EndElement();
                 continue;
             }
             where_ = QStringLiteral("resource %1").arg(id);
@@ -378,31 +373,31 @@ class Writer
             Always("MaxUnits", Number(r->MaxUnits()));
             if (const auto it = resourceCalendarUid_.find(r.get()); it != resourceCalendarUid_.end())
                 Always("CalendarUID", QString::number(it->second));
-            xml_.writeEndElement();
+            xml_.EndElement();
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     void WriteAssignments()
     {
-        xml_.writeStartElement(QStringLiteral("Assignments"));
+        xml_.StartElement(QLatin1String("Assignments"));
         for (const auto& t : p_.Tasks()) {
             if (!t)
                 continue;
             for (const auto& a : t->Assignments()) {
-                xml_.writeStartElement(QStringLiteral("Assignment"));
+                xml_.StartElement(QLatin1String("Assignment"));
                 Always("UID", QString::number(a->UniqueID()));
                 Always("TaskUID", QString::number(t->UniqueID()));
                 Always("ResourceUID", QString::number(a->Resource().UniqueID()));
                 Always("Units", Number(a->Units()));
-                xml_.writeEndElement();
+                xml_.EndElement();
             }
         }
-        xml_.writeEndElement();
+        xml_.EndElement();
     }
 
     Project& p_;
-    QXmlStreamWriter xml_;
+    XmlOut xml_;
     std::map<const BaseCalendar*, int> calendarUid_;
     std::map<const Resource*, int> resourceCalendarUid_;
     int nextCalendarUid_ = 1;
@@ -416,14 +411,9 @@ class Writer
 
 QByteArray MspdiBytes(Project& project)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Writer writer(project, buffer);
+    Writer writer(project);
     writer.Write();
-    if (writer.HasError())
-        RaiseFailed(QStringLiteral("The plan \"%1\" cannot be written.").arg(project.Name()));
-    return bytes;
+    return writer.Bytes();
 }
 
 void WriteMspdi(Project& project, const QString& path)
@@ -432,9 +422,8 @@ void WriteMspdi(Project& project, const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
     // Until the commit the old file stays as it was; an error leaves it so.
-    Writer writer(project, file);
-    writer.Write();
-    if (writer.HasError() || !file.commit())
+    const QByteArray bytes = MspdiBytes(project);
+    if (file.write(bytes) != bytes.size() || !file.commit())
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
 }
 

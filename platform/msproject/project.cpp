@@ -120,6 +120,8 @@ void Project::MarkChanged(bool schedule, bool outline)
     outlineStale_ = outlineStale_ || outline;
     scheduleStale_ = scheduleStale_ || schedule || outline;
     rollupStale_ = rollupStale_ || schedule || outline;
+    if (schedule || outline)
+        ++changes_;
     saved_ = false;
     for (const auto& [id, listener] : listeners_)
         listener();
@@ -184,6 +186,30 @@ void Project::EnsureCurrent()
         Update(true);
     else if (outlineStale_ || rollupStale_)
         Update(false);
+}
+
+void Project::EnsureCurrentFor(const Task& task)
+{
+    if (updating_)
+        return;
+    if ((scheduleStale_ && app_->Calculation() && !scheduleHeld_) || &task == summaryTask_.get()) {
+        EnsureCurrent();
+        return;
+    }
+    EnsureOutline();
+    if (!rollupStale_ || !task.summary_ || task.rolledUpAt_ == changes_)
+        return;
+    // Between changes, each summary read rolls up its own subtasks only: task by task updates (an
+    // import's progress) then cost the depth of the outline, not the whole plan, per task.
+    updating_ = true;
+    try {
+        RollUpSummary(*this, const_cast<Task&>(task));
+    } catch (...) {
+        updating_ = false;
+        throw;
+    }
+    updating_ = false;
+    task.rolledUpAt_ = changes_;
 }
 
 void Project::EnsureOutline()

@@ -100,6 +100,9 @@ class Project
     // While held, the plan is not scheduled and reads give the dates as they stand (so a plan the
     // scheduler refuses can still be saved).
     void HoldSchedule(bool hold) { scheduleHeld_ = hold; }
+    // What the derived values of one task need: a schedule when one is due, else its own roll-up (a
+    // roll-up writes summary tasks only, so a task that is none only needs the outline).
+    void EnsureCurrentFor(const Task& task);
     // Brings only the outline (levels, parents, summary flags) up to date.
     void EnsureOutline();
     // Marks what a change touched; listeners (the plan window) hear of every change.
@@ -139,6 +142,7 @@ class Project
     bool rollupStale_ = false;
     bool updating_ = false;
     bool scheduleHeld_ = false;
+    uint64_t changes_ = 1; // counts the changes that stale the roll-up
     int nextAssignmentId_ = 1;
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;

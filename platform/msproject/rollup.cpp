@@ -55,28 +55,36 @@ ScheduleDates DatesOf(const Task& t)
     return {t.StoredStart(), t.StoredFinish(), t.EarlyStart(), t.EarlyFinish(), t.LateStart(), t.LateFinish()};
 }
 
-} // namespace
-
-void RollUp(Project& project, Task& projectSummary)
+// Rolls up the tasks first to last (by ID, bottom up): each summary from the aggregate of its subtasks,
+// and each task into its parent's aggregate, kept at the parent's ID - base (slot 0 for a parent at or
+// before base).
+void RollRange(Project& project, int first, int last, int base, std::vector<Aggregate>& agg)
 {
     const auto& tasks = project.Tasks();
-    std::vector<Aggregate> agg(size_t(tasks.Count()) + 1);
-    for (int id = tasks.Count(); id >= 1; --id) {
+    for (int id = last; id >= first; --id) {
         Task* t = tasks.ByID(id);
         if (!t)
             continue;
         ScheduleDates dates = DatesOf(*t);
-        if (t->Summary() && agg[size_t(id)].any) {
-            const Aggregate& a = agg[size_t(id)];
+        if (t->Summary() && agg[size_t(id - base)].any) {
+            const Aggregate& a = agg[size_t(id - base)];
             dates = {a.start, a.finish, a.earlyStart, a.earlyFinish, a.lateStart, a.lateFinish};
             t->WriteSchedule(dates);
             const int64_t duration = project.CalendarOf(*t).WorkingBetween(a.start, a.finish);
             const int percent = a.weight > 0 ? int(std::lround(a.weightedPercent / a.weight)) : 0;
             t->WriteRollup(duration, a.work, percent, a.actualStart, a.allFinished ? a.actualFinish : PlanDate());
         }
-        Task* parent = t->OutlineParent();
-        agg[size_t(parent ? parent->ID() : 0)].Add(*t, dates);
+        const Task* parent = t->OutlineParent();
+        agg[size_t(parent && parent->ID() > base ? parent->ID() - base : 0)].Add(*t, dates);
     }
+}
+
+} // namespace
+
+void RollUp(Project& project, Task& projectSummary)
+{
+    std::vector<Aggregate> agg(size_t(project.Tasks().Count()) + 1);
+    RollRange(project, 1, project.Tasks().Count(), 0, agg);
     const Aggregate& all = agg[0];
     const PlanDate start = project.ProjectStart();
     PlanDate finish = all.any && all.finish > start ? all.finish : start;
@@ -84,6 +92,20 @@ void RollUp(Project& project, Task& projectSummary)
     projectSummary.WriteRollup(project.Calendar().WorkingBetween(start, finish), all.work,
                                all.weight > 0 ? int(std::lround(all.weightedPercent / all.weight)) : 0, all.actualStart,
                                all.allFinished && all.any ? all.actualFinish : PlanDate());
+}
+
+void RollUpSummary(Project& project, Task& summary)
+{
+    const auto& tasks = project.Tasks();
+    const int first = summary.ID(), level = summary.OutlineLevel();
+    int last = first;
+    for (; last < tasks.Count(); ++last) {
+        const Task* next = tasks.ByID(last + 1);
+        if (next && next->OutlineLevel() <= level)
+            break;
+    }
+    std::vector<Aggregate> agg(size_t(last - first) + 2);
+    RollRange(project, first, last, first - 1, agg);
 }
 
 } // namespace msp

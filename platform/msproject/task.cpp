@@ -18,7 +18,7 @@ void Task::Changed(bool schedule) const
 
 void Task::Refresh() const
 {
-    project_->EnsureCurrent();
+    project_->EnsureCurrentFor(*this);
 }
 
 void Task::RefreshOutline() const

@@ -5,6 +5,7 @@
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
 
+#include <QHash>
 #include <QLocale>
 #include <optional>
 
@@ -57,7 +58,7 @@ struct Key {
     int n = 0;
 };
 
-std::optional<Key> FindKey(const QString& name)
+std::optional<Key> WorkOutKey(const QString& name)
 {
     QString k;
     for (QChar c : name) {
@@ -117,6 +118,18 @@ std::optional<Key> FindKey(const QString& name)
         }
     }
     return std::nullopt;
+}
+
+// Names come again and again (a file's columns, line by line): each is worked out once.
+std::optional<Key> FindKey(const QString& name)
+{
+    thread_local QHash<QString, std::optional<Key>> known;
+    if (const auto it = known.constFind(name); it != known.cend())
+        return *it;
+    const std::optional<Key> key = WorkOutKey(name);
+    if (known.size() < 1000)
+        known.insert(name, key);
+    return key;
 }
 
 Key KeyOf(const QString& name)

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt
@@ -258,15 +259,19 @@ bool AppendPrintNumber(QString& out, QStringView decimal)
     } else if (d.integer.size() + d.fraction.size() > 15) {
         return false;
     }
-    out += d.negative && !d.IsZero() ? QLatin1Char('-') : QLatin1Char(' ');
+    // A sign, at most 18 digits (three zeros after the point before 15 others), the point, a blank.
+    QChar text[24];
+    QChar* c = text;
+    *c++ = d.negative && !d.IsZero() ? QLatin1Char('-') : QLatin1Char(' ');
     if (d.IsZero())
-        out += QLatin1Char('0');
-    out += d.integer;
+        *c++ = QLatin1Char('0');
+    c = std::copy(d.integer.begin(), d.integer.end(), c);
     if (!d.fraction.isEmpty()) {
-        out += QLatin1Char('.');
-        out += d.fraction;
+        *c++ = QLatin1Char('.');
+        c = std::copy(d.fraction.begin(), d.fraction.end(), c);
     }
-    out += QLatin1Char(' ');
+    *c++ = QLatin1Char(' ');
+    out.append(text, c - text);
     return true;
 }
 

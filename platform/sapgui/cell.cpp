@@ -45,11 +45,24 @@ QDate DigitsDate(QStringView s)
     return QDate(n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], n[4] * 10 + n[5], n[6] * 10 + n[7]);
 }
 
+// "yyyyMMdd" by hand: QDate's formatting goes through the calendar and the locale, which the many
+// thousand date cells of an export feel.
+QString Digits(const QDate& d)
+{
+    if (d.year() < 1 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyyMMdd"));
+    const int digits[] = {d.year() / 1000, d.year() / 100 % 10, d.year() / 10 % 10, d.year() % 10,
+                          d.month() / 10,  d.month() % 10,      d.day() / 10,       d.day() % 10};
+    QString text(8, Qt::Uninitialized);
+    for (int i = 0; i < 8; ++i)
+        text[i] = QChar(u'0' + digits[i]);
+    return text;
+}
+
 QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
 {
     if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().isValid() ? value.toDate().toString(QStringLiteral("yyyyMMdd"))
-                                        : QStringLiteral("00000000");
+        return value.toDate().isValid() ? Digits(value.toDate()) : QStringLiteral("00000000");
     if (value.metaType().id() == QMetaType::QDateTime)
         return value.toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
     const QString s = value.toString().trimmed();

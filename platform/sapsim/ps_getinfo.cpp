@@ -159,10 +159,13 @@ void NetworkGetinfo(System& system, const Caller& caller, sapgui::CallFrame& fra
     QStringList list;
     if (auto input = Input(frame, "INetworkList")) {
         const int field = input->layout().IndexOf(QStringLiteral("NETWORK"));
+        QSet<QString> listed; // a project's list names thousands of networks
         for (int r = 1; r <= input->RowCount(); ++r) {
             const QString n = input->Cell(r, field).trimmed().toUpper();
-            if (!n.isEmpty() && !list.contains(n))
+            if (!n.isEmpty() && !listed.contains(n)) {
+                listed.insert(n);
                 list << n;
+            }
         }
     }
     const auto networkMap = MapFields(networks->layout(), *afko.layout);

@@ -45,16 +45,20 @@ QVector<StoredRow> PsStore::Select(const TableDef& table, const QString& where, 
 {
     Statement& s = Query(table, where, values, orderBy);
     QVector<StoredRow> rows;
-    const auto& fields = table.layout->fields();
-    const auto& initial = table.layout->InitialRow();
-    while (s.Step()) {
-        StoredRow row(fields.size());
-        for (int c = 0; c < fields.size(); ++c)
-            row[c] = ColumnInternal(s, c, fields[c], initial[size_t(c)]);
-        rows.append(std::move(row));
-    }
+    while (s.Step())
+        rows.append(CurrentRow(s, table));
     s.Reset();
     return rows;
+}
+
+StoredRow PsStore::CurrentRow(const Statement& s, const TableDef& table)
+{
+    const auto& fields = table.layout->fields();
+    const auto& initial = table.layout->InitialRow();
+    StoredRow row(fields.size());
+    for (int c = 0; c < fields.size(); ++c)
+        row[c] = ColumnInternal(s, c, fields[c], initial[size_t(c)]);
+    return row;
 }
 
 int PsStore::SelectInto(const TableDef& table, const QString& where, const QStringList& values,
@@ -114,10 +118,23 @@ bool PsStore::Exists(const TableDef& table, const QStringList& keyValues) const
 
 std::optional<StoredRow> PsStore::Find(const TableDef& table, const QStringList& keyValues) const
 {
-    const auto rows = Select(table, KeyCondition(table), keyValues);
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
+    // One statement per table, made once: an update call looks up thousands of rows by their key.
+    auto& statement = finds_[table.name];
+    if (!statement) {
+        const QString& key = KeyCondition(table);
+        statement = std::make_shared<Statement>(
+            system_.db().handle(), QStringLiteral("SELECT * FROM %1 WHERE MANDT = ?%2")
+                                       .arg(QuoteName(table.name), key.isEmpty() ? QString() : QStringLiteral(" AND ") + key));
+    }
+    Statement& s = *statement;
+    s.Bind(1, client_);
+    for (int i = 0; i < keyValues.size(); ++i)
+        s.Bind(i + 2, keyValues[i]);
+    std::optional<StoredRow> row;
+    if (s.Step())
+        row = CurrentRow(s, table);
+    s.Reset();
+    return row;
 }
 
 void PsStore::Write(const TableDef& table, const StoredRow& row)

@@ -51,12 +51,15 @@ public:
 
 private:
     Statement& Prepared(const QString& sql) const;
+    // The row the statement stands on, in internal forms.
+    static StoredRow CurrentRow(const Statement& s, const TableDef& table);
     Statement& Query(const TableDef& table, const QString& where, const QStringList& values, const QString& orderBy) const;
 
     System& system_;
     QString client_;
     // Statements are prepared once per store: a call may look up and write thousands of rows.
     mutable QHash<QString, std::shared_ptr<Statement>> statements_;
+    mutable QHash<QString, std::shared_ptr<Statement>> finds_; // by table
     QHash<QString, std::shared_ptr<RowWriter>> writers_;
     const QString& KeyCondition(const TableDef& table) const;
     const QString& KeyOrder(const TableDef& table) const;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tests/export/export_fixture.h"
 
+#include "core/processing_log.h"
 #include "core/sap_connection.h"
 #include "platform/msproject/project.h"
+
+#include <QFile>
 
 namespace exporttest
 {
@@ -186,6 +189,12 @@ QStringList MethodRows(const sapsim::RecordedCall& call)
                             table->Value(r, QStringLiteral("REFNUMBER")).toString()}
                     .join(QLatin1Char('/'));
     return rows;
+}
+
+QString ProcessingLog(App& app)
+{
+    QFile file(ErrorLogPath(app));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 
 QDateTime At(int y, int m, int d, int h, int min)

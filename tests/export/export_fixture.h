@@ -56,6 +56,8 @@ QStringList RowsText(const sapgui::TablePtr& table);
 QStringList FieldRows(const sapgui::TablePtr& table, const QStringList& fields);
 // The method rows of a call as "OBJECTTYPE/METHOD/OBJECTKEY/REFNUMBER".
 QStringList MethodRows(const sapsim::RecordedCall& call);
+// The processing log as the program wrote it.
+QString ProcessingLog(App& app);
 QDateTime At(int y, int m, int d, int h = 8, int min = 0);
 
 } // namespace exporttest

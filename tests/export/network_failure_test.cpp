@@ -4,7 +4,6 @@
 // makes the run "not completed".
 
 #include "core/fvek.h"
-#include "core/processing_log.h"
 #include "core/startup.h"
 #include "export/network_engine.h"
 #include "platform/msproject/project.h"
@@ -12,18 +11,10 @@
 #include "tests/export/export_fixture.h"
 #include "tests/export/round_trip.h"
 
-#include <QFile>
-
 namespace exporttest
 {
 namespace
 {
-
-QString Log(App& app)
-{
-    QFile file(ErrorLogPath(app));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-}
 
 int Count(coretest::TestApp& t, const char* sql)
 {
@@ -50,7 +41,7 @@ TEST(NetworkFailure, RefusedCallStoresNothingAndSaysWhy)
         EXPECT_EQ(
             Count(r.t, QByteArray("SELECT COUNT(*) FROM ").append(table).append(" WHERE MANDT = '200'").constData()), 0)
             << table;
-    const QString log = Log(r.t.app);
+    const QString log = ProcessingLog(r.t.app);
     EXPECT_TRUE(log.contains(QStringLiteral("Work center NOWHERE does not exist"))) << log.toStdString();
     // A failed run ends without the closing summary of what was stored; the plan keeps its numbers.
     EXPECT_FALSE(log.contains(QStringLiteral("Activities created"))) << log.toStdString();
@@ -103,7 +94,7 @@ TEST(NetworkFailure, RefusedElementPassAfterAStoredMainCall)
     EXPECT_EQ(f.t.script.msgbox.texts(), QStringList{QStringLiteral("Errors occurred during processing (see log)")});
     const QString status = f.app().fvek().StatusBar1.Panels(1).Text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed."))) << status.toStdString();
-    EXPECT_TRUE(Log(f.app()).contains(QStringLiteral("9999"))) << Log(f.app()).toStdString();
+    EXPECT_TRUE(ProcessingLog(f.app()).contains(QStringLiteral("9999"))) << ProcessingLog(f.app()).toStdString();
 }
 
 } // namespace

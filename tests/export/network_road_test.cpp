@@ -103,6 +103,11 @@ TEST(NetworkRoad, NewNetworksAndTheNumbersSapGaveThem)
         EXPECT_EQ(Text30(*f.plan), c.text30After);
         EXPECT_TRUE(f.plan->Saved());
         EXPECT_TRUE(FileHolds(f, c.text30After));
+        // The first task is in the first network made; the log says what it became.
+        const QString log = ProcessingLog(f.app());
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("Network VEK000000001 is %1 in Text30 of the plan").arg(c.text30After[0])))
+            << log.toStdString();
 
         // The same plan again: its networks are found and updated.
         ExportNetwork(f.app());

@@ -106,6 +106,51 @@ TEST(MspTasks, SummarySpansChildrenAndDatesReadBackAsWritten)
     EXPECT_EQ(a.GetField("Duration"), "4.5 days");
 }
 
+// With calculation off, summaries read between task-by-task changes (as an import's progress pass
+// reads them) show what the roll-up of the whole plan shows afterwards.
+TEST(MspTasks, SummariesReadBetweenChangesAgreeWithTheWholeRollUp)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    f.app->SetCalculation(false);
+    // Two top summaries, the first with a nested summary; leaves of a few days each.
+    const int levels[] = {1, 2, 3, 3, 2, 1, 2, 2};
+    for (int i = 0; i < int(std::size(levels)); ++i) {
+        msp::Task& t = p.Tasks().Add(QStringLiteral("T%1").arg(i + 1));
+        t.SetOutlineLevel(levels[i]);
+        t.SetStart(At(2026, 1, 5 + i, 8));
+        t.SetDuration(double(i % 3 + 1));
+    }
+    auto state = [&](msp::Task& t) {
+        return QStringList{t.Start().ToIso(),
+                           t.Finish().ToIso(),
+                           QString::number(t.Duration()),
+                           QString::number(t.Work()),
+                           QString::number(t.PercentComplete()),
+                           t.ActualStart().ToIso()}
+            .join(QLatin1Char('|'));
+    };
+    auto summaries = [&] {
+        QStringList states;
+        for (int id = 1; id <= p.Tasks().Count(); ++id)
+            if (p.Tasks().Item(id)->Summary())
+                states << state(*p.Tasks().Item(id));
+        return states;
+    };
+    for (int id = 1; id <= p.Tasks().Count(); ++id) {
+        msp::Task& t = *p.Tasks().Item(id);
+        if (!t.Summary()) {
+            t.SetWork(double(8 * id));
+            t.SetPercentComplete(id * 10);
+        }
+        const QStringList between = summaries();
+        p.ProjectSummaryTask(); // the whole plan rolled up
+        EXPECT_EQ(between, summaries()) << "after the change of task " << id;
+    }
+    EXPECT_EQ(p.Tasks().Item(2)->Work(), (8 * 3 + 8 * 4) * 60) << "the nested summary sums its own leaves";
+    EXPECT_EQ(p.Tasks().Item(1)->Work(), (8 * 3 + 8 * 4 + 8 * 5) * 60);
+}
+
 TEST(MspTasks, FieldsByNameAndByMember)
 {
     MspFixture f;

@@ -92,7 +92,8 @@ TEST(Text, PrintNumberOfDecimalTextIsThePrintNumberOfItsValue)
                          QStringLiteral("100000"),
                          QStringLiteral("123456789012345"),
                          QStringLiteral("12345678901234.5"),
-                         QStringLiteral("0.123456789012345")};
+                         QStringLiteral("0.123456789012345"),
+                         QStringLiteral("-0.000123456789012345")};
     // Every length of digits before and after the point, with zeros at both ends.
     for (int whole = 0; whole <= 16; ++whole)
         for (int fraction = 0; fraction <= 16 - whole; ++fraction) {

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// Reading a generated project (2,000 WBS elements, 10,000 activities, 15,000 relations) into the memory
+// tables and writing its import file Project.csv, step by step; beside the reading the same Getinfo calls
+// made directly, beside the file the same bytes written with plain buffered I/O. Best of three rounds.
+
+#include "bench/import/import_bench.h"
+#include "core/progress.h"
+#include "import/project_csv.h"
+#include "import/read_project.h"
+#include "import/task_table.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kRounds = 3;
+
+struct Best {
+    double seconds = 1e9;
+    template <typename F> void Take(F f) { seconds = std::min(seconds, bench::Seconds(f)); }
+};
+
+void Print(const char* step, double seconds, const char* alone, double aloneSeconds)
+{
+    std::printf("  %-34s %8.3f s   %-28s %8.3f s   ratio %6.2f\n", step, seconds, alone, aloneSeconds,
+                seconds / aloneSeconds);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::RunImportBench(argc, argv, [](bench::ImportBench& x) {
+        App& app = x.app;
+        Best definition, wbs, networks, direct, lines, prePass, keys, file, plainWrite;
+        int lineCount = 0;
+        qint64 bytes = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            StartWork(app, QStringLiteral("Import"));
+            definition.Take([&] { ReadProjectDefinition(app); });
+            wbs.Take([&] { ReadWbs(app); });
+            networks.Take([&] { app.transfer.gNetworkCount = ReadProjectNetworks(app); });
+            direct.Take([&] { x.DirectGetinfo(); });
+
+            ImportRun run;
+            lines.Take([&] {
+                run.lines = ProjectImportLines(app.tables, true, true);
+                run.Size();
+            });
+            prePass.Take([&] { PrePass(app, run, 0.15); });
+            keys.Take([&] { ConvertSuccessorKeys(app, run, 0.10); });
+            const QString path = ImportFilePath(app);
+            file.Take([&] { WriteImportFile(app, run, path, [](int) {}); });
+            StopWork(app);
+            lineCount = run.Count();
+
+            QFile in(path);
+            in.open(QIODevice::ReadOnly);
+            const QByteArray content = in.readAll();
+            bytes = content.size();
+            const QString copy = x.b.folder.filePath(QStringLiteral("copy.csv"));
+            plainWrite.Take([&] {
+                QFile out(copy);
+                out.open(QIODevice::WriteOnly);
+                out.write(content);
+            });
+        }
+        x.PrintSizes();
+        const double reading = definition.seconds + wbs.seconds + networks.seconds;
+        const double writing = lines.seconds + prePass.seconds + keys.seconds + file.seconds;
+        std::printf("reading into the memory tables (best of %d):\n", kRounds);
+        std::printf("  ReadProjectDefinition %.3f s, ReadWbs %.3f s, ReadProjectNetworks %.3f s\n", definition.seconds,
+                    wbs.seconds, networks.seconds);
+        Print("the three readers", reading, "the Getinfo calls alone", direct.seconds);
+        std::printf("the import file Project.csv: %d lines, %lld bytes:\n", lineCount, static_cast<long long>(bytes));
+        std::printf("  task lines %.3f s, pre-pass %.3f s, successor keys %.3f s, writing the file %.3f s\n",
+                    lines.seconds, prePass.seconds, keys.seconds, file.seconds);
+        Print("task table and file", writing, "the same bytes written", plainWrite.seconds);
+        Print("reading and the file together", reading + writing, "Getinfo calls and bytes",
+              direct.seconds + plainWrite.seconds);
+    });
+}
