@@ -113,10 +113,17 @@ void LineWriter::Add(int column, bool code, QStringView value)
         *byte++ = rt::Cp1252Byte(separator);
     if (code)
         *byte++ = '_';
-    for (QChar c : value) {
-        if (c == separator) {
+    // Most characters are ASCII other than the separator and the quote: one test lets them through.
+    const char16_t sep = separator.unicode();
+    const char16_t quote = cleaned ? u'"' : sep;
+    const char16_t* const end = value.utf16() + value.size();
+    for (const char16_t* next = value.utf16(); next != end; ++next) {
+        const char16_t c = *next;
+        if (c < 0x80 && c != sep && c != quote) {
+            *byte++ = char(c);
+        } else if (c == sep) {
             *byte++ = '-';
-        } else if (cleaned && c == QLatin1Char('"')) {
+        } else if (c == quote) {
             std::memcpy(byte, " in", 3);
             byte += 3;
         } else {

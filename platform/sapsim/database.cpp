@@ -3,6 +3,8 @@
 
 #include "platform/runtime/runtime_error.h"
 
+#include <algorithm>
+
 namespace sapsim {
 
 namespace {
@@ -70,6 +72,19 @@ QString Statement::Text(int column) const
     const auto* text = sqlite3_column_text(stmt_, column);
     const int bytes = sqlite3_column_bytes(stmt_, column);
     return text ? QString::fromUtf8(reinterpret_cast<const char*>(text), bytes) : QString();
+}
+
+QString Statement::RepeatedText(int column, const char* raw, int bytes) const
+{
+    if (size_t(column) >= repeated_.size())
+        repeated_.resize(size_t(column) + 1);
+    Repeated& last = repeated_[size_t(column)];
+    // Only ASCII compares byte for character; other text is converted each time.
+    if (last.ascii && last.text.size() == bytes && QLatin1StringView(raw, bytes) == last.text)
+        return last.text;
+    last.ascii = std::all_of(raw, raw + bytes, [](char c) { return uchar(c) < 0x80; });
+    last.text = QString::fromUtf8(raw, bytes);
+    return last.text;
 }
 
 double Statement::Double(int column) const

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <vector>
 
 namespace sapsim {
 
@@ -41,11 +42,19 @@ public:
     qint64 Int(int column) const;
     bool IsNull(int column) const;
     const unsigned char* RawText(int column, int* bytes) const;
+    // The text of raw (a column's bytes), the same string as for this column's row before when the bytes
+    // are the same ASCII: stored rows repeat most values, and a shared string needs no new one.
+    QString RepeatedText(int column, const char* raw, int bytes) const;
     sqlite3_stmt* handle() const { return stmt_; }
 
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    struct Repeated {
+        QString text;
+        bool ascii = false;
+    };
+    mutable std::vector<Repeated> repeated_;
 };
 
 class Database {

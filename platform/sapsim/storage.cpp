@@ -38,7 +38,7 @@ QString ColumnInternal(const Statement& statement, int column, const sapgui::Fie
         return QString();
     if (bytes == initial.size() && QLatin1StringView(raw, bytes) == initial)
         return initial;
-    return QString::fromUtf8(raw, bytes);
+    return statement.RepeatedText(column, raw, bytes);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Project System business objects: Getinfo, Getlist, Maintain and CreateFromData against the demo seed.
 
+#include "platform/sapsim/ps_store.h"
 #include "tests/platform/sapsim/sap_fixture.h"
 
 #include <QDate>
@@ -414,6 +415,32 @@ TEST(ProjectSystem, LookupsBySecondaryFieldsUseTheirIndexes)
         ASSERT_TRUE(plan.Step()) << c.where;
         EXPECT_TRUE(plan.Text(3).contains(QLatin1String(c.index))) << c.where << ": " << plan.Text(3).toStdString();
     }
+}
+
+// Values that repeat from row to row are read once and shared; a text whose bytes only look the same
+// (UTF-8 "é" taken as Latin-1 is "Ã©") is read as its own.
+TEST(ProjectSystem, RepeatedValuesReadBackAsWritten)
+{
+    testsupport::SapFixture sap;
+    sapsim::PsStore store(*sap.system, sap.demo.client);
+    const sapsim::TableDef& prps = store.Table("PRPS");
+    const int code = prps.layout->IndexOf(QStringLiteral("WBS_ELEMENT"));
+    const int project = prps.layout->IndexOf(QStringLiteral("PROJECT_DEFINITION"));
+    const int description = prps.layout->IndexOf(QStringLiteral("DESCRIPTION"));
+    const QStringList texts{QStringLiteral("Ã©"), QStringLiteral("é"), QStringLiteral("é"), QStringLiteral("Ã©"),
+                            QStringLiteral("abc"), QStringLiteral("abc"), QString(), QStringLiteral("abc")};
+    for (int i = 0; i < texts.size(); ++i) {
+        sapsim::StoredRow row(prps.layout->size());
+        row[code] = QStringLiteral("ZZ-%1").arg(i);
+        row[project] = QStringLiteral("ZZ");
+        row[description] = texts[i];
+        store.Write(prps, row);
+    }
+    QStringList read;
+    for (const sapsim::StoredRow& row : store.Select(prps, QStringLiteral("PROJECT_DEFINITION = ?"), {QStringLiteral("ZZ")},
+                                                     QStringLiteral("WBS_ELEMENT")))
+        read << row[description];
+    EXPECT_EQ(read, texts);
 }
 
 } // namespace
