@@ -13,21 +13,22 @@ struct LogState {
     rt::Integer gErrorCount;
 
     // Objects sent by the running export; the exports clear and raise them, the summary prints them.
-    rt::Integer gWbsCreated;
-    rt::Integer gWbsUpdated;
-    rt::Integer gWbsHierarchieRows;
-    rt::Integer gWbsMilestonesCreated;
-    rt::Integer gWbsMilestonesUpdated;
-    rt::Integer gNetworksCreated;
-    rt::Integer gNetworksUpdated;
-    rt::Integer gActivitiesCreated;
-    rt::Integer gActivitiesUpdated;
-    rt::Integer gActivityElementsCreated;
-    rt::Integer gActivityElementsUpdated;
-    rt::Integer gActivityMilestonesCreated;
-    rt::Integer gActivityMilestonesUpdated;
-    rt::Integer gRelationsCreated;
-    rt::Integer gRelationsUpdated;
+    // They only inform, so they are 32-bit: a large project must not stop on its own count.
+    rt::Long gWbsCreated;
+    rt::Long gWbsUpdated;
+    rt::Long gWbsHierarchieRows;
+    rt::Long gWbsMilestonesCreated;
+    rt::Long gWbsMilestonesUpdated;
+    rt::Long gNetworksCreated;
+    rt::Long gNetworksUpdated;
+    rt::Long gActivitiesCreated;
+    rt::Long gActivitiesUpdated;
+    rt::Long gActivityElementsCreated;
+    rt::Long gActivityElementsUpdated;
+    rt::Long gActivityMilestonesCreated;
+    rt::Long gActivityMilestonesUpdated;
+    rt::Long gRelationsCreated;
+    rt::Long gRelationsUpdated;
 
     void ClearCounters()
     {

@@ -12,7 +12,7 @@ namespace
 {
 
 struct CounterLine {
-    rt::Integer LogState::*counter;
+    rt::Long LogState::*counter;
     const char* ptOne;
     const char* ptMore;
     const char* enOne;
@@ -55,13 +55,13 @@ const CounterLine kCounters[] = {
 const QString kDashLine = QString(73, QLatin1Char('-'));
 const QString kClosingLine = QString(70, QLatin1Char('-')) + QStringLiteral("VEK");
 
-// A total of 16-bit counters that stays 0 when it overflows.
-int16_t Total(const LogState& log, std::initializer_list<rt::Integer LogState::*> counters)
+// A total of the counters that stays 0 when it overflows.
+int32_t Total(const LogState& log, std::initializer_list<rt::Long LogState::*> counters)
 {
-    int sum = 0;
+    int64_t sum = 0;
     for (auto c : counters)
         sum += (log.*c).value();
-    return sum < rt::Integer::kMin || sum > rt::Integer::kMax ? 0 : int16_t(sum);
+    return sum < rt::Long::kMin || sum > rt::Long::kMax ? 0 : int32_t(sum);
 }
 
 struct Labels {
@@ -92,7 +92,7 @@ const Labels kEnglish{"------------------------ End of BAPI Processing ---------
                       " objects transferred at ",
                       " objects/s"};
 
-void AddSummaryBlock(QStringList& lines, const App& app, bool portuguese, int16_t created, int16_t updated)
+void AddSummaryBlock(QStringList& lines, const App& app, bool portuguese, int32_t created, int32_t updated)
 {
     const Labels& l = portuguese ? kPortuguese : kEnglish;
     const auto text = [](const char* s) { return QString::fromUtf8(s); };
@@ -102,7 +102,7 @@ void AddSummaryBlock(QStringList& lines, const App& app, bool portuguese, int16_
 
     lines << text(l.summaryLine) << QString();
     for (const CounterLine& c : kCounters) {
-        const int16_t n = app.log.*c.counter;
+        const int32_t n = app.log.*c.counter;
         const bool hierarchy = c.counter == &LogState::gWbsHierarchieRows;
         if (n == 1 || (hierarchy && n > 0))
             lines << rt::Format(n, QStringLiteral("0000")) + text(portuguese ? c.ptOne : c.enOne);
@@ -111,7 +111,7 @@ void AddSummaryBlock(QStringList& lines, const App& app, bool portuguese, int16_
     }
     lines << QString() << kDashLine << QString();
     lines << text(l.completed) + FormatElapsed(elapsed, app.locale);
-    const auto objects = [&](int16_t value, const char* label) {
+    const auto objects = [&](int32_t value, const char* label) {
         lines << rt::Format(value, QStringLiteral("00000")) + text(label);
     };
     if (created == 1 && created != total)
@@ -177,11 +177,11 @@ void LogMessageTable(App& app)
 void LogSummary(App& app)
 {
     const LogState& log = app.log;
-    const int16_t created =
+    const int32_t created =
         Total(log, {&LogState::gWbsCreated, &LogState::gWbsMilestonesCreated, &LogState::gNetworksCreated,
                     &LogState::gActivitiesCreated, &LogState::gActivityMilestonesCreated, &LogState::gRelationsCreated,
                     &LogState::gActivityElementsCreated, &LogState::gWbsHierarchieRows});
-    const int16_t updated =
+    const int32_t updated =
         Total(log, {&LogState::gWbsUpdated, &LogState::gWbsMilestonesUpdated, &LogState::gNetworksUpdated,
                     &LogState::gActivitiesUpdated, &LogState::gActivityMilestonesUpdated, &LogState::gRelationsUpdated,
                     &LogState::gActivityElementsUpdated});

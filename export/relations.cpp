@@ -150,7 +150,7 @@ struct RelationWalk {
         return key;
     }
 
-    void MethodRow(const QString& method, const QString& key, rt::Integer& counter)
+    void MethodRow(const QString& method, const QString& key, rt::Long& counter)
     {
         AddMethodRow(n.app, QStringLiteral("NetworkRelation"), method, key, int16_t(int(n.gRelationRow)));
         ++counter;

@@ -10,7 +10,7 @@ namespace tables
 namespace
 {
 
-void AddFlaggedRow(rt::Integer& counter, sapgui::Table& table, const QStringList& fields)
+void AddFlaggedRow(rt::Long& counter, sapgui::Table& table, const QStringList& fields)
 {
     ++counter;
     const int row = table.AppendRow();

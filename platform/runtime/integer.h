@@ -20,6 +20,11 @@ template <typename T> class Checked
 
     constexpr Checked() = default;
     Checked(int64_t v) : v_(check(v)) {} // NOLINT: implicit like the counters it replaces
+    // A narrower counter always fits.
+    template <typename U>
+    requires(sizeof(U) < sizeof(T)) constexpr Checked(Checked<U> v) : v_(v.value()) // NOLINT: implicit widening
+    {
+    }
 
     static T check(int64_t v)
     {

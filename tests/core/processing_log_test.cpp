@@ -179,27 +179,27 @@ TEST(ProcessingLog, SummaryCountsEveryCounter)
     LogFixture f;
     LogState& log = f.app().log;
     // Each counter its own bit, so a counter left out of a line or a total shows in the sums.
-    rt::Integer* created[] = {&log.gWbsCreated,
-                              &log.gWbsMilestonesCreated,
-                              &log.gNetworksCreated,
-                              &log.gActivitiesCreated,
-                              &log.gActivityMilestonesCreated,
-                              &log.gRelationsCreated,
-                              &log.gActivityElementsCreated,
-                              &log.gWbsHierarchieRows};
-    rt::Integer* updated[] = {&log.gWbsUpdated,
-                              &log.gWbsMilestonesUpdated,
-                              &log.gNetworksUpdated,
-                              &log.gActivitiesUpdated,
-                              &log.gActivityMilestonesUpdated,
-                              &log.gRelationsUpdated,
-                              &log.gActivityElementsUpdated};
+    rt::Long* created[] = {&log.gWbsCreated,
+                           &log.gWbsMilestonesCreated,
+                           &log.gNetworksCreated,
+                           &log.gActivitiesCreated,
+                           &log.gActivityMilestonesCreated,
+                           &log.gRelationsCreated,
+                           &log.gActivityElementsCreated,
+                           &log.gWbsHierarchieRows};
+    rt::Long* updated[] = {&log.gWbsUpdated,
+                           &log.gWbsMilestonesUpdated,
+                           &log.gNetworksUpdated,
+                           &log.gActivitiesUpdated,
+                           &log.gActivityMilestonesUpdated,
+                           &log.gRelationsUpdated,
+                           &log.gActivityElementsUpdated};
     int bit = 1;
-    for (rt::Integer* counter : created) {
+    for (rt::Long* counter : created) {
         *counter = bit;
         bit *= 2;
     }
-    for (rt::Integer* counter : updated) {
+    for (rt::Long* counter : updated) {
         *counter = bit;
         bit *= 2;
     }
@@ -219,14 +219,17 @@ TEST(ProcessingLog, SummaryObjectLinesAndRate)
         {1, 3, 2.0, {"00001 object  created", "00003 objects updated", "00004 objects transferred at 2.00"}, {}},
         // A run too short to measure transfers at rate 0.
         {2, 0, 0.0, {"00002 objects transferred at 0.00 objects/s", "completed successfully in 0.00 s"}, {}},
-        // A total that overflows 16 bits stays 0.
-        {32767 + 1, 1, 1.0, {"00001 objects transferred at 1.00"}, {"object  updated"}},
+        // Counts beyond 16 bits, as a large project gives, are printed whole.
+        {40000 + 1,
+         1,
+         1.0,
+         {"40001 objects created", "00001 object  updated", "40002 objects transferred at 40002.00"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.created);
         LogFixture f;
-        f.app().log.gWbsCreated = std::min(c.created, 32767);
-        f.app().log.gNetworksCreated = c.created - std::min(c.created, 32767);
+        f.app().log.gWbsCreated = c.created;
         f.app().log.gRelationsUpdated = c.updated;
         f.app().progress.gElapsed = c.elapsed;
         LogSummary(f.app());
