@@ -200,12 +200,17 @@ bool System::MayReadTables(const QString& client, const QString& user)
 
 void System::FailNextCall(const QString& name, const QString& exception)
 {
-    faults_.insert(name.toUpper(), Fault{exception, 0, {}});
+    faults_.insert(name.toUpper(), Fault{exception, 0, {}, {}});
 }
 
 void System::FailNextCallWithError(const QString& name, int number, const QString& text)
 {
-    faults_.insert(name.toUpper(), Fault{{}, number, text});
+    faults_.insert(name.toUpper(), Fault{{}, number, text, {}});
+}
+
+void System::RefuseNextCall(const QString& name, const QString& message)
+{
+    faults_.insert(name.toUpper(), Fault{{}, 0, {}, message});
 }
 
 std::optional<Fault> System::TakeFault(const QString& name)
