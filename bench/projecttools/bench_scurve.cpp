@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The S-curves of a plan of 50,000 tasks spread over three years (goal: under 0.2 s), beside the walks
-// over the plan that reading the task fields alone costs, and the ratio of the two. The time shown is
-// the computation's alone; the reads are timed after each run.
+// The S-curve of a plan of 50,000 tasks spread over three years (goal: under 0.2 s for what the user
+// waits for: the computation and the filling of the chart window), beside the computation alone and the
+// walks over the plan that reading the task fields alone costs. Prints PASS or FAIL against the goal.
+#include "bench/tables/bench_app.h"
+#include "core/app.h"
 #include "platform/msproject/application.h"
+#include "projecttools/fcurvas.h"
+#include "projecttools/scurve_builder.h"
 #include "projecttools/scurve_compute.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 
 namespace
 {
+
+constexpr int kTasks = 50000;
+constexpr double kGoalSeconds = 0.2;
 
 class CountingProgress final : public SCurveProgress
 {
@@ -22,16 +31,9 @@ class CountingProgress final : public SCurveProgress
     long pumps = 0;
 };
 
-msp::ApplicationSettings Settings()
-{
-    msp::ApplicationSettings s;
-    s.locale = rt::LocaleProfile::EnglishUS();
-    return s;
-}
-
 // Summary tasks of 50 level-2 tasks each; tasks of 5 to 64 days start anywhere in the first 1,030 days,
 // the baseline a few days earlier, the first third with progress.
-msp::Project& BuildPlan(msp::Application& app, int tasks)
+void BuildPlan(msp::Application& app, int tasks)
 {
     app.SetCalculation(false);
     msp::Project& p = app.FileNew();
@@ -53,12 +55,29 @@ msp::Project& BuildPlan(msp::Application& app, int tasks)
         if (i < tasks / 3)
             t.SetPercentComplete(i % 101);
     }
-    return p;
 }
 
+// The program with quiet ports, the plan open in its planning application and one chart window.
 struct Fixture {
-    msp::Application app{Settings()};
-    Fixture() { BuildPlan(app, 50000); }
+    QTemporaryDir folder;
+    bench::QuietPorts quiet;
+    winsvc::RecordingWinServices services;
+    App app{[this] {
+        AppParts parts{
+            .folder = rt::ProgramFolder(folder.path()), .ports = quiet.ports(), .services = services.Services()};
+        parts.locale = parts.msproject.locale = rt::LocaleProfile::EnglishUS();
+        return parts;
+    }()};
+    fcurvas& window = app.ui.Add<fcurvas>(app);
+
+    Fixture()
+    {
+        app.settings.OptEN = true;
+        app.settings.Project = QStringLiteral("P-100");
+        app.startup.gMSProject = app.msproject.CreateObject();
+        BuildPlan(*app.startup.gMSProject, kTasks);
+    }
+    msp::Application& plan() { return *app.startup.gMSProject; }
 };
 
 Fixture& Plan()
@@ -94,10 +113,15 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void BM_SCurve50000Tasks(benchmark::State& state)
-{
-    msp::Application& app = Plan().app;
+struct Figures {
+    double computation = 0, build = 0, reads = 0;
     int days = 0;
+    bool built = true;
+} figures;
+
+void BM_SCurveComputation(benchmark::State& state)
+{
+    msp::Application& app = Plan().plan();
     double whole = 0, reads = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -106,7 +130,7 @@ void BM_SCurve50000Tasks(benchmark::State& state)
         curve.Count();
         curve.Limits();
         curve.Curves();
-        days = curve.Data().DayCount;
+        figures.days = curve.Data().DayCount;
         benchmark::DoNotOptimize(curve.Data().Baseline.data());
         const double once = Seconds(t0);
         state.SetIterationTime(once);
@@ -115,13 +139,51 @@ void BM_SCurve50000Tasks(benchmark::State& state)
         benchmark::DoNotOptimize(ReadTaskFields(app));
         reads += Seconds(t0);
     }
-    whole /= double(state.iterations());
-    reads /= double(state.iterations());
-    state.counters["days"] = days;
-    state.counters["tasks"] = 50000;
-    state.counters["reads_ms"] = reads * 1000;
-    state.counters["ratio_to_reads"] = whole / reads;
+    figures.computation = whole / double(state.iterations());
+    figures.reads = reads / double(state.iterations());
+    state.counters["days"] = figures.days;
+    state.counters["tasks"] = kTasks;
+    state.counters["reads_ms"] = figures.reads * 1000;
+    state.counters["ratio_to_reads"] = figures.computation / figures.reads;
 }
-BENCHMARK(BM_SCurve50000Tasks)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SCurveComputation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the user waits for: the builder's run, the computation and the filling of the chart window.
+void BM_SCurveBuildAndFill(benchmark::State& state)
+{
+    Fixture& f = Plan();
+    double whole = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int built = BuildSCurve(f.app, f.window, QStringLiteral("ProjetoAtivo"));
+        const double once = Seconds(t0);
+        figures.built = figures.built && built == 1;
+        state.SetIterationTime(once);
+        whole += once;
+    }
+    figures.build = whole / double(state.iterations());
+    state.counters["rows"] = f.window.MSChart1.RowCount();
+}
+BENCHMARK(BM_SCurveBuildAndFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    // The chart window measures its texts with the fonts of a GUI application; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication gui(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (figures.build == 0)
+        return 0; // filtered out
+    // A build that failed would time as a fast one.
+    const bool pass = figures.built && figures.build < kGoalSeconds;
+    std::printf("S-curve of %d tasks over %d days: computation %.3f s, with the chart filled %.3f s (goal under "
+                "%.1f s): %s%s\n",
+                kTasks, figures.days, figures.computation, figures.build, kGoalSeconds, pass ? "PASS" : "FAIL",
+                figures.built ? "" : " (the build failed)");
+    return 0;
+}
