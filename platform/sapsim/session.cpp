@@ -50,6 +50,14 @@ void Session::Call(sapgui::CallFrame& frame)
     if (auto fault = system_->TakeFault(frame.name)) {
         if (fault->errorNumber != 0)
             rt::Raise(fault->errorNumber, fault->errorText);
+        if (!fault->returnMessage.isEmpty()) {
+            if (frame.tables.contains(QStringLiteral("EMESSAGETABLE")))
+                OutputTable(*system_, frame, QStringLiteral("EMessageTable"));
+            const sapgui::StructurePtr result = OutputStructure(*system_, frame, QStringLiteral("return"));
+            result->SetValue(QStringLiteral("TYPE"), QStringLiteral("E"));
+            result->SetValue(QStringLiteral("MESSAGE"), fault->returnMessage);
+            return;
+        }
         frame.exception = fault->exception;
         return;
     }

@@ -208,6 +208,11 @@ void System::FailNextCallWithError(const QString& name, int number, const QStrin
     faults_.insert(name.toUpper(), Fault{{}, number, text});
 }
 
+void System::RefuseNextCall(const QString& name, const QString& message)
+{
+    faults_.insert(name.toUpper(), Fault{{}, 0, {}, message});
+}
+
 std::optional<Fault> System::TakeFault(const QString& name)
 {
     auto it = faults_.find(name.toUpper());
