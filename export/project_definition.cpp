@@ -124,18 +124,27 @@ int CreateProjectFromData(App& app)
 {
     const Settings& s = app.settings;
     MaintainParameters& m = app.maintain;
-    // The definition must land where the export began, not wherever the new logon goes.
+    // The definition must land where the export began, not wherever the new logon goes: without the
+    // system and client of the export no logon could be judged, so nothing is created.
     QString system, client;
     if (app.sap.gBapi) {
         system = app.sap.gBapi->Connection().System;
         client = app.sap.gBapi->Connection().client;
+    }
+    if (system.isEmpty() || client.isEmpty()) {
+        app.ui.MsgBox(Text(app,
+                           QStringLiteral("The project definition is not created: the system and client of the "
+                                          "export are not known."),
+                           QStringLiteral("A definição do projeto não é criada: o sistema e o mandante da "
+                                          "exportação não são conhecidos.")));
+        return 0;
     }
     if (!app.sap.gConnected)
         mconectar_Click(app);
     if (!app.sap.gConnected)
         return 0;
     const sapgui::Connection& now = app.sap.gBapi->Connection();
-    if (!system.isEmpty() && (now.System != system || now.client != client)) {
+    if (now.System != system || now.client != client) {
         app.ui.MsgBox(
             Text(app,
                  QStringLiteral("The project definition is created only on the system and client of the export (") +

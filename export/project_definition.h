@@ -22,6 +22,7 @@ using ProjectDefinitionFill = std::function<void(App& app, sapgui::Structure& da
 int MaintainProjectDefinition(App& app, bool& found, const ProjectDefinitionFill& fill = FillProjectDefinition);
 // 1 when the call went through and the user chose to go on; 0 when SAP refused or the user said No.
 int CheckProjectResult(App& app, bool& found);
-// Creates the definition from data after a fresh logon to the same system and client; 1 when SAP
-// created it. Run-time errors reach the caller.
+// Creates the definition from data after a fresh logon to the system and client the BAPI control was
+// logged on to (without them known, nothing is created); 1 when SAP created it. Run-time errors reach
+// the caller.
 int CreateProjectFromData(App& app);

@@ -17,6 +17,7 @@
 namespace
 {
 
+// clang-format off
 const char* const kHeader[] = {
     "WBS",          "Name",           "Calendar", "Duration", "Start",  "OulineLevel", "BaselineStart", "BaselineFinish",
     "Text30",       "Work",           "Text22",   "Text1",    "Text2",  "Text3",       "Text4",         "Date1",
@@ -25,9 +26,11 @@ const char* const kHeader[] = {
     "Text15",       "Text19",         "Text20",   "Text26",   "Text12", "Text16",      "Text17",        "Text18",
     "Text23",       "Text24",         "Text25",   "Cost3",    "Text13", "Cost4",       "Text14",        "ActualCost",
     "BaselineCost", "ConstraintDate", "Resource Names"};
+// clang-format on
 constexpr int kColumns = 51;
 
 // Columns by their position in the header (from 1).
+// clang-format off
 enum Col {
     cWbs = 1, cName, cCalendar, cDuration, cStart, cLevel, cBaselineStart, cBaselineFinish, cText30, cWork, cText22,
     cText1, cText2, cText3, cText4, cDate1, cDate2, cNumber1, cNumber2, cFlag1, cFlag2, cText5, cText6, cText7, cText8,
@@ -35,6 +38,7 @@ enum Col {
     cText17, cText18, cText23, cText24, cText25, cCost3, cText13, cCost4, cText14, cActualCost, cBaselineCost,
     cConstraintDate, cResources
 };
+// clang-format on
 
 // The cells of one line kind's table as the file wants them. Field positions are looked up once per name.
 class Cells
@@ -75,7 +79,8 @@ class Cells
     }
     // A column the planning application reads as a date: the empty date is "NA" there.
     QString DateOrNa(int row, const char* field) const { return DateOrNA(Date(row, field)); }
-    QString Flag(int row, const char* field) const { return FlagToYesNo(app_.settings, Raw(row, field)); }
+    // The Yes/No words may be the user's own, typed in the options.
+    QString Flag(int row, const char* field) const { return Clean(FlagToYesNo(app_.settings, Raw(row, field))); }
 
     QString Clean(const QString& text) const
     {
@@ -176,8 +181,8 @@ void ActivityLine(App& app, QStringList& f, const Cells& c, int row, ImportTask&
     f[cWbs] = c.Text(row, "ACTIVITY");
     f[cName] = c.Text(row, "DESCRIPTION");
     f[cCalendar] = c.Text(row, "FACTORY_CALENDAR");
-    f[cDuration] = c.Clean(
-        ConvertDuration(rt::CStr(c.Value(row, "DURATION_NORMAL"), app.locale), c.Raw(row, "DURATION_NORMAL_UNIT"), app.locale));
+    f[cDuration] = c.Clean(ConvertDuration(rt::CStr(c.Value(row, "DURATION_NORMAL"), app.locale),
+                                           c.Raw(row, "DURATION_NORMAL_UNIT"), app.locale));
     f[cStart] = c.DateOrNa(row, "EARLY_START_DATE");
     f[cBaselineStart] = c.DateOrNa(row, "EARLY_START_DATE_FC");
     f[cBaselineFinish] = c.DateOrNa(row, "EARLY_FINISH_DATE_FC");
@@ -198,7 +203,8 @@ void ActivityLine(App& app, QStringList& f, const Cells& c, int row, ImportTask&
         constraint = c.Date(row, "CONSTRAINT_START_DATE");
     if (!c.Raw(row, "CONSTRAINT_TYPE_FINISH").isEmpty())
         constraint = c.Date(row, "CONSTRAINT_FINISH_DATE");
-    task.constraintType = ConstraintTypeToMSP(c.Raw(row, "CONSTRAINT_TYPE_START"), c.Raw(row, "CONSTRAINT_TYPE_FINISH"));
+    task.constraintType =
+        ConstraintTypeToMSP(c.Raw(row, "CONSTRAINT_TYPE_START"), c.Raw(row, "CONSTRAINT_TYPE_FINISH"));
     if (constraint.startsWith(QLatin1String("00"))) {
         constraint = QStringLiteral("NA");
         task.constraintType = 0;
@@ -207,7 +213,8 @@ void ActivityLine(App& app, QStringList& f, const Cells& c, int row, ImportTask&
     f[cResources] = task.resources;
     task.actualStart = c.DateOrNa(row, "Actual_Start_Date");
     task.actualFinish = DateOrNAIfSet(c.Date(row, "Actual_Finish_Date"), c.Raw(row, "Complete"));
-    task.percentComplete = CompletionPercent(c.Value(row, "Work_Actual"), c.Value(row, "Work_Forecast"), task.actualFinish);
+    task.percentComplete =
+        CompletionPercent(c.Value(row, "Work_Actual"), c.Value(row, "Work_Forecast"), task.actualFinish);
 }
 
 } // namespace
@@ -235,8 +242,8 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
         const QString number = rt::Format(i, QStringLiteral("00000 "));
         switch (line.kind) {
         case ImportLine::WbsElement:
-            SetStatusMessage(app, QStringLiteral("Creating ") + number + elements.Raw(line.row, "WBS_ELEMENT") + QLatin1Char(' ') +
-                                      elements.Raw(line.row, "DESCRIPTION"));
+            SetStatusMessage(app, QStringLiteral("Creating ") + number + elements.Raw(line.row, "WBS_ELEMENT") +
+                                      QLatin1Char(' ') + elements.Raw(line.row, "DESCRIPTION"));
             ElementLine(f, elements, line.row);
             break;
         case ImportLine::WbsMilestone:

@@ -70,8 +70,11 @@ QString Resources(App& app, int line, int row, const Column& network, const Colu
     const QString sep = ListSeparator(app);
     QString text;
     auto add = [&](const QString& workCenter, double capacities) {
-        SetStatusMessage(app, QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ') + workCenter);
-        text += text.isEmpty() ? QStringLiteral("\"") + workCenter : sep + workCenter;
+        SetStatusMessage(app,
+                         QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ') + workCenter);
+        // Inside the quotes a quote is doubled, as the import map reads it, so the list stays one field.
+        const QString name = QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        text += text.isEmpty() ? QStringLiteral("\"") + name : sep + name;
         text += QLatin1Char('[') + rt::CStr(capacities, app.locale) + QLatin1Char(']');
     };
     const Column workCenter(a, "WORK_CNTR"), capacities(a, "NUMBER_OF_CAPACITIES");
@@ -112,7 +115,8 @@ void PrePass(App& app, ImportRun& run, double share)
             run.gActCalendars[i] = calendar.Text(row);
             const QString d = ConvertDuration(rt::CStr(duration.Number(row), app.locale), unit.Text(row), app.locale);
             double hours = 0;
-            const bool days = !d.contains(QLatin1Char('H')) && !d.contains(QLatin1Char('M')) && !d.contains(QLatin1Char('W'));
+            const bool days =
+                !d.contains(QLatin1Char('H')) && !d.contains(QLatin1Char('M')) && !d.contains(QLatin1Char('W'));
             if (work.Number(row) != 0 && days && !d.startsWith(QLatin1Char('0')))
                 hours = work.Number(row) / rt::CDbl(d, app.locale);
             if (hours == 0)

@@ -147,11 +147,15 @@ const double* SCurveComputation::PercentRow(int span)
     return row.data();
 }
 
-// A span of no day would divide by zero and draw no curve at all.
-double SCurveComputation::Span(int i) const
+// A span of no day would divide by zero and draw no curve at all; a finish before its start has no
+// curve to spread the task along, and would reach outside the day range.
+int SCurveComputation::Span(int i, bool baseline) const
 {
     if (spanDays_[i] == 0)
         rt::Raise(rt::kDivisionByZero);
+    if (spanDays_[i] < 0)
+        rt::Raise(rt::kInvalidCall, baseline ? QStringLiteral("Baseline finish before its start")
+                                             : QStringLiteral("Finish before start"));
     return spanDays_[i];
 }
 
@@ -235,11 +239,11 @@ void SCurveComputation::BaselineDays()
     for (position_ = 1; position_ <= n; ++position_) {
         const int i = position_;
         if (startDay_[i] != 0) {
-            const int F = startDay_[i], G = finishDay_[i];
-            const double D = Span(i), W = pesoAbs_[i];
+            const int F = startDay_[i], G = finishDay_[i], D = Span(i, true);
+            const double W = pesoAbs_[i];
             if (F < 1 || G > N)
                 rt::Raise(rt::kSubscript);
-            const double* P = D > 0 ? PercentRow(int(D)) : nullptr;
+            const double* P = PercentRow(D);
             for (int d = F; d <= G; ++d)
                 data_.Baseline[d] += P[d - F + 1] * W;
             baselineTail_[G + 1] += 100 * W;
@@ -291,14 +295,12 @@ void SCurveComputation::ActualAndSchedule()
         const int i = position_;
         if (startDay_[i] != 0) {
             const int F = startDay_[i], G = finishDay_[i], E = percentDone_[i], I = progressDay_[i];
-            const double D = Span(i), W = pesoAbs_[i];
+            const int D = Span(i, false);
+            const double W = pesoAbs_[i];
             if (F < 1 || G > N)
                 rt::Raise(rt::kSubscript);
-            const double* percent = D > 0 ? PercentRow(int(D)) : nullptr;
-            const auto P = [&](int d) {
-                const int k = d - F + 1;
-                return percent && k >= 0 && k <= D ? percent[k] : SCurvePercent(k / D);
-            };
+            const double* percent = PercentRow(D);
+            const auto P = [&](int d) { return percent[d - F + 1]; };
             actualRow.assign(size_t(G - F + 2), 0.0);
             scheduleRow.assign(size_t(G - F + 2), 0.0);
             const auto at = [&](std::vector<double>& row, int d) -> double& { return row[size_t(d - F + 1)]; };

@@ -61,7 +61,7 @@ class SCurveComputation
     void Share(double share);
     void ReadLimits(const msp::Task& task, bool first);
     int16_t DayOf(int64_t date) const;
-    double Span(int i) const;
+    int Span(int i, bool baseline) const;
     const double* PercentRow(int span);
     void Weights();
     void BaselineDays();

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace tables
 {
@@ -92,22 +93,25 @@ QStringList PathComponents(const QString& path)
     return path.split(QRegularExpression(QStringLiteral("[/\\\\]")), Qt::SkipEmptyParts);
 }
 
+bool NamesProject(const QString& folder, const QString& project)
+{
+    const QStringList parts = PathComponents(folder);
+    return !parts.isEmpty() && parts.last() == project;
+}
+
 QString ProjectRoot(const QString& folder, const QString& project, bool* inside)
 {
     QString normal = folder;
     normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QStringList parts = normal.split(QLatin1Char('/'));
-    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
-        if (parts[i] == project) {
-            if (inside)
-                *inside = true;
-            const QString root = parts.mid(0, i).join(QLatin1Char('/'));
-            return root.isEmpty() && normal.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : root;
-        }
-    }
+    const bool isProject = NamesProject(normal, project);
     if (inside)
-        *inside = false;
-    return normal;
+        *inside = isProject;
+    if (!isProject)
+        return normal;
+    while (normal.endsWith(QLatin1Char('/')) && normal.size() > 1)
+        normal.chop(1);
+    const qsizetype cut = normal.lastIndexOf(QLatin1Char('/'));
+    return cut == 0 ? QStringLiteral("/") : normal.left(std::max<qsizetype>(cut, 0));
 }
 
 int16_t SaveProjectFolder(App& app)
@@ -126,7 +130,7 @@ int16_t SaveProjectFolder(App& app)
         dialog.SetFilter(QStringLiteral("Text (*.csv)|*.csv"));
         if (s.FolderTable.isEmpty())
             s.FolderTable = ProjectFolderPath(app.programFolder.path(), s.Project);
-        else if (PathComponents(s.FolderTable).value(PathComponents(s.FolderTable).size() - 1) != s.Project)
+        else if (!NamesProject(s.FolderTable, s.Project))
             s.FolderTable = ProjectFolderPath(s.FolderTable, s.Project);
         dialog.SetFileName(s.FolderTable);
         dialog.ShowSave();

@@ -25,8 +25,11 @@ int16_t SaveProjectFolder(App& app);
 
 // The folder components of a path ("\" and "/" both separate).
 QStringList PathComponents(const QString& path);
-// The root of the project folder that the user pointed into: the part of folder in front of its last
-// component named project; folder itself when no component is (the project folder is then made in it).
+// Whether the last component of folder is project's name (a name containing it, or an earlier folder of
+// that name, is not the project's folder).
+bool NamesProject(const QString& folder, const QString& project);
+// The root of the project folder that the user pointed into: folder's parent when folder is the project's
+// (inside), else folder itself, in which the project folder is then made.
 QString ProjectRoot(const QString& folder, const QString& project, bool* inside = nullptr);
 
 } // namespace tables

@@ -44,10 +44,11 @@ struct Records {
     QStringView Field(size_t r, int c) const { return fields[r * columns + size_t(c - 1)]; }
 };
 
-bool Blank(QStringView line)
+// Blanks alone, or bare separators: a spreadsheet saves its empty rows so.
+bool Blank(QStringView line, QChar sep)
 {
     for (QChar c : line)
-        if (c != QLatin1Char(' '))
+        if (c != QLatin1Char(' ') && c != sep)
             return false;
     return true;
 }
@@ -74,7 +75,7 @@ void ReadRecords(App& app, const QString& path, const FileFormat& format, Record
             ++end;
         start = end + 1;
         ++number;
-        if (Blank(line))
+        if (Blank(line, sep))
             continue;
         if (header) {
             header = false;

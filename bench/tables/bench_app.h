@@ -20,9 +20,13 @@ namespace bench
 
 class QuietMessageBox final : public ui::MessageBoxPort
 {
+  public:
+    QString last; // the text of the last box, for a benchmark to tell why a step failed
+
   protected:
     ui::MsgBoxResult Ask(const ui::MsgBoxPrompt& box) override
     {
+        last = box.prompt;
         if (box.Buttons() == ui::vbYesNo || box.Buttons() == ui::vbYesNoCancel)
             return ui::vbYes;
         return ui::vbOK;

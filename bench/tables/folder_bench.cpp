@@ -94,6 +94,7 @@ int main(int argc, char** argv)
 
     double write = 1e9, read = 1e9, copy = 1e9, synced = 1e9, writeCpu = 1e9, readCpu = 1e9;
     QByteArray sink;
+    bool readBack = false;
     for (int round = 0; round < kRounds; ++round) {
         s.FolderTable = root;
         s.Project = QStringLiteral("GEN-1");
@@ -103,8 +104,14 @@ int main(int argc, char** argv)
                             }));
         s.FolderTable = folder;
         readCpu = std::min(readCpu, ProcessorSeconds([&] {
-                               read = std::min(read, bench::Seconds([&] { tables::ReadProjectTables(app); }));
+                               read =
+                                   std::min(read, bench::Seconds([&] { readBack = tables::ReadProjectTables(app); }));
                            }));
+        // A failed reading stops early and would pass for a fast one.
+        if (!readBack) {
+            std::printf("the folder could not be read back: %s\n", qPrintable(b.quiet.msgbox.last));
+            return 1;
+        }
         copy = std::min(copy, bench::Seconds([&] { PlainCopy(folder, plain, sink, false); }));
         synced = std::min(synced, bench::Seconds([&] { PlainCopy(folder, plain, sink, true); }));
     }

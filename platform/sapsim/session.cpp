@@ -48,11 +48,14 @@ void Session::Call(sapgui::CallFrame& frame)
         rt::Raise(rt::kSapLoggedOff);
     system_->Record(frame, caller_.client, caller_.user);
     if (auto fault = system_->TakeFault(frame.name)) {
-        if (fault->errorNumber != 0)
+        if (fault->errorNumber != 0) {
+            // SAP's logged-off error leaves the session logged off.
+            if (fault->errorNumber == rt::kSapLoggedOff)
+                loggedOn_ = false;
             rt::Raise(fault->errorNumber, fault->errorText);
+        }
         if (!fault->returnMessage.isEmpty()) {
-            if (frame.tables.contains(QStringLiteral("EMESSAGETABLE")))
-                OutputTable(*system_, frame, QStringLiteral("EMessageTable"));
+            OutputTable(*system_, frame, QStringLiteral("EMessageTable"));
             const sapgui::StructurePtr result = OutputStructure(*system_, frame, QStringLiteral("return"));
             result->SetValue(QStringLiteral("TYPE"), QStringLiteral("E"));
             result->SetValue(QStringLiteral("MESSAGE"), fault->returnMessage);

@@ -200,12 +200,12 @@ bool System::MayReadTables(const QString& client, const QString& user)
 
 void System::FailNextCall(const QString& name, const QString& exception)
 {
-    faults_.insert(name.toUpper(), Fault{exception, 0, {}});
+    faults_.insert(name.toUpper(), Fault{exception, 0, {}, {}});
 }
 
 void System::FailNextCallWithError(const QString& name, int number, const QString& text)
 {
-    faults_.insert(name.toUpper(), Fault{{}, number, text});
+    faults_.insert(name.toUpper(), Fault{{}, number, text, {}});
 }
 
 void System::RefuseNextCall(const QString& name, const QString& message)

@@ -32,7 +32,7 @@ struct Fault {
     QString exception; // a function module's exception name
     int errorNumber = 0; // or a run-time error
     QString errorText;
-    QString returnMessage; // or a BAPI's refusal in its return structure alone, without message rows
+    QString returnMessage; // or an answer with this message and no message rows, nothing changed
 };
 
 class System {
@@ -59,7 +59,8 @@ public:
     // Fault injection: the next call of that function or "Object.Method" fails.
     void FailNextCall(const QString& name, const QString& exception);
     void FailNextCallWithError(const QString& name, int number, const QString& text);
-    // The next call of that BAPI changes nothing and answers with an error in "return" and no message rows.
+    // The next call of that "Object.Method" changes nothing and answers with an error message in its
+    // return structure and an empty message table, as a BAPI refuses a project another user is editing.
     void RefuseNextCall(const QString& name, const QString& message);
     std::optional<Fault> TakeFault(const QString& name);
     // Every session logged on now loses its connection.

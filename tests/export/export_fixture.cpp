@@ -4,6 +4,7 @@
 #include "core/processing_log.h"
 #include "core/sap_connection.h"
 #include "platform/msproject/project.h"
+#include "platform/sapsim/database.h"
 
 #include <QFile>
 
@@ -189,6 +190,18 @@ QStringList MethodRows(const sapsim::RecordedCall& call)
                             table->Value(r, QStringLiteral("REFNUMBER")).toString()}
                     .join(QLatin1Char('/'));
     return rows;
+}
+
+int QueryCount(coretest::TestApp& t, const QString& sql)
+{
+    sapsim::Statement s(t.sap->system->db().handle(), sql);
+    return s.Step() ? s.Int(0) : -1;
+}
+
+int ClientRows(coretest::TestApp& t, const char* table, const QString& client)
+{
+    return QueryCount(t,
+                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MANDT = '%2'").arg(QLatin1String(table), client));
 }
 
 QString ProcessingLog(App& app)

@@ -56,6 +56,10 @@ QStringList RowsText(const sapgui::TablePtr& table);
 QStringList FieldRows(const sapgui::TablePtr& table, const QStringList& fields);
 // The method rows of a call as "OBJECTTYPE/METHOD/OBJECTKEY/REFNUMBER".
 QStringList MethodRows(const sapsim::RecordedCall& call);
+// The first column of the first row a query of the simulated SAP database gives (-1 for none), and the
+// rows of one table in a client.
+int QueryCount(coretest::TestApp& t, const QString& sql);
+int ClientRows(coretest::TestApp& t, const char* table, const QString& client);
 // The processing log as the program wrote it.
 QString ProcessingLog(App& app);
 QDateTime At(int y, int m, int d, int h = 8, int min = 0);

@@ -6,9 +6,8 @@
 #include "import/import_lines.h"
 #include "import/project_csv.h"
 #include "import/task_table.h"
-#include "tests/import/import_fixture.h"
-
 #include "platform/runtime/ansi_file.h"
+#include "tests/import/import_fixture.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -42,6 +41,27 @@ QStringList Levels(const ImportRun& run)
     return levels;
 }
 
+// The fields of a line as the import map splits them: ";" between fields, the double quote as text delimiter
+// (doubled inside a quoted text for the character itself).
+QStringList MapFields(const QString& line)
+{
+    const QChar quote = QLatin1Char('"');
+    QStringList fields(1);
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == quote && i + 1 < line.size() && line[i + 1] == quote)
+            fields.last() += line[++i];
+        else if (c == quote)
+            quoted = !quoted;
+        else if (c == QLatin1Char(';') && !quoted)
+            fields << QString();
+        else
+            fields.last() += c;
+    }
+    return fields;
+}
+
 } // namespace
 
 TEST(ImportFile, GoldenFileOfTheFixtureProject)
@@ -50,7 +70,8 @@ TEST(ImportFile, GoldenFileOfTheFixtureProject)
     FixtureProject fixture(a.t);
     const ImportRun run = Written(a.t.app);
     EXPECT_EQ(Levels(run), QStringList({"1", "2", "2", "3", "3", "3", "2", "2", "2", "3", "4"}));
-    EXPECT_TRUE(testsupport::MatchesGolden(testsupport::ReadBytes(ImportFilePath(a.t.app)), QStringLiteral("import/golden/Project.csv")));
+    EXPECT_TRUE(testsupport::MatchesGolden(testsupport::ReadBytes(ImportFilePath(a.t.app)),
+                                           QStringLiteral("import/golden/Project.csv")));
 }
 
 TEST(ImportFile, EveryLineHas51FieldsAndTheHeaderNamesThem)
@@ -69,7 +90,66 @@ TEST(ImportFile, EveryLineHas51FieldsAndTheHeaderNamesThem)
         EXPECT_EQ(unquoted.count(QLatin1Char(';')), 50) << line.toStdString();
     }
     // A WBS milestone: number, name, empty calendar, "0", basic date, level, the date text twice, then nothing.
-    EXPECT_EQ(lines[2], QStringLiteral("000000000001;Kick-off;;0;1/5/2026; 2 ;1/7/2026;1/7/2026") + QString(43, QLatin1Char(';')));
+    EXPECT_EQ(lines[2], QStringLiteral("000000000001;Kick-off;;0;1/5/2026; 2 ;1/7/2026;1/7/2026") +
+                            QString(43, QLatin1Char(';')));
+}
+
+// Custom Yes/No words are typed in the options: they are cleaned like every other text column.
+TEST(ImportFile, CustomFlagWordsCannotShiftTheColumns)
+{
+    const struct {
+        const char* yes;
+        const char* no;
+        const char* yesInFile;
+        const char* noInFile;
+    } cases[] = {
+        {"Sim;", "Não", "Sim-", "Não"},
+        {"J\"a", "N\"o", "J ina", "N ino"},
+        {"Oui,oui", "Non", "Oui-oui", "Non"},
+        {"S", ";", "S", "-"},
+    };
+    for (const auto& c : cases) {
+        ImportApp a;
+        FixtureProject fixture(a.t);
+        a.t->settings.OptCT = true;
+        a.t->settings.flagYes = QString::fromUtf8(c.yes);
+        a.t->settings.flagNo = QString::fromUtf8(c.no);
+        Written(a.t.app);
+        const QStringList lines = rt::ReadAnsiLines(ImportFilePath(a.t.app));
+        ASSERT_EQ(lines.size(), 12);
+        for (const QString& line : lines)
+            EXPECT_EQ(MapFields(line).size(), 51) << c.yes << " " << line.toStdString();
+        const QStringList root = MapFields(lines[1]), activity = MapFields(lines[4]);
+        ASSERT_EQ(root.size(), 51);
+        ASSERT_EQ(activity.size(), 51);
+        EXPECT_EQ(root[19], QString::fromUtf8(c.noInFile)) << "Flag1 of the root element, for " << c.no;
+        EXPECT_EQ(root[27], QString::fromUtf8(c.yesInFile)) << "Flag4 of the root element, for " << c.yes;
+        EXPECT_EQ(activity[20], QString::fromUtf8(c.yesInFile)) << "Flag2 of an activity, for " << c.yes;
+    }
+}
+
+// The resource list is the one quoted field: its separators, and whatever a work center holds, stay inside it.
+TEST(ImportFile, ResourceNamesStayOneField)
+{
+    const struct {
+        const char* workCenter;
+        const char* field;
+    } cases[] = {
+        {"CR;ANE", "CR;ANE[2],WELD[1]"},
+        {"CR,ANE", "CR,ANE[2],WELD[1]"},
+        {"6\"PIPE", "6\"PIPE[2],WELD[1]"},
+        {"A\";B", "A\";B[2],WELD[1]"},
+    };
+    for (const auto& c : cases) {
+        ImportApp a;
+        FixtureProject fixture(a.t);
+        a.t->tables.gEActivityTable->SetValue(1, QStringLiteral("WORK_CNTR"), QString::fromUtf8(c.workCenter));
+        Written(a.t.app);
+        const QStringList fields = MapFields(rt::ReadAnsiLines(ImportFilePath(a.t.app))[4]);
+        ASSERT_EQ(fields.size(), 51) << c.workCenter;
+        EXPECT_EQ(fields[1], QStringLiteral("Crane- lift")) << c.workCenter;
+        EXPECT_EQ(fields[50], QString::fromUtf8(c.field)) << c.workCenter;
+    }
 }
 
 TEST(ImportFile, OnlyActivitiesAtLevelOneWithoutTheWbs)
@@ -123,8 +203,8 @@ TEST(TaskTable, HoursOfAnActivityAreCappedAndDefaulted)
         const char* duration;
         const char* unit;
         double hours;
-    } cases[] = {{"40", "5", "DAY", 8}, {"300", "5", "DAY", 24}, {"16", "2", "H", 8}, {"0", "5", "DAY", 8},
-                 {"10", "0.5", "DAY", 8}, {"60", "1", "WK", 8}, {"7.5", "1", "DAY", 7.5}};
+    } cases[] = {{"40", "5", "DAY", 8},   {"300", "5", "DAY", 24}, {"16", "2", "H", 8},     {"0", "5", "DAY", 8},
+                 {"10", "0.5", "DAY", 8}, {"60", "1", "WK", 8},    {"7.5", "1", "DAY", 7.5}};
     for (const auto& c : cases) {
         ImportApp a;
         FixtureProject fixture(a.t);

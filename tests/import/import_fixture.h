@@ -2,9 +2,10 @@
 #pragma once
 // A small project held in memory, made row by row in the layouts of the simulated system, that takes every
 // path of the import file: every line kind, three outline levels, an element listed before its parent,
-// texts holding the list separator, ";" and a double quote, resources from an activity and its element,
-// durations in days, hours and months, constraints, relations of each kind with lags in days and months
-// and a percent, a successor outside the project, and progress.
+// texts holding the list separator, ";", a double quote and letters of the code page beyond ASCII,
+// resources from an activity and its element, durations in days, hours and months, constraints,
+// relations of each kind with lags in days and months and a percent, a successor outside the project,
+// and progress.
 
 #include "core/testing/app_fixture.h"
 

@@ -230,6 +230,39 @@ TEST(ReadProject, DemoProjectFillsEveryMemoryTable)
               QStringLiteral("0010000001000010"));
 }
 
+// The network list follows the runs of networks in SAP's activity order, compared exactly; empty networks at
+// the start list nothing. SAP reads a network listed twice once.
+TEST(ReadProject, NetworkListHasOneRowPerRunOfANetwork)
+{
+    TestApp t(coretest::WithSapSystem());
+    ASSERT_TRUE(t.LogOn());
+    t->settings.Project = QStringLiteral("VK-1000");
+    ASSERT_EQ(ReadProjectDefinition(t.app), 1);
+    const QString a = QStringLiteral("VK1000-MONT"), b = QStringLiteral("000004000001");
+    const struct {
+        QStringList activities;
+        QStringList listed;
+    } cases[] = {
+        {{a, a, b, b, a}, {a, b, a}},
+        {{"", "", a, a}, {a}},
+        {{a, a.toLower(), a}, {a, a.toLower(), a}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        t->maintain.gINetworkList->Clear();
+        const sapgui::TablePtr activities = t->sap.gBapi->DimAsTable(t->maintain.gWbsObject, QStringLiteral("Getinfo"),
+                                                                     QStringLiteral("EActivityTable"));
+        for (const QString& network : c.activities)
+            activities->SetValue(activities->AppendRow(), QStringLiteral("NETWORK"), network);
+        EXPECT_EQ(ListActivityNetworks(t.app, activities), c.listed.size()) << c.activities.join(u',').toStdString();
+        EXPECT_EQ(coretest::TableColumn(t->maintain.gINetworkList, QStringLiteral("NETWORK")), c.listed);
+    }
+    t->maintain.gINetworkList->Clear();
+    for (const QString& network : {a, b, a})
+        t->maintain.gINetworkList->SetValue(t->maintain.gINetworkList->AppendRow(), QStringLiteral("NETWORK"), network);
+    EXPECT_EQ(ReadComponents(t.app), 4) << "the four components of the construction network, once";
+}
+
 // The parameter names reach SAP exactly as the readers spell them, INetworklist with its small l.
 TEST(ReadProject, ReadersPassTheirParametersByTheirExactNames)
 {

@@ -12,6 +12,7 @@
 #include "projecttools/scurve_data.h"
 #include "tests/projecttools/scurve_fixture.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -332,6 +333,89 @@ TEST(SCurveWindow, FailureReports)
         EXPECT_EQ(t->curves.gCurvasCount, 0);
         EXPECT_EQ(t->fvek().ActiveForm(), nullptr) << "no window shown";
     }
+}
+
+// Dates out of order, as a plan file made elsewhere or a baseline typed by hand may hold them: the build
+// names the task and draws nothing, and the reason stays in the status bar.
+TEST(SCurveWindow, DatesOutOfOrderAreReportedOnTheirTask)
+{
+    const struct {
+        const char* why;
+        Row second;
+        const char* written; // the second task's finish as the file holds it (none: as saved)
+        const char* message;
+    } cases[] = {
+        {"baseline finish days before the plan starts",
+         {.start = 5, .finish = 8, .baseStart = 5, .baseFinish = -3},
+         nullptr,
+         "Erro: Baseline finish before its start on Task nº 2"},
+        {"baseline finish before its start",
+         {.start = 5, .finish = 8, .baseStart = 5, .baseFinish = 2},
+         nullptr,
+         "Erro: Baseline finish before its start on Task nº 2"},
+        {"finish before start",
+         {.start = 5, .finish = 8},
+         "2026-01-06T17:00:00",
+         "Erro: Finish before start on Task nº 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestApp t;
+        Started(t);
+        msp::Application& state = t->msproject.State();
+        MakePlan(state, {{.start = 1, .finish = 10}, c.second});
+        const QString path = t.folder.File(QStringLiteral("Ponte.xml"));
+        state.FileSaveAs(path);
+        state.FileClose();
+        if (c.written) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(file.readAll());
+            file.close();
+            const QString saved = QStringLiteral("<Finish>2026-01-12T17:00:00</Finish>");
+            ASSERT_EQ(text.count(saved), 2) << "the task's finish and its baseline finish";
+            text.replace(text.indexOf(saved), saved.size(),
+                         QStringLiteral("<Finish>") + c.written + QStringLiteral("</Finish>"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text.toUtf8());
+        }
+
+        t.script.dialogs.Choose(path);
+        t.script.msgbox.Answer(ui::vbOK);
+        ASSERT_TRUE(t->fvek().msimples.UserClick());
+        ASSERT_EQ(t.script.msgbox.prompts().size(), 1);
+        EXPECT_EQ(t.script.msgbox.prompts().last().prompt, QString::fromUtf8(c.message));
+        EXPECT_EQ(t.script.msgbox.prompts().last().Icon(), ui::vbExclamation);
+        EXPECT_TRUE(Status(t).startsWith(QStringLiteral("Curva 'S' não concluída. Tempo transcorrido: ")))
+            << Status(t).toStdString();
+        EXPECT_EQ(t->curves.gCurvasCount, 0);
+        EXPECT_EQ(t->fvek().ActiveForm(), nullptr) << "no window shown";
+    }
+}
+
+// The plan closed in the planning application while its curve is worked out: the chart cannot be named
+// after it, the build fails after its window loaded, and the window it unloads was the only one.
+TEST(SCurveWindow, AFailureAfterTheWindowLoadedLeavesItsReasonInTheStatusBar)
+{
+    TestApp t;
+    fvek& f = Started(t);
+    msp::Application& state = t->msproject.State();
+    MakePlan(state, Span(600));
+    t.script.pump.OnDoEvents([&] {
+        if (Status(t) == QStringLiteral("Gerando Curva 'S'...") && state.ProjectsCount() > 0)
+            state.FileClose();
+    });
+    t.script.msgbox.Answer(ui::vbOK);
+    ASSERT_TRUE(f.mprojetoativo.UserClick());
+    ASSERT_EQ(state.ProjectsCount(), 0) << "the plan closed while the curve was worked out";
+    EXPECT_EQ(t.script.msgbox.texts(),
+              QStringList({"Error: Project without activities or duration zero or active selection with only "
+                           "summary task"}));
+    EXPECT_TRUE(Status(t).startsWith(QStringLiteral("Curva 'S' não concluída. Tempo transcorrido: ")))
+        << Status(t).toStdString();
+    EXPECT_FALSE(t->curves.gCurvasWindows[1]->Loaded());
+    EXPECT_EQ(t->curves.gCurvasCount, 0);
+    EXPECT_FALSE(f.mfecharcurvas.Enabled());
 }
 
 TEST(SCurveWindow, PlanChosenInTheOpenDialog)

@@ -8,11 +8,17 @@
 #include "import/fexpimp.h"
 #include "import/fimportnet.h"
 #include "platform/runtime/ansi_file.h"
+#include "platform/sapsim/tool/sapsim_commands.h"
 #include "tables/project_memory.h"
 #include "tests/tables/tables_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
 
 namespace tablestest
 {
@@ -23,6 +29,48 @@ using tables::FolderFile;
 
 const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("localhost"),
                                QStringLiteral("01"), QStringLiteral("QAS.sqlite")};
+
+// The changes a planner makes in the folder, sent back by the export, and what SAP's Getinfo shows of
+// them: column of the file -> field of the reading.
+struct Edit {
+    FolderFile file;
+    int row;
+    const char* column;
+    const char* value;
+    const char* changed; // "Activity 1 DURATION_NORMAL"
+    const char* stored;  // the field's internal text afterwards
+};
+
+// The fields that moved between two readings, less the edits (each checked for its new value) and the free
+// texts the folder gives back cleaned (the separator as "-", in a file's cleaned column a double quote as
+// " in"; the demo project has both): what else moved, as "field: before -> after".
+QStringList MovedBesides(const QStringList& moved, const QList<Edit>& edits)
+{
+    QStringList other;
+    for (const QString& change : moved) {
+        const QString name = change.section(QStringLiteral(": "), 0, 0);
+        const QString values = change.section(QStringLiteral(": "), 1);
+        QString was = values.section(QStringLiteral(" -> "), 0, 0);
+        const QString is = values.section(QStringLiteral(" -> "), 1);
+        const auto edit =
+            std::find_if(edits.begin(), edits.end(), [&](const Edit& e) { return name == QLatin1String(e.changed); });
+        if (edit != edits.end()) {
+            EXPECT_EQ(is, QString::fromUtf8(edit->stored)) << edit->changed;
+            continue;
+        }
+        was.replace(QLatin1Char(';'), QLatin1Char('-'));
+        if (is != was && is != QString(was).replace(QLatin1Char('"'), QStringLiteral(" in")))
+            other << change;
+    }
+    for (const Edit& e : edits)
+        EXPECT_EQ(std::count_if(moved.begin(), moved.end(),
+                                [&](const QString& c) {
+                                    return c.startsWith(QString::fromLatin1(e.changed) + QStringLiteral(": "));
+                                }),
+                  1)
+            << e.changed << " did not move";
+    return other;
+}
 
 class Commands : public ::testing::Test
 {
@@ -37,6 +85,40 @@ class Commands : public ::testing::Test
     }
     QString Status() { return f.app().fvek().StatusBar1.Panels(1).Text(); }
     fvek& Menu() { return f.app().fvek(); }
+    // Network > table import of the first network of the list into a folder in the root.
+    void ImportFirstNetwork()
+    {
+        f.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& d) {
+            d.CUpdate.UserClick();
+            EXPECT_TRUE(d.List1.UserClick(0));
+            d.cok.UserClick();
+        });
+        f.t.script.dialogs.Choose(f.root + QStringLiteral("/any.csv"));
+        ASSERT_TRUE(Menu().mimportarnetworktable.UserClick());
+    }
+    // Makes the edits in folder and sends it with exportFolder: SAP holds exactly the edits afterwards
+    // (before: its reading beforehand). Sent again unchanged, nothing is created and nothing moves.
+    void SendTwice(const QString& folder, const QList<Edit>& edits, const QMap<QString, QString>& before,
+                   const std::function<void()>& exportFolder)
+    {
+        for (const Edit& e : edits)
+            TablesFixture::SetField(folder, e.file, e.row, QString::fromLatin1(e.column), QString::fromUtf8(e.value));
+        f.TickAllTables();
+        exportFolder();
+        EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
+            << Status().toStdString();
+        EXPECT_EQ(f.Created(), 0);
+        const auto after = f.GetinfoFields(QStringLiteral("VK-1000"));
+        EXPECT_EQ(MovedBesides(TablesFixture::Changed(before, after), edits), QStringList());
+
+        exportFolder();
+        EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
+            << Status().toStdString();
+        EXPECT_EQ(f.Created(), 0);
+        EXPECT_GT(f.app().log.gActivitiesUpdated, 0);
+        EXPECT_GT(f.app().log.gRelationsUpdated, 0);
+        EXPECT_EQ(TablesFixture::Changed(after, f.GetinfoFields(QStringLiteral("VK-1000"))), QStringList());
+    }
 
     TablesFixture f;
 };
@@ -70,6 +152,82 @@ TEST_F(Commands, TablesImportWritesTheFolderTheUserChoseAndLogsItsRows)
     ASSERT_TRUE(Menu().mimportartabelas.UserClick());
     EXPECT_EQ(app.settings.FolderTable, f.root);
     EXPECT_EQ(TablesFixture::FolderBytes(f.root + QStringLiteral("/VK-1000")), files);
+}
+
+// The project folder is the folder the user pointed into when it bears the project's name, else one made
+// in it: a name merely containing the project's, or an earlier folder of that name, is not the project's.
+TEST_F(Commands, TablesImportFindsTheProjectFolderByItsWholeLastName)
+{
+    struct Case {
+        const char* picked; // under the case's own root
+        const char* root;   // FolderTable afterwards
+    };
+    const Case cases[] = {
+        {"any.csv", ""},
+        {"VK-1000/WbsElement.csv", ""},
+        {"VK-1000-old/any.csv", "VK-1000-old"},
+        {"old-VK-1000/any.csv", "old-VK-1000"},
+        {"VK-1000/csv/any.csv", "VK-1000/csv"},
+        {"VK-1000/VK-1000/any.csv", "VK-1000"},
+    };
+    App& app = f.app();
+    const QString working = QDir::currentPath();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picked);
+        const QString base = f.root + QStringLiteral("/case%1").arg(++n);
+        const QString picked = base + QLatin1Char('/') + QString::fromLatin1(c.picked);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(picked).path()));
+        ChooseProject(QStringLiteral("VK-1000"));
+        f.t.script.dialogs.Choose(picked);
+        ASSERT_TRUE(Menu().mimportartabelas.UserClick());
+        const QString root = *c.root ? base + QLatin1Char('/') + QString::fromLatin1(c.root) : base;
+        EXPECT_EQ(app.settings.FolderTable, root);
+        EXPECT_EQ(TablesFixture::FolderBytes(root + QStringLiteral("/VK-1000")).size(), 11);
+        // No table landed anywhere else under the case's root.
+        QStringList written;
+        QDirIterator it(base, {QStringLiteral("*.csv")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (QFileInfo(it.next()).path() != root + QStringLiteral("/VK-1000"))
+                written << it.filePath();
+        EXPECT_EQ(written, QStringList()) << written.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(QDir::currentPath(), working);
+    }
+    // The next proposal is the last root with the project's name added.
+    const QString last = app.settings.FolderTable;
+    ChooseProject(QStringLiteral("VK-2000"));
+    f.t.script.dialogs.Cancel();
+    ASSERT_TRUE(Menu().mimportartabelas.UserClick());
+    EXPECT_EQ(f.t.script.dialogs.requests().last().state.FileName, last + QStringLiteral("/VK-2000"));
+}
+
+// Every file and folder under path, for telling that nothing was made.
+QStringList Listing(const QString& path)
+{
+    QStringList names;
+    QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    return names;
+}
+
+// A typed project key names a folder only when it is one safe path component: anything else is refused
+// before the save dialog, and nothing is made, inside the root or beside it.
+TEST_F(Commands, TablesImportRefusesATypedProjectThatCannotNameAFolder)
+{
+    for (const char* typed : {"../x", "a/b", "a\\b", ".", ".."}) {
+        SCOPED_TRACE(typed);
+        const QStringList before = Listing(f.t.folder.path());
+        const qsizetype dialogs = f.t.script.dialogs.requests().size();
+        ChooseProject(QString::fromLatin1(typed));
+        f.t.script.msgbox.Answer(ui::vbOK);
+        ASSERT_TRUE(Menu().mimportartabelas.UserClick());
+        EXPECT_EQ(f.t.script.msgbox.texts().last(), QStringLiteral("\"") + QString::fromLatin1(typed).toUpper() +
+                                                        QStringLiteral("\" cannot name a project folder."));
+        EXPECT_EQ(f.t.script.dialogs.requests().size(), dialogs);
+        EXPECT_EQ(Listing(f.t.folder.path()), before);
+    }
 }
 
 // The counts of the summary only inform: a project of more than 32,767 objects is read, not stopped by
@@ -122,6 +280,91 @@ TEST_F(Commands, TablesExportSendsTheFolderAndAReadErrorSendsNothing)
         EXPECT_FALSE(f.system().calls()[c].name.endsWith(QLatin1String(".Maintain")));
 }
 
+TEST_F(Commands, AFolderChangedInASpreadsheetGoesBackWithExactlyItsChanges)
+{
+    App& app = f.app();
+    const auto before = f.GetinfoFields(QStringLiteral("VK-1000"));
+    ChooseProject(QStringLiteral("VK-1000"));
+    f.t.script.dialogs.Choose(f.root + QStringLiteral("/any.csv"));
+    ASSERT_TRUE(Menu().mimportartabelas.UserClick());
+    const QString folder = f.root + QStringLiteral("/VK-1000");
+    const QList<Edit> edits = {
+        {FolderFile::WbsElement, 2, "Description", "Engenharia básica", "WbsElement 2 DESCRIPTION",
+         "Engenharia básica"},
+        {FolderFile::Activity, 2, "Constraint_Start_Date", "20260112", "Activity 2 CONSTRAINT_START_DATE", "20260112"},
+        {FolderFile::Activity, 1, "Duration_Normal", " 12 ", "Activity 1 DURATION_NORMAL", "12.0"},
+        {FolderFile::Relation, 1, "Duration_Relation", " 6 ", "Relation 1 DURATION_RELATION", "6.0"},
+    };
+    SendTwice(folder, edits, before, [&] {
+        f.t.script.dialogs.Choose(folder + QStringLiteral("/WbsElement.csv"));
+        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
+        f.t.script.msgbox.Answer(ui::vbYes); // the project definition went through: continue
+        ASSERT_TRUE(Menu().mexportartabelas.UserClick());
+    });
+    EXPECT_GT(app.log.gWbsUpdated, 0);
+}
+
+TEST_F(Commands, ANetworkFolderChangedInASpreadsheetGoesBackWithExactlyItsChanges)
+{
+    App& app = f.app();
+    const auto before = f.GetinfoFields(QStringLiteral("VK-1000"));
+    ImportFirstNetwork();
+    const QString folder = f.root + QLatin1Char('/') + app.settings.Project;
+    ASSERT_EQ(app.settings.Project, QStringLiteral("001000000100Net"));
+    // The network's rows come after those of the project's first network in a reading of the project.
+    const QList<Edit> edits = {
+        {FolderFile::Activity, 1, "Description", "Testes revistos", "Activity 16 DESCRIPTION", "Testes revistos"},
+        {FolderFile::Activity, 2, "Constraint_Finish_Date", "20260620", "Activity 17 CONSTRAINT_FINISH_DATE",
+         "20260620"},
+        {FolderFile::Activity, 3, "Duration_Normal", " 9 ", "Activity 18 DURATION_NORMAL", "9.0"},
+        {FolderFile::Relation, 1, "Duration_Relation", " 2 ", "Relation 19 DURATION_RELATION", "2.0"},
+    };
+    SendTwice(folder, edits, before, [&] {
+        f.t.script.dialogs.Choose(folder + QStringLiteral("/Activity.csv"));
+        f.t.script.display.OnModal<fexportnet>(QStringLiteral("fexportnet"), [](fexportnet& d) { d.cok.UserClick(); });
+        ASSERT_TRUE(Menu().mexportarnetworktable.UserClick());
+    });
+    EXPECT_GT(app.log.gNetworksUpdated, 0);
+}
+
+// The folder's project, by its name or as typed in the dialog, must be the project its tables hold.
+TEST_F(Commands, TablesExportOfAFolderWhoseProjectIsNotItsDataSendsNothing)
+{
+    f.ReadFromSap(QStringLiteral("VK-1000"));
+    const QString written = f.WriteFolder(f.root);
+    const QString renamed = f.root + QStringLiteral("/VK-2000");
+    f.TickAllTables();
+    const struct {
+        const char* name;
+        QString folder;
+        const char* typed; // empty: the dialog's proposal, the folder's name
+    } cases[] = {{"renamed folder", renamed, ""}, {"another project typed", written, "VK-2000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folder == renamed)
+            ASSERT_TRUE(QDir().rename(written, renamed));
+        else
+            ASSERT_TRUE(QDir().rename(renamed, written));
+        const qsizetype calls = f.system().calls().size();
+        f.t.script.dialogs.Choose(c.folder + QStringLiteral("/Activity.csv"));
+        const QString typed = QString::fromLatin1(c.typed);
+        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [typed](fexpimp& d) {
+            if (!typed.isEmpty())
+                d.cbprojeto.SetText(typed);
+            d.cok.UserClick();
+        });
+        f.t.script.msgbox.Answer(ui::vbOK);
+        ASSERT_TRUE(Menu().mexportartabelas.UserClick());
+        EXPECT_EQ(f.t.script.msgbox.texts().last(),
+                  QStringLiteral("The folder is project VK-2000, but its tables hold project VK-1000. Nothing was "
+                                 "exported."));
+        EXPECT_EQ(Status(), QStringLiteral("Exportation canceled!"));
+        for (qsizetype n = calls; n < f.system().calls().size(); ++n)
+            EXPECT_FALSE(f.system().calls()[n].name.endsWith(QLatin1String(".Maintain")))
+                << f.system().calls()[n].name.toStdString();
+    }
+}
+
 TEST_F(Commands, TransferCarriesTheProjectToAnEmptyClientOfAnotherSystem)
 {
     App& app = f.app();
@@ -145,16 +388,59 @@ TEST_F(Commands, TransferCarriesTheProjectToAnEmptyClientOfAnotherSystem)
     EXPECT_FALSE(QDir(f.root + QStringLiteral("/VK-1000")).exists());
 }
 
+// The second system as a planner makes it, with the sapsim tool: the logon list offers it after the demo
+// system, which stays as it was, and the Transfer command carries the project there.
+TEST_F(Commands, TheToolsSecondSystemIsOfferedAndTakesATransfer)
+{
+    App& app = f.app();
+    const sapsim::SeedSettings& demo = f.t.sap->demo;
+    const sapgui::SystemList before = f.t.sap->host.Systems();
+    // The tool works in the desktop's folders; here they are the simulated world's of this test.
+    const sapsim::SapPaths& paths = f.t.sap->host.paths();
+    testsupport::TempFolder desktop;
+    ASSERT_TRUE(QDir().mkpath(desktop.File(QStringLiteral("config"))));
+    ASSERT_TRUE(QDir().mkpath(desktop.File(QStringLiteral("data"))));
+    ASSERT_TRUE(QFile::link(paths.configFolder, desktop.File(QStringLiteral("config/sapgui"))));
+    ASSERT_TRUE(QFile::link(paths.dataFolder, desktop.File(QStringLiteral("data/sapsim"))));
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME"), data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", desktop.File(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", desktop.File(QStringLiteral("data")).toLocal8Bit());
+    QString in = demo.password + QLatin1Char('\n'), out, err;
+    QTextStream inStream(&in), outStream(&out), errStream(&err);
+    const int exit = sapsim::tool::Run({QStringLiteral("add-system"), QStringLiteral("QAS"),
+                                        QStringLiteral("QAS - Quality"), QStringLiteral("200"), demo.user},
+                                       inStream, outStream, errStream);
+    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_DATA_HOME", data);
+    ASSERT_EQ(exit, 0) << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("system QAS offered as \"QAS - Quality\"\n"));
+
+    const sapgui::SystemList offered = f.t.sap->host.Systems();
+    ASSERT_EQ(offered.entries.size(), before.entries.size() + 1);
+    EXPECT_EQ(offered.entries.first().systemId, before.entries.first().systemId);
+    EXPECT_EQ(offered.entries.first().database, before.entries.first().database);
+    ASSERT_TRUE(offered.Find(QStringLiteral("QAS")).has_value());
+    EXPECT_EQ(offered.Find(QStringLiteral("QAS"))->description, QStringLiteral("QAS - Quality"));
+
+    ChooseProject(QStringLiteral("VK-1000"));
+    f.t.script.msgbox.Answer(ui::vbOK); // the notice
+    f.t.QueueLogon([](sapgui::LogonData& d) {
+        d.system = QStringLiteral("QAS - Quality");
+        d.systemId = QStringLiteral("QAS");
+        d.client = QStringLiteral("200");
+    });
+    f.t.script.msgbox.Answer(ui::vbYes); // the project definition was created: continue
+    ASSERT_TRUE(Menu().mtransferir.UserClick());
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
+        << Status().toStdString();
+    EXPECT_EQ(app.sap.gBapi->Connection().System, QStringLiteral("QAS"));
+    EXPECT_GT(app.log.gActivitiesCreated, 0);
+}
+
 TEST_F(Commands, NetworkRoadReadsChosenNetworksIntoAFolderAndSendsItsChangesBack)
 {
     App& app = f.app();
-    f.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& d) {
-        d.CUpdate.UserClick();
-        EXPECT_TRUE(d.List1.UserClick(0));
-        d.cok.UserClick();
-    });
-    f.t.script.dialogs.Choose(f.root + QStringLiteral("/any.csv"));
-    ASSERT_TRUE(Menu().mimportarnetworktable.UserClick());
+    ImportFirstNetwork();
     const QString network = app.maintain.gINetworkList->Value(1, QStringLiteral("NETWORK")).toString();
     EXPECT_EQ(app.settings.Project, network + QStringLiteral("Net"));
     const QString folder = f.root + QLatin1Char('/') + app.settings.Project;

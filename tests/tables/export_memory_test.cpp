@@ -95,12 +95,7 @@ class ExportMemory : public ::testing::Test
         EXPECT_TRUE(f.t.LogOn());
         return SapText();
     }
-    int Created()
-    {
-        const LogState& l = f.app().log;
-        return l.gWbsCreated + l.gWbsMilestonesCreated + l.gNetworksCreated + l.gActivitiesCreated +
-               l.gActivityElementsCreated + l.gActivityMilestonesCreated + l.gRelationsCreated;
-    }
+    int Created() { return f.Created(); }
 
     TablesFixture f;
 };
@@ -137,8 +132,9 @@ TEST_F(ExportMemory, SentAgainUnchangedEverythingIsAnUpdate)
     EXPECT_GT(l.gActivitiesUpdated, 0);
     EXPECT_GT(l.gRelationsUpdated, 0);
     // Free texts come back from the folder without ";" and double quotes (the demo project has both).
-    EXPECT_EQ(SapText(),
-              QString(before).replace(QLatin1Char(';'), QLatin1Char('-')).replace(QLatin1Char('"'), QStringLiteral(" in")));
+    EXPECT_EQ(
+        SapText(),
+        QString(before).replace(QLatin1Char(';'), QLatin1Char('-')).replace(QLatin1Char('"'), QStringLiteral(" in")));
 }
 
 TEST_F(ExportMemory, NetworkFolderSendsItsChangesThroughTheNetworkObject)
@@ -284,6 +280,44 @@ TEST_F(ExportMemory, EachRelationRowHasItsUpdateRowBesideIt)
     }
     EXPECT_EQ(created, 1);
     EXPECT_EQ(f.app().log.gRelationsCreated, 1);
+}
+
+// A milestone belongs to its activity within its network: a new milestone of activity 0030 of one network
+// is created, though at its place in the table SAP holds the milestone of activity 0030 of another.
+TEST_F(ExportMemory, AMilestoneIsMatchedByItsNetworkAndActivityTogether)
+{
+    const QString folder = (SapText(), f.WriteFolder(f.root));
+    ProjectTables& t = f.app().tables;
+    ASSERT_EQ(t.gEActivityMilestone->Value(2, QStringLiteral("NETWORK")).toString(), QStringLiteral("001000000100"));
+    ASSERT_EQ(t.gEActivityMilestone->Value(2, QStringLiteral("ACTIVITY")).toString(), QStringLiteral("0030"));
+    const QString other = t.gEActivityMilestone->Value(2, QStringLiteral("DESCRIPTION")).toString();
+    // The user turned the second line into a new milestone of activity 0030 of the first network.
+    TablesFixture::SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Milestone_Number"),
+                            QStringLiteral("_"));
+    TablesFixture::SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Network"),
+                            QStringLiteral("_000004000001"));
+    TablesFixture::SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Description"),
+                            QStringLiteral("Fluxogramas aprovados"));
+    f.TickAllTables();
+    f.t.script.dialogs.Choose(folder + QStringLiteral("/ActivityMilestone.csv"));
+    f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
+    f.t.script.msgbox.Answer(ui::vbYes);
+    ASSERT_TRUE(f.app().fvek().mexportartabelas.UserClick());
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
+        << Status().toStdString();
+    EXPECT_EQ(f.app().log.gActivityMilestonesCreated, 1);
+
+    SapText();
+    QStringList milestones;
+    for (int r = 1; r <= t.gEActivityMilestone->RowCount(); ++r)
+        milestones << t.gEActivityMilestone->Value(r, QStringLiteral("NETWORK")).toString() + QLatin1Char('/') +
+                          t.gEActivityMilestone->Value(r, QStringLiteral("ACTIVITY")).toString() + QLatin1Char(' ') +
+                          t.gEActivityMilestone->Value(r, QStringLiteral("DESCRIPTION")).toString();
+    EXPECT_TRUE(milestones.contains(QStringLiteral("000004000001/0030 Fluxogramas aprovados")))
+        << milestones.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(milestones.contains(QStringLiteral("001000000100/0030 ") + other))
+        << milestones.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(milestones.size(), 5);
 }
 
 TEST_F(ExportMemory, AFolderWhoseNameAndDataDisagreeIsNotExported)

@@ -3,6 +3,7 @@
 // folder that a spreadsheet program opened and saved again.
 
 #include "core/fvek.h"
+#include "import/fexpimp.h"
 #include "platform/runtime/ansi_file.h"
 #include "platform/sapsim/ps_generator.h"
 #include "tables/read_tables.h"
@@ -141,6 +142,8 @@ TEST_F(ReadTables, FailuresNameFileAndLineAndTheReadingStops)
         {"no header", FolderFile::WbsHierarchie, [](const QString& p) { rt::WriteAnsiLines(p, {}); },
          "WbsHierarchie.csv: the file has no header line"},
         {"blank trailing line", FolderFile::Relation, [](const QString& p) { AppendRaw(p, "\r\n  \r\n"); }, ""},
+        {"header in another case", FolderFile::WbsElement,
+         [](const QString& p) { EditLine(p, 1, [](QString l) { return l.toLower(); }); }, ""},
         {"header only", FolderFile::WbsMilestone,
          [](const QString& p) { rt::WriteAnsiLines(p, {rt::ReadAnsiLines(p).first()}); }, ""},
         {"missing file", FolderFile::ActivityMilestone, [](const QString& p) { QFile::remove(p); }, ""},
@@ -156,19 +159,60 @@ TEST_F(ReadTables, FailuresNameFileAndLineAndTheReadingStops)
             QFile::copy(written + QLatin1Char('/') + name, folder + QLatin1Char('/') + name);
         c.edit(tables::FolderFilePath(folder, c.file));
         const qsizetype boxes = f.t.script.msgbox.prompts().size();
-        if (*c.message)
-            f.t.script.msgbox.Answer(ui::vbOK);
-        const bool ok = f.ReadFolder(folder);
-        EXPECT_EQ(ok, !*c.message);
-        if (*c.message) {
-            ASSERT_EQ(f.t.script.msgbox.prompts().size(), boxes + 1);
-            EXPECT_TRUE(f.t.script.msgbox.texts().last().startsWith(QStringLiteral("The tables could not be read: ") +
-                                                                    QString::fromUtf8(c.message)))
-                << f.t.script.msgbox.texts().last().toStdString();
-        } else {
+        if (!*c.message) {
+            EXPECT_TRUE(f.ReadFolder(folder));
             EXPECT_EQ(f.t.script.msgbox.prompts().size(), boxes);
+            continue;
         }
+        // A failing file stops the Tables export before anything is sent.
+        const qsizetype calls = f.system().calls().size();
+        f.TickAllTables();
+        f.t.script.dialogs.Choose(tables::FolderFilePath(folder, c.file));
+        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
+        f.t.script.msgbox.Answer(ui::vbOK);
+        ASSERT_TRUE(f.app().fvek().mexportartabelas.UserClick());
+        ASSERT_EQ(f.t.script.msgbox.prompts().size(), boxes + 1);
+        EXPECT_TRUE(f.t.script.msgbox.texts().last().startsWith(QStringLiteral("The tables could not be read: ") +
+                                                                QString::fromUtf8(c.message)))
+            << f.t.script.msgbox.texts().last().toStdString();
+        for (qsizetype n = calls; n < f.system().calls().size(); ++n)
+            EXPECT_FALSE(f.system().calls()[n].name.endsWith(QLatin1String(".Maintain")))
+                << f.system().calls()[n].name.toStdString();
     }
+}
+
+// A spreadsheet saves its empty rows as lines of bare separators; they are blank lines, not empty rows
+// that an export would try to create.
+TEST_F(ReadTables, LinesOfBareSeparatorsAreBlankLines)
+{
+    f.ReadFromSap(QStringLiteral("VK-1000"));
+    const QString folder = f.WriteFolder(f.root);
+    ASSERT_TRUE(f.ReadFolder(folder));
+    const QString read = f.MemoryText();
+    const QString relation = tables::FolderFilePath(folder, FolderFile::Relation);
+    EditLine(relation, 3, [](QString l) { return l + QStringLiteral("\r\n;;;;;;;;;"); });
+    AppendRaw(relation, ";;;;;;;;;\r\n; ;;\r\n");
+    AppendRaw(tables::FolderFilePath(folder, FolderFile::WbsMilestone), QByteArray(19, ';') + "\n");
+    ASSERT_TRUE(f.ReadFolder(folder));
+    EXPECT_EQ(f.MemoryText(), read);
+}
+
+// A project definition file with its header alone leaves the description the program holds.
+TEST_F(ReadTables, AHeaderOnlyProjectDefinitionKeepsTheDescription)
+{
+    f.ReadFromSap(QStringLiteral("VK-1000"));
+    const QString folder = f.WriteFolder(f.root);
+    const QString path = tables::FolderFilePath(folder, FolderFile::ProjectDefinition);
+    const QStringList lines = rt::ReadAnsiLines(path);
+    App& app = f.app();
+    app.settings.ProjDesc = QStringLiteral("Descrição de antes");
+    rt::WriteAnsiLines(path, {lines.first()});
+    ASSERT_TRUE(f.ReadFolder(folder));
+    EXPECT_EQ(app.settings.ProjDesc, QStringLiteral("Descrição de antes"));
+    rt::WriteAnsiLines(path, lines);
+    ASSERT_TRUE(f.ReadFolder(folder));
+    EXPECT_EQ(app.settings.ProjDesc, app.tables.gEProjectDefinition->Value(QStringLiteral("DESCRIPTION")).toString());
+    EXPECT_NE(app.settings.ProjDesc, QStringLiteral("Descrição de antes"));
 }
 
 TEST_F(ReadTables, AFolderNameThatIsNoSafePathComponentIsRefused)
@@ -207,6 +251,9 @@ TEST_F(ReadTables, SpreadsheetSavedFolderReadsIntoTheSameTables)
     const QString fromSap = f.MemoryText();
     ASSERT_TRUE(f.ReadFolder(testsupport::SourcePath(QStringLiteral("tables/fixtures/spreadsheet/VK-1000"))));
     EXPECT_EQ(f.MemoryText(), fromSap);
+    // The key the export compares with the logon, from the quoted fields and past the empty rows.
+    tables::ReadSystemClient(f.app());
+    EXPECT_EQ(f.app().transfer.gTableSysClient, QStringLiteral("DEV100VK-1000"));
 }
 
 TEST_F(ReadTables, MissingSystemClientIsReportedAndTheKeyKept)

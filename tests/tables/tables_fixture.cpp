@@ -77,6 +77,13 @@ void TablesFixture::TickAllTables(bool on)
     s.TWbsH = s.TWbs = s.TWbsM = s.TNet = s.TAct = s.TActE = s.TActM = s.TRel = on;
 }
 
+int TablesFixture::Created()
+{
+    const LogState& l = t.app.log;
+    return l.gWbsCreated + l.gWbsMilestonesCreated + l.gNetworksCreated + l.gActivitiesCreated +
+           l.gActivityElementsCreated + l.gActivityMilestonesCreated + l.gRelationsCreated;
+}
+
 QString TablesFixture::MemoryText()
 {
     using namespace tables;
@@ -101,6 +108,57 @@ QString TablesFixture::MemoryText()
         }
     }
     return text;
+}
+
+QMap<QString, QString> TablesFixture::GetinfoFields(const QString& project)
+{
+    using namespace tables;
+    ReadFromSap(project);
+    QMap<QString, QString> fields;
+    App& a = t.app;
+    const sapgui::Structure& definition = *a.tables.gEProjectDefinition;
+    for (int c = 0; c < definition.layout().size(); ++c)
+        fields.insert(QStringLiteral("ProjectDefinition ") + definition.layout().field(c).name, definition.Cell(c));
+    for (FolderFile file : AllFiles()) {
+        if (file == FolderFile::SystemClient || file == FolderFile::ProjectDefinition)
+            continue;
+        const sapgui::TablePtr& table = MemoryTable(a, file);
+        for (int r = 1; table && r <= table->RowCount(); ++r)
+            for (int c = 0; c < table->layout().size(); ++c)
+                fields.insert(
+                    QStringLiteral("%1 %2 %3").arg(Format(file).table).arg(r).arg(table->layout().field(c).name),
+                    table->Cell(r, c));
+    }
+    return fields;
+}
+
+QStringList TablesFixture::Changed(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    QStringList changed;
+    QStringList names = before.keys() + after.keys();
+    names.removeDuplicates();
+    names.sort();
+    for (const QString& name : names) {
+        const QString was = before.value(name, QStringLiteral("<none>"));
+        const QString is = after.value(name, QStringLiteral("<none>"));
+        if (was != is)
+            changed << name + QStringLiteral(": ") + was + QStringLiteral(" -> ") + is;
+    }
+    return changed;
+}
+
+void TablesFixture::SetField(const QString& folder, tables::FolderFile file, int row, const QString& column,
+                             const QString& value)
+{
+    const QString path = tables::FolderFilePath(folder, file);
+    QStringList lines = rt::ReadAnsiLines(path);
+    ASSERT_LT(row, lines.size()) << path.toStdString();
+    QStringList fields = lines[row].split(QLatin1Char(';'));
+    const qsizetype c = tables::Format(file).columns.indexOf(column);
+    ASSERT_GE(c, 0) << column.toStdString();
+    fields[c] = value;
+    lines[row] = fields.join(QLatin1Char(';'));
+    rt::WriteAnsiLines(path, lines);
 }
 
 QMap<QString, QByteArray> TablesFixture::FolderBytes(const QString& folder)

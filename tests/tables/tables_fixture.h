@@ -28,9 +28,20 @@ class TablesFixture
     bool ReadFolder(const QString& folder);
     // The memory tables as text, one line per row, the columns a folder carries back.
     QString MemoryText();
+    // What SAP's Getinfo gives of project now, every field of every table: "Activity 3 DESCRIPTION" -> the
+    // field's internal text. Memory holds that reading afterwards.
+    QMap<QString, QString> GetinfoFields(const QString& project);
+    // The fields whose values differ between two GetinfoFields, each as "name: before -> after".
+    static QStringList Changed(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
+    // Sets the field of a column (by its header name) in data line row (from 1) of a folder file, as a
+    // spreadsheet user would.
+    static void SetField(const QString& folder, tables::FolderFile file, int row, const QString& column,
+                         const QString& value);
     // The bytes of each file of a folder, by file name.
     static QMap<QString, QByteArray> FolderBytes(const QString& folder);
     void TickAllTables(bool on = true);
+    // The objects the last export created, of every kind.
+    int Created();
     // Texts a planner may type, with the separator and double quotes, into the demo project's memory; or
     // those texts as the folder gives them back (the separator as "-", quotes of the cleaned columns as
     // " in").

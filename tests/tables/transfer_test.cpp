@@ -93,9 +93,7 @@ TEST_F(Transfer, TheTargetHoldsWhatTheSourceHeldAndASecondTransferOnlyUpdates)
     BackToDev();
     TransferToQas();
     const LogState& l = f.app().log;
-    EXPECT_EQ(l.gWbsCreated + l.gWbsMilestonesCreated + l.gNetworksCreated + l.gActivitiesCreated +
-                  l.gActivityElementsCreated + l.gActivityMilestonesCreated + l.gRelationsCreated,
-              0);
+    EXPECT_EQ(f.Created(), 0);
     EXPECT_GT(l.gActivitiesUpdated, 0);
     f.ReadFromSap(QStringLiteral("VK-1000"));
     EXPECT_EQ(WithoutWhatDiffersByDesign(f.MemoryText()), WithoutWhatDiffersByDesign(source));
@@ -113,6 +111,59 @@ TEST_F(Transfer, ALogonToTheSourcesSystemAndClientIsRefused)
     EXPECT_TRUE(f.t.script.msgbox.texts()[0].startsWith(
         QStringLiteral("You will be disconnected now in order to reconnect to another SYSTEM/CLIENT\nfor transfer the "
                        "project VK-1000 from DEV / 100 / VEKDEMO")));
+}
+
+// Only the source's own system and client, whoever logs on, is refused: the same client on another
+// system, another client of the same system and a client whose number begins the source's are targets.
+TEST_F(Transfer, OnlyTheSourcesExactSystemAndClientAreRefused)
+{
+    const sapsim::SeedSettings& demo = f.t.sap->demo;
+    f.t.sap->AddEmptyClient(QStringLiteral("200"));
+    f.t.sap->AddEmptyClient(QStringLiteral("10"));
+    f.system().AddUser(QStringLiteral("100"), QStringLiteral("MARIA"), QStringLiteral("Maria-pass-1"));
+    qas->AddClient(QStringLiteral("100"), QStringLiteral("Client 100"));
+    qas->AddUser(QStringLiteral("100"), demo.user, demo.password);
+    const struct {
+        const char* system; // "" the source's
+        const char* client;
+        const char* user; // "" the demo user
+        bool refused;
+    } cases[] = {
+        {"", "200", "", false}, {"", "10", "", false},      {"QAS", "100", "", false},
+        {"", "100", "", true},  {"", "100", "MARIA", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + "/" + c.client + " " + c.user);
+        BackToDev();
+        const qsizetype boxes = f.t.script.msgbox.prompts().size();
+        f.t.script.msgbox.Answer(ui::vbOK); // the notice
+        f.t.QueueLogon([&](sapgui::LogonData& d) {
+            if (*c.system) {
+                d.system = kQas.description;
+                d.systemId = kQas.systemId;
+            }
+            d.client = QString::fromLatin1(c.client);
+            if (*c.user) {
+                d.user = QString::fromLatin1(c.user);
+                d.password = QStringLiteral("Maria-pass-1");
+            }
+        });
+        if (c.refused) {
+            f.t.script.msgbox.Answer(ui::vbOK);
+            QueueQas();
+        }
+        ASSERT_EQ(tables::ReconnectSystemClient(f.app()), 1);
+        ASSERT_EQ(f.t.script.msgbox.prompts().size(), boxes + (c.refused ? 2 : 1));
+        if (c.refused) {
+            EXPECT_EQ(f.t.script.msgbox.texts().last(),
+                      QStringLiteral("You have connected in the same SYSTEM/CLIENT. Try again"));
+        }
+        const sapgui::Connection& target = f.app().sap.gBapi->Connection();
+        EXPECT_EQ(target.System + QLatin1Char('/') + target.client,
+                  c.refused ? QStringLiteral("QAS/200")
+                            : QString::fromLatin1(*c.system ? c.system : "DEV") + QLatin1Char('/') +
+                                  QString::fromLatin1(c.client));
+    }
 }
 
 TEST_F(Transfer, CancelOnTheNoticeKeepsTheSourceLogon)
