@@ -91,16 +91,18 @@ void Counts(App& app)
 void SummaryInformation(App& app, msp::Application& msp)
 {
     const Settings& s = app.settings;
-    const sapgui::Connection& c = app.sap.gBapi->Connection();
     msp::SummaryInfoArgs a;
     a.title = s.Project + QStringLiteral(" - ") + s.ProjDesc;
     Skipping([&] { msp.ProjectSummaryInfo(a); });
     a = {};
     a.subject = s.ProjDesc;
     Skipping([&] { msp.ProjectSummaryInfo(a); });
-    a = {};
-    a.author = c.User + QStringLiteral(" - ") + c.SystemID + QStringLiteral(" - ") + c.client;
-    Skipping([&] { msp.ProjectSummaryInfo(a); });
+    Skipping([&] {
+        const sapgui::Connection& c = app.sap.gBapi->Connection();
+        msp::SummaryInfoArgs k;
+        k.author = c.User + QStringLiteral(" - ") + c.SystemID + QStringLiteral(" - ") + c.client;
+        msp.ProjectSummaryInfo(k);
+    });
     Skipping([&] {
         msp::SummaryInfoArgs m;
         m.manager = ProjectField(app, "RESPONSIBLE_NO") + QStringLiteral(" / ") + ProjectField(app, "APPLICANT_NO");
@@ -121,12 +123,14 @@ void SummaryInformation(App& app, msp::Application& msp)
                      QLatin1Char(')');
         msp.ProjectSummaryInfo(k);
     });
-    const QString calendar = ProjectField(app, "CALENDAR");
-    if (msp.ActiveProject().BaseCalendars().Find(calendar)) {
+    Skipping([&] {
+        const QString calendar = ProjectField(app, "CALENDAR");
+        if (!msp.ActiveProject().BaseCalendars().Find(calendar))
+            return;
         msp::SummaryInfoArgs k;
         k.calendar = calendar;
-        Skipping([&] { msp.ProjectSummaryInfo(k); });
-    }
+        msp.ProjectSummaryInfo(k);
+    });
 }
 
 } // namespace
@@ -160,8 +164,10 @@ void ImportToMSProject(App& app)
             PrePass(app, run, 0.15);
             ConvertSuccessorKeys(app, run, 0.10);
         }
-        const QString start = app.tables.gEProjectDefinition->Value(QStringLiteral("START")).toDate().toString(QStringLiteral("yyyy"));
-        const QString finish = app.tables.gEProjectDefinition->Value(QStringLiteral("FINISH")).toDate().toString(QStringLiteral("yyyy"));
+        const QString start =
+            app.tables.gEProjectDefinition->Value(QStringLiteral("START")).toDate().toString(QStringLiteral("yyyy"));
+        const QString finish =
+            app.tables.gEProjectDefinition->Value(QStringLiteral("FINISH")).toDate().toString(QStringLiteral("yyyy"));
         fromDate = (start.isEmpty() ? QStringLiteral("0000") : start) + QStringLiteral("0101");
         toDate = QString::number(finish.toInt() + 1) + QStringLiteral("1231");
         HolidayWindow(app, fromDate, toDate);
@@ -173,8 +179,9 @@ void ImportToMSProject(App& app)
                 app.progress.gProgress += float(0.45 / elements);
             app.ui.DoEvents();
         });
-        SetStatusMessage(app, (s.OptPT ? QStringLiteral("Abrindo o projeto ") : QStringLiteral("Opening the project ")) +
-                                  s.Project + QStringLiteral(" - ") + s.ProjDesc);
+        SetStatusMessage(app,
+                         (s.OptPT ? QStringLiteral("Abrindo o projeto ") : QStringLiteral("Opening the project ")) +
+                             s.Project + QStringLiteral(" - ") + s.ProjDesc);
         plan = &OpenImportFile(app, [&] {
             setUp();
             calendars();

@@ -32,6 +32,8 @@ void Window(App& app, QString& fromDate, QString& toDate)
     const int year = app.clock->Now().date().year();
     fromDate = QString::number(year) + QStringLiteral("0101");
     toDate = QString::number(year + 1) + QStringLiteral("1231");
+    // Without any early start the plan keeps the start a new plan has, not an earlier plan's.
+    app.startup.gProjStart = msp::PlanDate();
     const sapgui::TablePtr& a = app.tables.gEActivityTable;
     const Column start(a, "EARLY_START_DATE"), finish(a, "EARLY_FINISH_DATE");
     QString earliest;
@@ -60,23 +62,32 @@ void NetworkSummary(App& app, msp::Application& msp, const ImportRun& run)
     if (Rows(n) == 0)
         return;
     auto field = [&](const char* name) { return n->Value(1, QString::fromLatin1(name)).toString(); };
-    const sapgui::Connection& c = app.sap.gBapi->Connection();
     auto set = [&](auto assign) {
-        msp::SummaryInfoArgs a;
-        assign(a);
-        Skipping([&] { msp.ProjectSummaryInfo(a); });
+        Skipping([&] {
+            msp::SummaryInfoArgs a;
+            assign(a);
+            msp.ProjectSummaryInfo(a);
+        });
     };
     set([&](msp::SummaryInfoArgs& a) { a.title = field("NETWORK") + QStringLiteral(" - ") + field("SHORT_TEXT"); });
     set([&](msp::SummaryInfoArgs& a) { a.subject = field("SHORT_TEXT"); });
-    set([&](msp::SummaryInfoArgs& a) { a.author = c.User + QStringLiteral(" - ") + c.SystemID + QStringLiteral(" - ") + c.client; });
+    set([&](msp::SummaryInfoArgs& a) {
+        const sapgui::Connection& c = app.sap.gBapi->Connection();
+        a.author = c.User + QStringLiteral(" - ") + c.SystemID + QStringLiteral(" - ") + c.client;
+    });
     set([&](msp::SummaryInfoArgs& a) {
         a.keywords = field("PROFILE") + QLatin1Char(' ') + field("NETWORK_TYPE") + QLatin1Char(' ') + field("PLANT") +
                      QStringLiteral("  ") + field("MRP_CONTROLLER");
     });
     set([&](msp::SummaryInfoArgs& a) { a.comments = QStringLiteral("Created by Vek to Network ") + field("NETWORK"); });
-    const QString calendar = run.gActCalendars.value(1);
-    if (!calendar.isEmpty() && msp.ActiveProject().BaseCalendars().Find(calendar))
-        set([&](msp::SummaryInfoArgs& a) { a.calendar = calendar; });
+    Skipping([&] {
+        const QString calendar = run.gActCalendars.value(1);
+        if (calendar.isEmpty() || !msp.ActiveProject().BaseCalendars().Find(calendar))
+            return;
+        msp::SummaryInfoArgs a;
+        a.calendar = calendar;
+        msp.ProjectSummaryInfo(a);
+    });
 }
 
 } // namespace
@@ -96,7 +107,8 @@ void ImportNetwork(App& app)
         const ProjectTables& t = app.tables;
         if (Rows(t.gEActivityTable) == 0) {
             SetStatusMessage(app, QString());
-            app.ui.MsgBox(QStringLiteral("O projeto ") + s.Project + QStringLiteral(" a ser importado n\u00e3o tem Atividades"),
+            app.ui.MsgBox(QStringLiteral("O projeto ") + s.Project +
+                              QStringLiteral(" a ser importado n\u00e3o tem Atividades"),
                           ui::vbInformation);
             StopWork(app);
             return;

@@ -54,8 +54,11 @@ void GroupFrom(App& app, const sapgui::TablePtr& table, msp::Resource& resource)
 void CreateResourceGroups(App& app, msp::Project& plan)
 {
     SetStatusMessage(app, QStringLiteral("Processing Resource Group (Plant)... "));
-    for (int i = 1; i <= plan.Resources().Count(); ++i) {
-        msp::Resource* resource = plan.Resources().Item(i);
+    int count = 0;
+    Skipping([&] { count = plan.Resources().Count(); });
+    for (int i = 1; i <= count; ++i) {
+        msp::Resource* resource = nullptr;
+        Skipping([&] { resource = plan.Resources().Item(i); });
         if (!resource)
             continue;
         Skipping([&] { GroupFrom(app, app.tables.gEActivityTable, *resource); });
@@ -65,18 +68,22 @@ void CreateResourceGroups(App& app, msp::Project& plan)
 
 void CreatePlaceholderActivities(App& app, msp::Project& plan)
 {
-    const rt::Integer n = plan.Tasks().Count();
+    int n = 0;
+    Skipping([&] { n = plan.Tasks().Count(); });
     SetStatusMessage(app, QStringLiteral("... "));
     rt::Integer p = 0, made = 0;
     for (int k = 1; k <= n; ++k) {
         ++p;
-        msp::Task* walked = plan.Tasks().Item(p);
-        if (!walked || walked->Summary() || walked->Milestone() || walked->WBS().size() <= 4)
-            continue;
         Skipping([&] {
+            msp::Task* walked = plan.Tasks().Item(p);
+            if (!walked || walked->Summary() || walked->Milestone() || walked->WBS().size() <= 4)
+                return;
             plan.Tasks().Add(QStringLiteral("* Created by Vek *"), p + 1);
-            msp::Task& added = *plan.Tasks().Item(p + 1);
-            added.SetWBS(rt::Format(p + 1, QStringLiteral("0000")));
+            // The walk passes over the placeholder even when one of its fields is refused.
+            ++p;
+            ++made;
+            msp::Task& added = *plan.Tasks().Item(p);
+            added.SetWBS(rt::Format(p, QStringLiteral("0000")));
             added.SetDuration(QStringLiteral("1d"));
             if (walked->Duration() != 0)
                 added.SetDuration(QString::number(walked->Duration()) + QLatin1Char('m'));
@@ -84,8 +91,6 @@ void CreatePlaceholderActivities(App& app, msp::Project& plan)
             added.OutlineIndent();
             added.SetBaselineStart(walked->BaselineStart().ToVariant());
             added.SetBaselineFinish(walked->BaselineFinish().ToVariant());
-            ++p;
-            ++made;
         });
     }
     if (made > 0) {

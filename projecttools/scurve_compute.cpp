@@ -68,16 +68,16 @@ void SCurveComputation::Count()
 // selection but walks the plan). visit(task or null for a blank row) returns false to stop.
 template <typename F> void SCurveComputation::Walk(F&& visit)
 {
+    // The plan and the selection are looked up at every entry: window events run between entries, and
+    // the user may change or close the plan in the planning application meanwhile.
     if (kind_ == QLatin1String("ActiveSelection")) {
-        const std::vector<msp::Task*> tasks = msp_.ActiveSelection().tasks;
-        for (msp::Task* task : tasks)
-            if (!visit(task))
+        for (size_t k = 0; k < msp_.ActiveSelection().tasks.size(); ++k)
+            if (!visit(msp_.ActiveSelection().tasks[k]))
                 return;
         return;
     }
-    const msp::Tasks& tasks = msp_.ActiveProject().Tasks();
-    for (const auto& entry : tasks)
-        if (!visit(entry.get()))
+    for (int k = 1; k <= msp_.ActiveProject().Tasks().Count(); ++k)
+        if (!visit(msp_.ActiveProject().Tasks().Item(k)))
             return;
 }
 
@@ -191,6 +191,14 @@ void SCurveComputation::Curves()
     ValuesOnTimenow();
 }
 
+// A position past the storage: the plan grew after the storage was sized.
+int SCurveComputation::NextPosition()
+{
+    if (size_t(++position_) >= pesoAbs_.size())
+        rt::Raise(rt::kSubscript);
+    return position_;
+}
+
 void SCurveComputation::Weights()
 {
     double level[100] = {};
@@ -198,7 +206,7 @@ void SCurveComputation::Weights()
     std::unordered_map<uint64_t, QString> weightTexts;
     position_ = 0;
     Walk([&](msp::Task* task) {
-        const int i = ++position_;
+        const int i = NextPosition();
         if (task) {
             const int L = task->OutlineLevel();
             if (L < 1 || L > 99)
@@ -225,7 +233,7 @@ void SCurveComputation::BaselineDays()
     progress_.Status(QStringLiteral("Calculando Baseline..."));
     position_ = 0;
     Walk([&](msp::Task* task) {
-        const int i = ++position_;
+        const int i = NextPosition();
         if (task && !task->Summary() && !task->Milestone()) {
             startDay_[i] = DayOf(Read(task->BaselineStart()));
             finishDay_[i] = DayOf(Read(task->BaselineFinish()));
@@ -261,7 +269,7 @@ void SCurveComputation::CurrentDays()
     QString timenowText;
     position_ = 0;
     Walk([&](msp::Task* task) {
-        const int i = ++position_;
+        const int i = NextPosition();
         if (task && !task->Summary() && !task->Milestone()) {
             percentDone_[i] = rt::CInt(task->PercentComplete());
             startDay_[i] = DayOf(task->Start().minutes());

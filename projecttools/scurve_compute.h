@@ -58,6 +58,7 @@ class SCurveComputation
   private:
     template <typename F> void Walk(F&& visit);
     int WalkCount();
+    int NextPosition();
     void Share(double share);
     void ReadLimits(const msp::Task& task, bool first);
     int16_t DayOf(int64_t date) const;

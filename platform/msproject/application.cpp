@@ -86,6 +86,31 @@ void Application::RemoveListener(int id)
     listeners_.erase(id);
 }
 
+void Application::Restart()
+{
+    projects_.clear();
+    active_ = nullptr;
+    selection_ = {};
+    visible_ = false;
+    windowState_ = 0;
+    calculation_ = alerts_ = wizard_ = true;
+    currencyPlacement_ = 0;
+    newPlans_ = 0;
+    currentView_ = QStringLiteral("Gantt Chart");
+    layoutCalls_.clear();
+    relationWords_ = {RelationWords::English(), RelationWords::Portuguese()};
+    yesWord_.clear();
+    noWord_.clear();
+    customWords_ = RelationWords::English();
+    language_ = Language::English;
+    Notify();
+}
+
+void Application::RefuseOpen(const QString& fileName, int times)
+{
+    refusedOpens_[fileName.toLower()] = times;
+}
+
 void Application::Notify()
 {
     // A listener may remove itself while it is told.
@@ -119,6 +144,11 @@ Project& Application::FileNew(bool)
 Project& Application::FileOpen(const QString& name, bool readOnly, const QString& map)
 {
     const QString path = QFileInfo(name).absoluteFilePath();
+    if (auto refused = refusedOpens_.find(QFileInfo(name).fileName().toLower());
+        refused != refusedOpens_.end() && refused->second > 0) {
+        --refused->second;
+        RaiseFailed(QStringLiteral("The file \"%1\" is in use by another program.").arg(QFileInfo(name).fileName()));
+    }
     // A plan file already open is activated; an import through a map always makes a new plan.
     if (map.isEmpty()) {
         for (auto& p : projects_) {
@@ -505,6 +535,8 @@ std::shared_ptr<Application> Server::CreateObject()
 {
     if (!creatable_)
         rt::Raise(rt::kCannotCreateObject);
+    if (quitsWhenReleased_ && HandleCount() == 0 && !state_->Visible())
+        state_->Restart();
     return state_;
 }
 

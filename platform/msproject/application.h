@@ -169,6 +169,13 @@ class Application
     int AddListener(std::function<void()> listener);
     void RemoveListener(int id);
 
+    // A new instance of the application: no plan open, options and interface language as a fresh start
+    // has them. The global template (a file) and the macros stay.
+    void Restart();
+    // The next `times` FileOpen calls of a file with this name (without its folder) fail, as when another
+    // program holds the file.
+    void RefuseOpen(const QString& fileName, int times);
+
   private:
     Project& AddProject(std::unique_ptr<Project> project);
     QString NewPlanName();
@@ -196,6 +203,7 @@ class Application
     std::function<bool()> quitGuard_;
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;
+    std::map<QString, int> refusedOpens_;
     void Notify();
 };
 
@@ -209,6 +217,9 @@ class Server
     std::shared_ptr<Application> CreateObject();
     void SetCreatable(bool creatable) { creatable_ = creatable; }
     bool Creatable() const { return creatable_; }
+    // On: when no handle is held and the application is not visible (no user works in it), it has
+    // ended, as an application started for automation does; the next handle reaches a new instance.
+    void SetQuitsWhenReleased(bool on) { quitsWhenReleased_ = on; }
     // The state itself (what every handle reaches).
     Application& State() { return *state_; }
     // Handles held outside the server.
@@ -217,6 +228,7 @@ class Server
   private:
     std::shared_ptr<Application> state_;
     bool creatable_ = true;
+    bool quitsWhenReleased_ = false;
 };
 
 } // namespace msp

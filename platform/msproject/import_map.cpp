@@ -84,8 +84,12 @@ void SetColumn(Task& t, const FieldColumn& column, const QStringList& fields, in
     if (c >= fields.size())
         return;
     const QString value = fields[c].trimmed();
-    // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date.
-    if (value.isEmpty() || (column.date && value.startsWith(QLatin1String("00"))))
+    // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date. A task
+    // always has a start and a finish: "NA" there leaves it where a new task starts.
+    const bool startOrFinish = column.name.compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
+                               column.name.compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0;
+    if (value.isEmpty() || (column.date && value.startsWith(QLatin1String("00"))) ||
+        (startOrFinish && value.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
         return;
     try {
         t.SetField(column.name, value);
@@ -98,7 +102,8 @@ void SetColumn(Task& t, const FieldColumn& column, const QStringList& fields, in
 
 } // namespace
 
-std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const PlanItem& map, const Project* settingsFrom)
+std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const PlanItem& map,
+                                   const Project* settingsFrom)
 {
     const MapSettings settings = SettingsOf(map);
     const QStringList lines = rt::ReadAnsiLines(path);

@@ -150,15 +150,25 @@ void AnsiWriter::WriteLine(const QString& line)
 
 void AnsiWriter::Close()
 {
+    // What the buffer took can still fail on its way to the disk, and committing does not look: a full
+    // disk would leave the file cut short.
     if (save_) {
-        const bool ok = save_->commit();
+        const bool flushed = save_->flush();
+        if (!flushed)
+            save_->cancelWriting();
+        const bool ok = flushed && save_->commit();
         save_.reset();
+        if (!flushed)
+            Raise(kDiskFull, ErrorText(kDiskFull) + QStringLiteral(": ") + path_);
         if (!ok)
             RaiseFileError(path_, true);
     }
     if (append_) {
+        const bool flushed = append_->flush();
         append_->close();
         append_.reset();
+        if (!flushed)
+            Raise(kDiskFull, ErrorText(kDiskFull) + QStringLiteral(": ") + path_);
     }
 }
 

@@ -21,8 +21,12 @@ namespace
 
 void FirstNetwork(App& app)
 {
-    FixtureProject::Row(app.tables.gENetwork, {{"NETWORK", "N1"}, {"PROFILE", "ZPSR002"}, {"NETWORK_TYPE", "ZPS2"},
-                                               {"PLANT", "3100"}, {"MRP_CONTROLLER", "US1"}, {"SCHED_TYPE", "2"},
+    FixtureProject::Row(app.tables.gENetwork, {{"NETWORK", "N1"},
+                                               {"PROFILE", "ZPSR002"},
+                                               {"NETWORK_TYPE", "ZPS2"},
+                                               {"PLANT", "3100"},
+                                               {"MRP_CONTROLLER", "US1"},
+                                               {"SCHED_TYPE", "2"},
                                                {"PROFIT_CTR", "AMK0000000"}});
 }
 
@@ -55,7 +59,8 @@ TEST(OptionsUpdate, FromTheProject)
         s.UfKey = QStringLiteral("OLDKEY");
         app.tables.gEProjectDefinition->SetValue(QStringLiteral("NETWORK_PROFILE"), QStringLiteral("ZPSR001"));
         app.tables.gEProjectDefinition->SetValue(QStringLiteral("PLANT"), QStringLiteral("2100"));
-        app.tables.gEWbsElementTable->SetValue(1, QStringLiteral("WBS_ACCOUNT_ASSIGNMENT_ELEMENT"), QStringLiteral("X"));
+        app.tables.gEWbsElementTable->SetValue(1, QStringLiteral("WBS_ACCOUNT_ASSIGNMENT_ELEMENT"),
+                                               QStringLiteral("X"));
         if (!c.elements)
             app.tables.gEWbsElementTable->Clear();
         FirstNetwork(app);
@@ -82,28 +87,50 @@ TEST(OptionsUpdate, FromTheProject)
 
 TEST(OptionsUpdate, FromTheNetwork)
 {
-    ImportApp a;
-    FixtureProject fixture(a.t);
-    App& app = a.t.app;
-    Settings& s = app.settings;
-    s.PerfilProj = QStringLiteral("KEEP");
-    s.CompCode = QStringLiteral("KEEP");
-    FirstNetwork(app);
-    app.tables.gEActivityTable->SetValue(1, QStringLiteral("USER_FIELD_KEY"), QStringLiteral("ZUF9"));
-    UpdateOptionsFromNetwork(app);
-    EXPECT_EQ(s.PlantNet, QStringLiteral("3100"));
-    EXPECT_EQ(s.PerfilNet, QStringLiteral("ZPSR002"));
-    EXPECT_EQ(s.TipoNet, QStringLiteral("ZPS2"));
-    EXPECT_EQ(s.MrpNet, QStringLiteral("US1"));
-    EXPECT_EQ(s.SchedNet, QStringLiteral("2"));
-    EXPECT_EQ(s.ProfitCtr, QStringLiteral("AMK0000000"));
-    EXPECT_EQ(s.UfKey, QStringLiteral("ZUF9"));
-    EXPECT_EQ(s.ControlKey, QStringLiteral("ZM01"));
-    EXPECT_EQ(s.SCurrency, QStringLiteral("BRL"));
-    EXPECT_EQ(s.PerfilProj, QStringLiteral("KEEP"));
-    EXPECT_EQ(s.CompCode, QStringLiteral("KEEP"));
-    EXPECT_EQ(app.fopcoes().cbplantnet.Text(), QStringLiteral("3100"));
-    EXPECT_EQ(app.fopcoes().TextUf(0).Text(), QStringLiteral("ZUF9"));
+    const struct {
+        const char* name;
+        bool network;
+        bool activity;
+        const char* plant;
+        const char* profitCenter;
+        const char* userKey;
+        const char* controlKey;
+    } cases[] = {
+        {"first network and first activity", true, true, "3100", "AMK0000000", "ZUF9", "ZM01"},
+        {"no network read", false, true, "OLD", "OLD", "ZUF9", "ZM01"},
+        {"no activity read", true, false, "3100", "AMK0000000", "OLD", "OLD"},
+    };
+    for (const auto& c : cases) {
+        ImportApp a;
+        FixtureProject fixture(a.t);
+        App& app = a.t.app;
+        Settings& s = app.settings;
+        for (QString* setting :
+             {&s.PerfilProj, &s.CompCode, &s.PlantNet, &s.ProfitCtr, &s.TipoNet, &s.UfKey, &s.ControlKey, &s.SCurrency})
+            *setting = QStringLiteral("OLD");
+        app.tables.gENetwork->Clear();
+        if (c.network)
+            FirstNetwork(app);
+        app.tables.gEActivityTable->SetValue(1, QStringLiteral("USER_FIELD_KEY"), QStringLiteral("ZUF9"));
+        if (!c.activity)
+            app.tables.gEActivityTable->Clear();
+        UpdateOptionsFromNetwork(app);
+        EXPECT_EQ(s.PlantNet, QString::fromLatin1(c.plant)) << c.name;
+        EXPECT_EQ(s.ProfitCtr, QString::fromLatin1(c.profitCenter)) << c.name;
+        EXPECT_EQ(s.TipoNet, QString::fromLatin1(c.network ? "ZPS2" : "OLD")) << c.name;
+        EXPECT_EQ(s.UfKey, QString::fromLatin1(c.userKey)) << c.name;
+        EXPECT_EQ(s.ControlKey, QString::fromLatin1(c.controlKey)) << c.name;
+        EXPECT_EQ(s.SCurrency, QString::fromLatin1(c.activity ? "BRL" : "OLD")) << c.name;
+        // The project's settings are not the network's.
+        EXPECT_EQ(s.PerfilProj, QStringLiteral("OLD")) << c.name;
+        EXPECT_EQ(s.CompCode, QStringLiteral("OLD")) << c.name;
+        fopcoes& f = app.fopcoes();
+        EXPECT_EQ(f.cbplantnet.Text(), s.PlantNet) << c.name;
+        EXPECT_EQ(f.cbprofitctr.Text(), s.ProfitCtr) << c.name;
+        EXPECT_EQ(f.TextUf(0).Text(), s.UfKey) << c.name;
+        EXPECT_EQ(f.cbcontrolkey.Text(), s.ControlKey) << c.name;
+        EXPECT_FALSE(f.Visible()) << c.name;
+    }
 }
 
 TEST(FinishingSteps, ARefusedValueLeavesOnlyThatField)

@@ -12,11 +12,15 @@
 #include "platform/msproject/plan_window.h"
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
+#include "platform/sapsim/database.h"
+#include "tests/fixtures/disk_limit.h"
 #include "tests/import/import_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 using coretest::TestApp;
 
@@ -48,8 +52,46 @@ struct Road {
         });
         EXPECT_TRUE(t->fvek().mimportar.UserClick());
     }
+    // Runs Import with the project dialog answered by typing project and OK.
+    void ImportTyped(const QString& project)
+    {
+        t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [project](fexpimp& f) {
+            f.cbprojeto.UserType(project);
+            f.cok.UserClick();
+        });
+        EXPECT_TRUE(t->fvek().mimportar.UserClick());
+    }
+    // Runs the network import with the networks of plant 2100 listed and the first and second chosen.
+    void ImportNetworks()
+    {
+        Settings& s = t->settings;
+        s.OptPlt = true;
+        s.LowPlt = s.HighPlt = QStringLiteral("2100");
+        t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& f) {
+            f.CUpdate.UserClick();
+            EXPECT_EQ(f.Label1.Caption(), QStringLiteral("3"));
+            EXPECT_TRUE(f.List1.UserClick(0));
+            EXPECT_TRUE(f.List1.UserClick(1, true));
+            f.cok.UserClick();
+        });
+        EXPECT_TRUE(t->fvek().mimportarnetwork.UserClick());
+    }
     msp::Project& Plan() { return t->startup.gMSProject->ActiveProject(); }
     QString Status() { return t->fvek().StatusBar1.Panels(1).Text(); }
+    QByteArray Log()
+    {
+        const QString log = ErrorLogPath(t.app);
+        return QFile::exists(log) ? testsupport::ReadBytes(log) : QByteArray();
+    }
+    // The calls of the simulated SAP system that read a project's or a network's objects.
+    QStringList Getinfos()
+    {
+        QStringList names;
+        for (const auto& call : t.sap->system->calls())
+            if (call.name.endsWith(QStringLiteral("Getinfo"), Qt::CaseInsensitive))
+                names << call.name;
+        return names;
+    }
     TestApp t;
 };
 
@@ -76,6 +118,40 @@ QStringList Dump(msp::Project& plan)
                      .join(QLatin1Char('|'));
     }
     return lines;
+}
+
+// A plan file keeps each task's links, not the order they were typed in.
+QStringList LinksSorted(QStringList lines)
+{
+    for (QString& line : lines) {
+        QStringList fields = line.split(QLatin1Char('|'));
+        QStringList items = fields[9].split(QLatin1Char(','));
+        items.sort();
+        fields[9] = items.join(QLatin1Char(','));
+        line = fields.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+// Saved as a plan file and opened again, the active plan is the same plan.
+void ExpectSameAfterSaving(Road& r, const QString& fileName)
+{
+    msp::Application& msp = *r.t->startup.gMSProject;
+    const QStringList before = Dump(msp.ActiveProject());
+    const QString file = r.t.folder.File(fileName);
+    msp.FileSaveAs(file);
+    msp.FileClose();
+    EXPECT_EQ(LinksSorted(Dump(msp.FileOpen(file))), LinksSorted(before));
+}
+
+// The plan window offscreen, saved for a look.
+void SaveScreenshot(Road& r, const QString& name)
+{
+    msp::PlanWindow window(*r.t->startup.gMSProject);
+    window.resize(1400, 700);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(testsupport::OutputPath(name)));
 }
 
 // Every text panel 1 of the status bar shows, in order (the running messages of a command).
@@ -146,28 +222,8 @@ TEST(ImportRoad, DemoProjectBecomesAPlan)
     EXPECT_GT(r.t->progress.gProgress, 1.0f);
     EXPECT_TRUE(r.t->startup.gMSProject->Visible());
 
-    // Saved as a plan file and opened again, it is the same plan.
-    const QString file = r.t.folder.File(QStringLiteral("VK-1000.xml"));
-    r.t->startup.gMSProject->FileSaveAs(file);
-    r.t->startup.gMSProject->FileClose();
-    // The file keeps each task's links, not the order they were typed in.
-    auto sorted = [](QStringList lines) {
-        for (QString& line : lines) {
-            QStringList fields = line.split(QLatin1Char('|'));
-            QStringList items = fields[9].split(QLatin1Char(','));
-            items.sort();
-            fields[9] = items.join(QLatin1Char(','));
-            line = fields.join(QLatin1Char('|'));
-        }
-        return lines;
-    };
-    EXPECT_EQ(sorted(Dump(r.t->startup.gMSProject->FileOpen(file))), sorted(dump));
-
-    msp::PlanWindow window(*r.t->startup.gMSProject);
-    window.resize(1400, 700);
-    window.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(testsupport::OutputPath(QStringLiteral("import/plan_window_vk1000.png"))));
+    ExpectSameAfterSaving(r, QStringLiteral("VK-1000.xml"));
+    SaveScreenshot(r, QStringLiteral("import/plan_window_vk1000.png"));
 }
 
 TEST(ImportRoad, EachInterfaceLanguageGivesTheSamePlan)
@@ -175,18 +231,21 @@ TEST(ImportRoad, EachInterfaceLanguageGivesTheSamePlan)
     Road english;
     english.Import();
     const QStringList reference = Dump(english.Plan());
-    const std::pair<const char*, void (*)(Settings&)> languages[] = {
-        {"Portuguese", [](Settings& s) { s.OptEN = false; s.OptPT = true; }},
-        {"custom", [](Settings& s) {
-             s.OptEN = false;
-             s.OptCT = true;
-             s.tipoFS = QStringLiteral("ea");
-             s.tipoSS = QStringLiteral("aa");
-             s.tipoFF = QStringLiteral("ee");
-             s.tipoSF = QStringLiteral("ae");
-             s.flagYes = QStringLiteral("Ja");
-             s.flagNo = QStringLiteral("Nein");
-         }}};
+    const std::pair<const char*, void (*)(Settings&)> languages[] = {{"Portuguese",
+                                                                      [](Settings& s) {
+                                                                          s.OptEN = false;
+                                                                          s.OptPT = true;
+                                                                      }},
+                                                                     {"custom", [](Settings& s) {
+                                                                          s.OptEN = false;
+                                                                          s.OptCT = true;
+                                                                          s.tipoFS = QStringLiteral("ea");
+                                                                          s.tipoSS = QStringLiteral("aa");
+                                                                          s.tipoFF = QStringLiteral("ee");
+                                                                          s.tipoSF = QStringLiteral("ae");
+                                                                          s.flagYes = QStringLiteral("Ja");
+                                                                          s.flagNo = QStringLiteral("Nein");
+                                                                      }}};
     for (const auto& [name, language] : languages) {
         Road r(language);
         r.Import();
@@ -226,8 +285,9 @@ TEST(ImportRoad, PortugueseRunSpeaksPortuguese)
         if (at < 0)
             break;
     }
-    for (const QString& english : {QStringLiteral("Open Project Definition..."), QStringLiteral("Creating file for MSProject..."),
-                                   QStringLiteral("Opening the project VK-1000 - Ampliação da planta São Paulo")})
+    for (const QString& english :
+         {QStringLiteral("Open Project Definition..."), QStringLiteral("Creating file for MSProject..."),
+          QStringLiteral("Opening the project VK-1000 - Ampliação da planta São Paulo")})
         EXPECT_FALSE(status.texts.contains(english)) << english.toStdString();
     // 33 activities, 4 activity milestones, 4 activity elements, 37 relations and 3 networks, then 2 x 8
     // WBS elements and 3 WBS milestones; 8 + 3 + 33 + 4 tasks.
@@ -241,14 +301,76 @@ TEST(ImportRoad, PortugueseRunSpeaksPortuguese)
     EXPECT_EQ(r.Plan().Tasks().Count(), 48);
 }
 
+// Cancel in either road's dialog: nothing of the project or the networks is read, nothing is built.
 TEST(ImportRoad, CancelledDialogReadsNothing)
 {
-    Road r;
-    r.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& f) { f.ccancelar.UserClick(); });
-    EXPECT_TRUE(r.t->fvek().mimportar.UserClick());
-    EXPECT_EQ(r.Status(), QStringLiteral("Importation canceled!"));
-    for (const auto& call : r.t.sap->system->calls())
-        EXPECT_FALSE(call.name.endsWith(QStringLiteral("Getinfo"))) << call.name.toStdString();
+    const struct {
+        const char* name;
+        void (*cancel)(Road&);
+    } cases[] = {
+        {"project dialog",
+         [](Road& r) {
+             r.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& f) {
+                 EXPECT_TRUE(f.cbprojeto.UserPick(0));
+                 f.ccancelar.UserClick();
+             });
+             EXPECT_TRUE(r.t->fvek().mimportar.UserClick());
+         }},
+        {"network dialog",
+         [](Road& r) {
+             r.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& f) {
+                 f.CUpdate.UserClick();
+                 EXPECT_TRUE(f.List1.UserClick(0));
+                 f.ccancelar.UserClick();
+             });
+             EXPECT_TRUE(r.t->fvek().mimportarnetwork.UserClick());
+         }},
+    };
+    for (const auto& c : cases) {
+        Road r;
+        c.cancel(r);
+        EXPECT_EQ(r.Status(), QStringLiteral("Importation canceled!")) << c.name;
+        EXPECT_EQ(r.Getinfos(), QStringList()) << c.name;
+        EXPECT_FALSE(r.t->startup.gMSProject) << c.name << ": the planning application not started";
+        EXPECT_FALSE(QFile::exists(ImportFilePath(r.t.app))) << c.name;
+    }
+}
+
+// A project without the objects chosen: the readers' Portuguese message, the progress stopped, no plan.
+TEST(ImportRoad, NothingToImportBuildsNothing)
+{
+    const struct {
+        const char* name;
+        const char* project;
+        bool elements;
+        bool networksOnly;
+        const char* message;
+    } cases[] = {
+        {"a project SAP does not hold", "VK-9999", true, false,
+         "O projeto VK-9999 a ser importado não tem Elementos PEP"},
+        {"the same, networks only", "VK-9999", true, true, "O projeto VK-9999 a ser importado não tem Elementos PEP"},
+        {"networks only of a project without networks", "VK-1000", false, true,
+         "O projeto VK-1000 a ser importado não tem Atividades"},
+    };
+    for (const auto& c : cases) {
+        Road r;
+        if (!c.elements) {
+            sapsim::Database& db = r.t.sap->system->db();
+            for (const char* table : {"AFKO", "AFVC", "AFAB", "MLST"})
+                db.Exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        }
+        r.t->settings.ChWbs = !c.networksOnly;
+        r.t.script.msgbox.Answer(ui::vbOK);
+        r.ImportTyped(QString::fromLatin1(c.project));
+        ASSERT_EQ(r.t.script.msgbox.prompts().size(), 1) << c.name;
+        const ui::MsgBoxPrompt& box = r.t.script.msgbox.prompts().front();
+        EXPECT_EQ(box.prompt, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(box.style, ui::vbInformation | ui::vbOKOnly) << c.name;
+        EXPECT_EQ(r.Status(), QString()) << c.name;
+        EXPECT_GT(r.t->progress.gProgress, 1.0f) << c.name << ": the progress display stopped";
+        EXPECT_FALSE(r.t->startup.gMSProject) << c.name;
+        EXPECT_FALSE(QFile::exists(ImportFilePath(r.t.app))) << c.name;
+    }
 }
 
 TEST(ImportRoad, MissingPlanningApplicationEndsBeforeAnyFile)
@@ -266,50 +388,235 @@ TEST(ImportRoad, MissingPlanningApplicationEndsBeforeAnyFile)
     EXPECT_GT(r.t->progress.gProgress, 1.0f);
 }
 
+// A failing open of the import file: the program's items installed again, a new application object, the
+// set-up made again when the repair lost it, one more open; a failure after that is reported.
 TEST(ImportRoad, AFailingOpenIsRepairedOnceThenReported)
 {
-    {
+    const struct {
+        const char* name;
+        void (*arrange)(Road&);
+        bool imported;
+    } cases[] = {
+        {"the import map missing",
+         [](Road& r) { r.t->msproject.State().GlobalTemplate().Remove(msp::kItemMap, QStringLiteral("ImportMap")); },
+         true},
+        {"the import map missing, the application ended by the repair",
+         [](Road& r) {
+             r.t->msproject.State().GlobalTemplate().Remove(msp::kItemMap, QStringLiteral("ImportMap"));
+             r.t->msproject.SetQuitsWhenReleased(true);
+         },
+         true},
+        {"the file held once", [](Road& r) { r.t->msproject.State().RefuseOpen(QStringLiteral("Project.csv"), 1); },
+         true},
+        {"the file held twice", [](Road& r) { r.t->msproject.State().RefuseOpen(QStringLiteral("Project.csv"), 2); },
+         false},
+        {"the repair fails: no items file",
+         [](Road& r) {
+             r.t->msproject.State().GlobalTemplate().Remove(msp::kItemMap, QStringLiteral("ImportMap"));
+             QFile::remove(r.t.folder.File(QStringLiteral("Vek.mpp")));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
         Road r;
-        r.t->msproject.State().GlobalTemplate().Remove(msp::kItemMap, QStringLiteral("ImportMap"));
+        c.arrange(r);
+        if (!c.imported)
+            r.t.script.msgbox.Answer(ui::vbOK);
         r.Import();
-        EXPECT_EQ(r.Plan().Tasks().Count(), 48) << "the import map installed again";
-        EXPECT_TRUE(r.Plan().BaseCalendars().Find(QStringLiteral("DC"))) << "the set-up is still there";
-        EXPECT_TRUE(r.Status().startsWith(QStringLiteral("Importation of ")));
+        if (c.imported) {
+            ASSERT_EQ(r.Plan().Tasks().Count(), 48) << c.name;
+            // The set-up of the plan made for the import: calendars, hours per day, language and layout.
+            EXPECT_TRUE(r.Plan().BaseCalendars().Find(QStringLiteral("DC"))) << c.name;
+            EXPECT_EQ(r.Plan().Tasks().Item(44)->CalendarName(), QStringLiteral("DC")) << c.name;
+            EXPECT_DOUBLE_EQ(r.Plan().HoursPerDay(), 8) << c.name;
+            EXPECT_FALSE(r.t->startup.gMSProject->LayoutCalls().empty()) << c.name;
+            EXPECT_EQ(r.t->startup.gMSProject->ProjectsCount(), 1) << c.name;
+            EXPECT_TRUE(r.Status().startsWith(QStringLiteral("Importation of 100 objects - 48 tasks "))) << c.name;
+            EXPECT_TRUE(r.t.script.msgbox.prompts().isEmpty()) << c.name;
+        } else {
+            ASSERT_EQ(r.t.script.msgbox.texts().size(), 1) << c.name;
+            EXPECT_TRUE(r.t.script.msgbox.texts()[0].startsWith(QStringLiteral("Error 1004: "))) << c.name;
+            EXPECT_TRUE(r.Status().startsWith(QStringLiteral("Importation have been not completed. Elapsed time: ")))
+                << c.name;
+            EXPECT_GT(r.t->progress.gProgress, 1.0f) << c.name;
+        }
     }
+}
+
+// The open is retried once only: of three refusals the third is still waiting.
+TEST(ImportRoad, TheOpenIsRetriedOnce)
+{
     Road r;
-    r.t->msproject.State().GlobalTemplate().Remove(msp::kItemMap, QStringLiteral("ImportMap"));
-    QFile::remove(r.t.folder.File(QStringLiteral("Vek.mpp")));
+    r.t->msproject.State().RefuseOpen(QStringLiteral("Project.csv"), 3);
     r.t.script.msgbox.Answer(ui::vbOK);
     r.Import();
+    EXPECT_EQ(r.t.script.msgbox.texts(),
+              QStringList{QStringLiteral("Error 1004: The file \"Project.csv\" is in use by another program.")});
+    msp::Application& msp = *r.t->msproject.CreateObject();
+    EXPECT_THROW(msp.FileOpen(ImportFilePath(r.t.app), false, QStringLiteral("ImportMap")), rt::RuntimeError);
+    EXPECT_EQ(msp.FileOpen(ImportFilePath(r.t.app), false, QStringLiteral("ImportMap")).Tasks().Count(), 48);
+}
+
+// An error before the plan opens the import file ends the run: a file being written is closed and the
+// earlier file stays as it was, the error and the status say so, and the plan made so far stays open.
+TEST(ImportRoad, AnEarlyFailureEndsTheRun)
+{
+    const struct {
+        const char* name;
+        void (*arrange)(Road&);
+        bool diskFull;
+        const char* error;
+        bool secondCalendar;
+    } cases[] = {
+        {"a holiday the planning application refuses",
+         [](Road& r) {
+             r.t.sap->system->db().Exec(QStringLiteral("INSERT INTO THOC VALUES ('01', '20260230', 'Dia 30')"));
+         },
+         false, "Error 1101: ", false},
+        {"the disk fills up while the import file is written", [](Road&) {}, true, "Error 61: ", true},
+    };
+    for (const auto& c : cases) {
+        Road r;
+        c.arrange(r);
+        const QString file = ImportFilePath(r.t.app);
+        {
+            QFile earlier(file);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier import\r\n");
+        }
+        r.t.script.msgbox.Answer(ui::vbOK);
+        {
+            std::optional<testsupport::DiskLimit> full;
+            if (c.diskFull)
+                full.emplace(4096);
+            r.Import();
+        }
+        ASSERT_EQ(r.t.script.msgbox.texts().size(), 1) << c.name << r.Status().toStdString();
+        EXPECT_TRUE(r.t.script.msgbox.texts()[0].startsWith(QString::fromLatin1(c.error)))
+            << c.name << ": " << r.t.script.msgbox.texts()[0].toStdString();
+        EXPECT_TRUE(r.Status().startsWith(QStringLiteral("Importation have been not completed. Elapsed time: ")))
+            << c.name;
+        EXPECT_GT(r.t->progress.gProgress, 1.0f) << c.name;
+        EXPECT_EQ(r.t.script.cursor.Pointer(), ui::vbDefault) << c.name;
+        EXPECT_EQ(testsupport::ReadBytes(file), QByteArray("an earlier import\r\n")) << c.name;
+        EXPECT_EQ(QDir(r.t.folder.path()).entryList({QStringLiteral("Project.csv*")}, QDir::Files),
+                  QStringList{QStringLiteral("Project.csv")})
+            << c.name << ": nothing half written left behind";
+        msp::Project& plan = r.Plan();
+        EXPECT_EQ(plan.Tasks().Count(), 0) << c.name;
+        EXPECT_TRUE(plan.BaseCalendars().Find(QStringLiteral("01"))) << c.name;
+        EXPECT_EQ(plan.BaseCalendars().Find(QStringLiteral("DC")) != nullptr, c.secondCalendar) << c.name;
+        EXPECT_FALSE(r.t->startup.gMSProject->Visible()) << c.name;
+    }
+}
+
+// The network road: SAP refusing the networks' read ends the run before the planning application starts.
+TEST(ImportRoad, AFailingNetworkReadEndsTheNetworkRoad)
+{
+    Road r;
+    r.t.sap->system->FailNextCallWithError(QStringLiteral("Network.Getinfo"), 5, QStringLiteral("Injected"));
+    r.t.script.msgbox.Answer(ui::vbOK);
+    r.ImportNetworks();
     ASSERT_EQ(r.t.script.msgbox.texts().size(), 1);
-    EXPECT_TRUE(r.t.script.msgbox.texts()[0].startsWith(QStringLiteral("Error ")));
+    EXPECT_TRUE(r.t.script.msgbox.texts()[0].startsWith(QStringLiteral("Error ")))
+        << r.t.script.msgbox.texts()[0].toStdString();
     EXPECT_TRUE(r.Status().startsWith(QStringLiteral("Importation have been not completed. Elapsed time: ")));
+    EXPECT_GT(r.t->progress.gProgress, 1.0f);
+    EXPECT_FALSE(r.t->startup.gMSProject);
+    EXPECT_FALSE(QFile::exists(ImportFilePath(r.t.app)));
+}
+
+// While an import runs and lets window events through, every other command is refused; the import
+// finishes as without the clicks.
+TEST(ImportRoad, NoSecondCommandWhileAnImportRuns)
+{
+    Road r;
+    fvek& f = r.t->fvek();
+    int clicks = 0, accepted = 0;
+    r.t.script.pump.OnDoEvents([&] {
+        for (ui::Menu* menu : {&f.mimportar, &f.mimportarnetwork, &f.mexportar, &f.mconectar}) {
+            ++clicks;
+            accepted += menu->UserClick() ? 1 : 0;
+        }
+    });
+    r.Import();
+    r.t.script.pump.OnDoEvents({});
+    EXPECT_GT(clicks, 0);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(r.t->ui.busy().refused(), clicks);
+    EXPECT_EQ(r.t.script.display.shown().count(QStringLiteral("fexpimp (modal)")), 1);
+    EXPECT_EQ(r.Plan().Tasks().Count(), 48);
+    EXPECT_TRUE(r.Status().startsWith(QStringLiteral("Importation of 100 objects - 48 tasks ")))
+        << r.Status().toStdString();
+    EXPECT_FALSE(r.t->ui.busy().Busy());
+}
+
+// Networks without early starts: the plan starts where a new plan starts, not where an earlier plan did.
+TEST(ImportRoad, ANetworkPlanWithoutEarlyStartsKeepsANewPlansStart)
+{
+    Road r;
+    r.t.sap->system->db().Exec(QStringLiteral("UPDATE AFVC SET EARLY_START_DATE = '00000000'"));
+    r.t->startup.gProjStart = msp::PlanDate::FromDate(QDate(2020, 3, 2), 480);
+    r.ImportNetworks();
+    ASSERT_EQ(r.Plan().Tasks().Count(), 20);
+    EXPECT_EQ(r.Plan().ProjectStart().Date(), QDate(2026, 1, 5)) << "today, as the new plan had it";
+    EXPECT_TRUE(r.t->startup.gProjStart.IsNA());
 }
 
 TEST(ImportRoad, NetworkRoadImportsTheChosenNetworks)
 {
     Road r;
-    r.t->settings.OptPlt = true;
-    r.t->settings.LowPlt = QStringLiteral("2100");
-    r.t->settings.HighPlt = QStringLiteral("2100");
-    r.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& f) {
-        f.CUpdate.UserClick();
-        EXPECT_EQ(f.Label1.Caption(), QStringLiteral("3"));
-        EXPECT_TRUE(f.List1.UserClick(0));
-        EXPECT_TRUE(f.List1.UserClick(1, true));
-        f.cok.UserClick();
-    });
-    EXPECT_TRUE(r.t->fvek().mimportarnetwork.UserClick());
+    const QByteArray log = r.Log();
+    r.ImportNetworks();
     EXPECT_EQ(coretest::TableColumn(r.t->maintain.gINetworkList, QStringLiteral("NETWORK")),
               QStringList({"000004000001", "001000000100"}));
     msp::Project& plan = r.Plan();
-    const QStringList dump = Dump(plan);
-    ASSERT_EQ(dump.size(), 15 + 1 + 3 + 1);
-    EXPECT_EQ(dump[0], QStringLiteral("1|0010|Memorial descritivo|1|||8 days|01|0|2,10SS+2 days|ENG-MEC,ENG-ELE[50%]|100|1/5/2026|000004000001"));
-    EXPECT_EQ(dump[8], QStringLiteral("9|000000000004|Projeto mecânico revisado|1||M|0 days|None|4|||20|2/7/2026|000004000001"));
-    EXPECT_EQ(dump[16], QStringLiteral("17|0010|Subestação- ligação|1|||5 days|01|0|18|ENG-ELE|0|6/1/2026|001000000100"));
+    // Each activity followed by its milestones, all at level 1, network by network. The relation from
+    // 0150 into VK1000-MONT, which was not chosen, keeps its key and the plan refuses it; a quote in a
+    // name becomes " in".
+    const QStringList expected = {
+        "1|0010|Memorial descritivo|1|||8 days|01|0|2,10SS+2 days|ENG-MEC,ENG-ELE[50%]|100|1/5/2026|000004000001",
+        "2|0020|Fluxogramas de processo|1|||11 days|01|0|3,11SF|ENG-MEC|100|1/8/2026|000004000001",
+        "3|0030|Arranjo geral|1|||7 days|01|0|4,12SS+50%|ENG-MEC|36|1/11/2026|000004000001",
+        "4|0040|Especificação de bombas|1|||10 days|01|4|5|ENG-MEC|0|1/14/2026|000004000001",
+        "5|0050|Especificação de tubulação|1|||6 days|01|0|6|ENG-MEC|0|1/17/2026|000004000001",
+        "6|0060|Isométricos- linhas de 6 in e 8 in|1|||9 days|01|0|7|ENG-MEC|0|1/20/2026|000004000001",
+        "7|0070|Lista de materiais mecânicos|1|||5 days|01|0|8|ENG-MEC|0|1/23/2026|000004000001",
+        "8|0080|Revisão de projeto mecânico|1|||8 days|01|0|16FF+8 hrs|ENG-MEC|0|1/26/2026|000004000001",
+        "9|000000000004|Projeto mecânico revisado|1||M|0 days|None|4|||20|2/7/2026|000004000001",
+        "10|0090|Diagrama unifilar|1|||4 days|01|0|11|ENG-ELE|0|1/29/2026|000004000001",
+        "11|0100|Lista de cargas|1|||8 days|01|0|12|ENG-ELE|0|2/1/2026|000004000001",
+        "12|0110|Especificação de painéis|1|||6 days|01|0|13|ENG-ELE|0|2/4/2026|000004000001",
+        "13|0120|Projeto de iluminação|1|||4 days|01|0|14|ENG-ELE|0|2/7/2026|000004000001",
+        "14|0130|Projeto de aterramento|1|||8 days|01|0|15|ENG-ELE|0|2/10/2026|000004000001",
+        "15|0140|Lista de cabos|1|||6 days|01|0|16|ENG-ELE|0|2/13/2026|000004000001",
+        "16|0150|Revisão de projeto elétrico|1|||4 days|01|0||ENG-ELE|0|2/16/2026|000004000001",
+        "17|0010|Subestação- ligação|1|||5 days|01|0|18|ENG-ELE|0|6/1/2026|001000000100",
+        "18|0020|Rede de água gelada|1|||10 days|01|0|19FS+2 days|MONTAGEM|0|6/8/2026|001000000100",
+        "19|0030|Testes de utilidades|1|||4 days|01|0||SOLDA|0|6/22/2026|001000000100",
+        "20|000000000007|Utilidades  inprontas in|1||M|0 days|None|4|||0|6/25/2026|001000000100",
+    };
+    EXPECT_EQ(Dump(plan), expected);
+    EXPECT_EQ(plan.Resources().Find(QStringLiteral("MONTAGEM"))->Group(), QStringLiteral("2100"));
+    EXPECT_EQ(plan.Resources().Find(QStringLiteral("ENG-MEC"))->Group(), QStringLiteral("2100"));
+    EXPECT_FALSE(plan.BaseCalendars().Find(QStringLiteral("DC"))) << "only the chosen networks' calendars";
+    EXPECT_DOUBLE_EQ(plan.HoursPerDay(), 8);
+    // The summary information describes the first network.
     EXPECT_EQ(plan.Info().title, QStringLiteral("000004000001 - Engenharia do projeto"));
+    EXPECT_EQ(plan.Info().subject, QStringLiteral("Engenharia do projeto"));
+    EXPECT_EQ(plan.Info().author, QStringLiteral("VEKDEMO - DEV - 100"));
     EXPECT_EQ(plan.Info().keywords, QStringLiteral("ZPSR001 ZPS1 2100  EP1"));
+    EXPECT_EQ(plan.Info().comments, QStringLiteral("Created by Vek to Network 000004000001"));
+    EXPECT_EQ(plan.Calendar().Name(), QStringLiteral("01"));
     EXPECT_EQ(plan.ProjectStart().Date(), QDate(2026, 1, 5)) << "the earliest early start";
-    EXPECT_TRUE(r.Status().startsWith(QStringLiteral("Importation of ")));
+    // 2 networks, 18 activities, 2 activity milestones, 2 activity elements and 21 relations.
+    EXPECT_EQ(
+        r.Status(),
+        QStringLiteral("Importation of 45 objects - 20 tasks was completed successfully in 0.00 s at 0.00 objects/s"));
+    EXPECT_GT(r.t->progress.gProgress, 1.0f);
+    EXPECT_TRUE(r.t->startup.gMSProject->Visible());
+    EXPECT_EQ(r.Log(), log) << "the import writes nothing to the processing log";
+
+    ExpectSameAfterSaving(r, QStringLiteral("networks.xml"));
+    SaveScreenshot(r, QStringLiteral("import/plan_window_networks.png"));
 }

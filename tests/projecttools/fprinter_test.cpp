@@ -102,6 +102,26 @@ TEST(PrintDialog, PreviewAndPrintGeometry)
     EXPECT_EQ(QList<double>({p.left, p.top, p.width, p.height}), QList<double>({220, 380, 15480, 11295}));
 }
 
+// Sizes past the 16-bit range print as they are: a chart window 40000 by 33000 twips.
+TEST(PrintDialog, AWindowWiderThanSixteenBitsPrints)
+{
+    TestApp t;
+    fcurvas& w = ChartWindow(t);
+    w.Move(0, 0, 40000, 33000);
+    WithDialog(t, [&](fprinter& d) {
+        ASSERT_EQ(d.Picture1.Painted().size(), 1);
+        const ui::PaintedPicture p = d.Picture1.Painted().first();
+        // 40000 x 5620 / 15480 - 225 = 14296.96; 33000 x 3970 / 11295 - 195 = 11403.94
+        EXPECT_EQ(QList<float>({p.width, p.height}), QList<float>({14297, 11404}));
+        t.script.msgbox.Answer(ui::vbYes);
+        d.cok.UserClick();
+        EXPECT_FALSE(d.Loaded());
+    });
+    ASSERT_EQ(t.script.printers.pages.size(), 1);
+    const ui::testing::PrintedPicture& p = t.script.printers.pages.first().pictures.first();
+    EXPECT_EQ(QList<double>({p.left, p.top, p.width, p.height}), QList<double>({220, 380, 40000, 33000}));
+}
+
 // Set-up: only the orientation is taken; the preview box takes its shape when the pointer next moves over
 // the dialog. A printer chosen in the list becomes the current one.
 TEST(PrintDialog, SetupAndPrinterChoice)

@@ -311,3 +311,35 @@ TEST(SCurveComputation, EmptySelectionFails)
     EXPECT_THROW(c.Curves(), rt::RuntimeError);
     EXPECT_EQ(c.Position(), 0);
 }
+
+// The worked examples, against values worked out apart from the program (six decimals): a 10-day task
+// without progress, and the same task at 50 %.
+TEST(SCurveComputation, WorkedExamplesByHand)
+{
+    const struct {
+        int percent;
+        double baseline[10], actual[10], schedule[10];
+    } cases[] = {
+        {0,
+         {0.601385, 2.459784, 7.073774, 16.320372, 31.317444, 50.974029, 71.576849, 88.284045, 97.720672, 100},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0.601385, 2.459784, 7.073774, 16.320372, 31.317444, 50.974029, 71.576849, 88.284045, 97.720672, 100}},
+        {50,
+         {0.601385, 2.459784, 7.073774, 16.320372, 31.317444, 50.974029, 71.576849, 88.284045, 97.720672, 100},
+         {0.960144, 3.927178, 11.293665, 26.056360, 50, 50, 50, 50, 50, 50},
+         {0.960144, 3.927178, 11.293665, 26.056360, 50, 64.309736, 79.308319, 91.470938, 98.340679, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        CurveRun r;
+        MakePlan(r.app, {{.start = 1, .finish = 10, .percent = c.percent}});
+        const SCurveData d = r.Compute();
+        ASSERT_EQ(d.DayCount, 10);
+        for (int day = 1; day <= 10; ++day) {
+            EXPECT_NEAR(d.Baseline[day], c.baseline[day - 1], 5e-7) << day;
+            EXPECT_NEAR(d.Actual[day], c.actual[day - 1], 5e-7) << day;
+            EXPECT_NEAR(d.Schedule[day], c.schedule[day - 1], 5e-7) << day;
+        }
+        EXPECT_EQ(d.TimenowDay, c.percent ? 5 : 1);
+    }
+}

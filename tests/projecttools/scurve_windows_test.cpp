@@ -185,6 +185,10 @@ TEST(SCurveWindow, ScaleList)
         EXPECT_TRUE(t.script.msgbox.prompts().isEmpty()) << "a bad scale says nothing";
         EXPECT_EQ(w.MSChart1.DivisionsPerLabel(), 1);
         EXPECT_EQ(t->curves.gCurvasScale, -5) << "what was set before the axis refused stays";
+        EXPECT_TRUE(w.cbescala.UserPick(QStringLiteral("30")));
+        w.cbescala.UserType(QStringLiteral("0"));
+        EXPECT_TRUE(w.MSChart1.CategoryAuto()) << "no division at all is automatic scaling too";
+        EXPECT_EQ(t->curves.gCurvasScale, 0);
     }
 }
 
@@ -416,6 +420,124 @@ TEST(SCurveWindow, AFailureAfterTheWindowLoadedLeavesItsReasonInTheStatusBar)
     EXPECT_FALSE(t->curves.gCurvasWindows[1]->Loaded());
     EXPECT_EQ(t->curves.gCurvasCount, 0);
     EXPECT_FALSE(f.mfecharcurvas.Enabled());
+}
+
+// Window events run while a curve is worked out, and the user may change the plan meanwhile: the
+// per-task storage follows the plan walked, a task past it fails on its position, and a plan closed while
+// the limits are gathered is reported once, without the baseline question.
+TEST(SCurveWindow, ThePlanChangedWhileItsCurveIsWorkedOut)
+{
+    const struct {
+        const char* why;
+        const char* duringStatus; // the status text shown when the user acts
+        bool close;
+        const char* message; // none: the curve is drawn
+        int icon;
+    } cases[] = {
+        {"a task added while the limits are gathered", "Calculando Limites...", false, nullptr, 0},
+        {"a task added while the weights are worked out", "Calculando... PesoAbs(", false,
+         "Erro: Subscript out of range on Task nº 601", ui::vbExclamation},
+        {"the plan closed while the limits are gathered", "Calculando Limites...", true,
+         "Error: Project without activities or duration zero or active selection with only summary task", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestApp t;
+        Started(t);
+        msp::Application& state = t->msproject.State();
+        MakePlan(state, std::vector<Row>(600, Row{.start = 1, .finish = 10}));
+        bool acted = false;
+        t.script.pump.OnDoEvents([&] {
+            if (acted || !Status(t).startsWith(QString::fromUtf8(c.duringStatus)))
+                return;
+            acted = true;
+            if (c.close) {
+                state.FileClose();
+                return;
+            }
+            msp::Task& added = state.ActiveProject().Tasks().Add(QStringLiteral("Nova"));
+            added.SetStart(scurvetest::StartOf(1));
+            added.SetFinish(scurvetest::FinishOf(20));
+            added.SetBaselineStart(scurvetest::StartOf(1));
+            added.SetBaselineFinish(scurvetest::FinishOf(20));
+        });
+        if (c.message)
+            t.script.msgbox.Answer(ui::vbOK);
+        ASSERT_TRUE(t->fvek().mprojetoativo.UserClick());
+        ASSERT_TRUE(acted);
+        if (!c.message) {
+            EXPECT_TRUE(t.script.msgbox.prompts().isEmpty());
+            ASSERT_EQ(t->curves.gCurvasCount, 1);
+            EXPECT_EQ(Active(t).MSChart1.RowCount(), 20) << "the added task is drawn";
+            continue;
+        }
+        ASSERT_EQ(t.script.msgbox.prompts().size(), 1) << "reported once";
+        EXPECT_EQ(t.script.msgbox.prompts().last().prompt, QString::fromUtf8(c.message));
+        EXPECT_EQ(t.script.msgbox.prompts().last().Icon(), c.icon);
+        EXPECT_TRUE(Status(t).startsWith(QStringLiteral("Curva 'S' não concluída. Tempo transcorrido: ")))
+            << Status(t).toStdString();
+        EXPECT_EQ(t->curves.gCurvasCount, 0);
+    }
+}
+
+// The empty points of each curve for plans that start or end before or after their baseline, and for
+// progress that keeps to the schedule: every cell of every column is checked.
+TEST(SCurveWindow, EmptyPoints)
+{
+    struct Days {
+        int from, to;
+    };
+    const struct {
+        const char* why;
+        Row row;
+        const char* footnoteStart;
+        int days;
+        std::vector<Days> empty[3]; // Baseline, Actual, Schedule
+    } cases[] = {
+        {"progress on schedule: Schedule only from the status date",
+         {.start = 1, .finish = 10, .percent = 50},
+         " Project Start = 0 days Finish = 0 days",
+         10,
+         {{}, {{6, 10}}, {{1, 4}}}},
+        {"started 3 days before its baseline",
+         {.start = 1, .finish = 10, .baseStart = 4, .baseFinish = 10},
+         " Project Start = 3 days Finish = 0 days",
+         10,
+         {{{1, 3}}, {{2, 10}}, {}}},
+        {"started 3 days late",
+         {.start = 4, .finish = 10, .baseStart = 1, .baseFinish = 10},
+         " Project Start = -3 days Finish = 0 days",
+         10,
+         {{}, {{1, 3}, {2, 10}}, {{1, 3}}}},
+        {"ends 5 days early",
+         {.start = 1, .finish = 10, .baseStart = 1, .baseFinish = 15},
+         " Project Start = 0 days Finish = 5 days",
+         15,
+         {{}, {{2, 15}}, {{11, 15}}}},
+        {"ends 5 days late",
+         {.start = 1, .finish = 15, .baseStart = 1, .baseFinish = 10},
+         " Project Start = 0 days Finish = -5 days",
+         15,
+         {{{11, 15}}, {{2, 15}}, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestApp t;
+        Started(t);
+        MakePlan(t->msproject.State(), {c.row});
+        ASSERT_TRUE(DrawActivePlan(t));
+        const ui::Chart& chart = Active(t).MSChart1;
+        EXPECT_TRUE(chart.FootnoteText().startsWith(QString::fromUtf8(c.footnoteStart)))
+            << chart.FootnoteText().toStdString();
+        ASSERT_EQ(chart.RowCount(), c.days);
+        for (int column = 1; column <= 3; ++column)
+            for (int d = 1; d <= c.days; ++d) {
+                bool empty = false;
+                for (const Days& r : c.empty[column - 1])
+                    empty = empty || (d >= r.from && d <= r.to);
+                EXPECT_EQ(chart.Cell(d, column).empty, empty) << "column " << column << ", day " << d;
+            }
+    }
 }
 
 TEST(SCurveWindow, PlanChosenInTheOpenDialog)

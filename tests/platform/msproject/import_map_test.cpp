@@ -146,3 +146,16 @@ TEST(MspImportMap, SuccessorColumnsMayNameLaterLines)
         EXPECT_TRUE(e.description().contains("Line 2")) << e.description().toStdString();
     }
 }
+
+// A task line without a start ("NA", an activity SAP has not scheduled) starts where a new task starts.
+TEST(MspImportMap, ATaskWithoutAStartStartsWithThePlan)
+{
+    MspFixture f;
+    f.InstallItems();
+    const QString csv = f.program.File("Project.csv");
+    rt::WriteAnsiLines(csv, {QString::fromLatin1(kHeader), Line({{1, "0010"}, {4, " 2 "}, {5, "NA"}, {50, "NA"}})});
+    msp::Project& p = f.app->FileOpen(csv, false, "ImportMap");
+    ASSERT_EQ(p.Tasks().Count(), 1);
+    EXPECT_EQ(p.Tasks().Item(1)->Start(), p.ProjectStart());
+    EXPECT_EQ(p.Tasks().Item(1)->ConstraintType(), msp::kAsSoonAsPossible);
+}

@@ -2,6 +2,8 @@
 #include "msp_fixture.h"
 #include "platform/msproject/errors.h"
 
+#include <QFileInfo>
+
 using namespace msptest;
 using msp::PlanDate;
 
@@ -21,6 +23,43 @@ TEST(MspApplication, HandlesShareOneStateAndCreationCanBeRefused)
     missing.creatable = false;
     msp::Server off(missing);
     EXPECT_EQ(ErrorOf([&] { off.CreateObject(); }), rt::kCannotCreateObject);
+}
+
+// Switched to end when released, the application keeps its plans while a handle is held or a user works in
+// it (visible); otherwise the next handle reaches a new instance with only the global template kept.
+TEST(MspApplication, AnApplicationEndedByItsReleaseComesBackEmpty)
+{
+    for (bool visible : {false, true}) {
+        MspFixture f;
+        f.server.SetQuitsWhenReleased(true);
+        f.app->FileNew();
+        f.app->SetCalculation(false);
+        f.app->SetLanguage(msp::Application::Language::Portuguese);
+        f.app->SetVisible(visible);
+        f.app->GlobalTemplate().Put({msp::kItemMap, QStringLiteral("KeptMap"), QString()});
+        auto held = f.server.CreateObject();
+        EXPECT_EQ(held->ProjectsCount(), 1) << "a handle was held";
+        held.reset();
+        f.app.reset();
+        f.app = f.server.CreateObject();
+        EXPECT_EQ(f.app->ProjectsCount(), visible ? 1 : 0) << visible;
+        EXPECT_EQ(f.app->Calculation(), !visible) << visible;
+        EXPECT_EQ(f.app->InterfaceLanguage() == msp::Application::Language::English, !visible) << visible;
+        EXPECT_TRUE(f.app->GlobalTemplate().Find(msp::kItemMap, QStringLiteral("KeptMap"))) << visible;
+    }
+}
+
+TEST(MspApplication, AFileHeldElsewhereIsRefusedForAWhile)
+{
+    MspFixture f;
+    const QString file = f.program.File(QStringLiteral("Held.xml"));
+    f.app->FileNew();
+    f.app->FileSaveAs(file);
+    f.app->FileClose();
+    f.app->RefuseOpen(QStringLiteral("held.XML"), 2);
+    EXPECT_EQ(ErrorOf([&] { f.app->FileOpen(file); }), msp::kMethodFailed);
+    EXPECT_EQ(ErrorOf([&] { f.app->FileOpen(file); }), msp::kMethodFailed);
+    EXPECT_EQ(f.app->FileOpen(file).Path(), QFileInfo(file).absoluteFilePath());
 }
 
 TEST(MspApplication, ReportsVersionSeparatorsAndDateOrder)

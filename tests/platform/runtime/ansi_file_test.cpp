@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/runtime/ansi_file.h"
 #include "platform/runtime/runtime_error.h"
+#include "tests/fixtures/disk_limit.h"
 #include "tests/fixtures/golden.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -83,5 +85,30 @@ TEST(AnsiFile, ReplaceIsAtomicAndFailuresRaise)
         FAIL();
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), kPathNotFound);
+    }
+}
+
+// A full disk is an error, whether the text still sat in the buffer or not: a replaced file keeps its old
+// content, an appended one stops where the disk filled.
+TEST(AnsiFile, AFullDiskRaisesInsteadOfCuttingTheFileShort)
+{
+    for (const bool append : {false, true}) {
+        TempFolder tmp;
+        const QString path = tmp.File(QStringLiteral("full.txt"));
+        WriteAnsiLines(path, {QStringLiteral("old")});
+        const QString line(300, QLatin1Char('x'));
+        try {
+            const testsupport::DiskLimit full(4096);
+            AnsiWriter w(path, append ? AnsiWriter::Append : AnsiWriter::Replace);
+            for (int i = 0; i < 40; ++i)
+                w.WriteLine(line);
+            w.Close();
+            FAIL() << append;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), kDiskFull) << append;
+        }
+        if (!append)
+            EXPECT_EQ(ReadAnsiLines(path), QStringList{QStringLiteral("old")});
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.txt")}) << append;
     }
 }
