@@ -11,13 +11,6 @@ namespace
 
 const QString kMaintain = QStringLiteral("Maintain");
 
-sapgui::BapiControl& Bapi(App& app)
-{
-    if (!app.sap.gBapi)
-        rt::Raise(rt::kObjectNotSet);
-    return *app.sap.gBapi;
-}
-
 void GetObjects(App& app)
 {
     MaintainParameters& m = app.maintain;
@@ -42,6 +35,13 @@ template <typename F> int16_t Prepare(App& app, bool& connected, F makeParameter
 }
 
 } // namespace
+
+sapgui::BapiControl& Bapi(App& app)
+{
+    if (!app.sap.gBapi)
+        rt::Raise(rt::kObjectNotSet);
+    return *app.sap.gBapi;
+}
 
 int16_t PrepareMaintain(App& app, bool& connected)
 {

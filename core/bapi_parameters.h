@@ -9,6 +9,13 @@
 #include <cstdint>
 
 struct App;
+namespace sapgui
+{
+class BapiControl;
+}
+
+// The BAPI control of the session; raises 91 when none was made (the program is not connected).
+sapgui::BapiControl& Bapi(App& app);
 
 // Makes the business objects and the 18 Maintain parameters anew. 1 on success; 0 after "Erro: " and the
 // error's text, with connected left false so that the next SAP command connects first. Callers pass

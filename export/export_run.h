@@ -60,8 +60,10 @@ struct ExportRun {
 
 template <typename F> void ExportRun::Walk(double weight, F f)
 {
-    for (const auto& task : plan.Tasks()) {
-        if (task)
+    // By position, the count read anew: a task the planner adds while window events run neither leaves
+    // the walk on a moved list nor is missed.
+    for (int id = 1; id <= plan.Tasks().Count(); ++id) {
+        if (msp::Task* task = plan.Tasks().ByID(id))
             f(*task);
         Step(weight);
     }

@@ -90,6 +90,12 @@ void ActivityMilestoneWalks(NetworkRun& n);
 void RelationPrepass(NetworkRun& n);
 void RelationWalks(NetworkRun& n);
 
+// The item of a successor text that belongs to each successor task, in the order of the tasks: the item
+// whose head names the task's ID, else the item at the task's position when that item names no task,
+// else "" (the relation then takes the type and lag of the item split before it). None when the text is
+// empty.
+QStringList SuccessorItems(const QString& text, const QString& separator, const std::vector<msp::Task*>& successors);
+
 // After a network export that created networks: the numbers SAP gave them go into the plan's Text30
 // (the network road finds its networks by Text30 alone), and the plan is saved.
 void TakeNetworkNumbers(NetworkRun& n);

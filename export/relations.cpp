@@ -20,11 +20,6 @@
 namespace
 {
 
-struct Pair {
-    msp::Task* successor;
-    QString item;
-};
-
 // The task number at the head of a successor item ("12FS+2 days" -> 12), 0 without one.
 int HeadNumber(const QString& item)
 {
@@ -32,29 +27,6 @@ int HeadNumber(const QString& item)
     while (digits < item.size() && item[digits].isDigit())
         ++digits;
     return digits > 0 ? item.left(digits).toInt() : 0;
-}
-
-// The successor items of T paired with its successor tasks: by the task number at the head of each item,
-// by position where no item names the task.
-std::vector<Pair> Pairs(NetworkRun& n, const msp::Task& t)
-{
-    const QString text = t.Successors();
-    std::vector<Pair> pairs;
-    if (text.isEmpty())
-        return pairs;
-    const QStringList items = text.split(n.app.startup.gMSProject->ListSeparator());
-    const std::vector<msp::Task*> successors = t.SuccessorTasks();
-    for (size_t i = 0; i < successors.size(); ++i) {
-        QString item = i < size_t(items.size()) ? items[qsizetype(i)] : QString();
-        for (const QString& candidate : items) {
-            if (HeadNumber(candidate) == successors[i]->ID()) {
-                item = candidate;
-                break;
-            }
-        }
-        pairs.push_back({successors[i], item});
-    }
-    return pairs;
 }
 
 // A lag in minutes, weeks or months goes in the unit SAP takes: hours or days.
@@ -163,13 +135,39 @@ struct RelationWalk {
         n.run.Walk(weight, [&](msp::Task& t) {
             if (n.TakeSummary(t) || !n.IsActivity(t))
                 return;
-            for (const Pair& pair : Pairs(n, t))
-                f(t, *pair.successor, pair.item);
+            const std::vector<msp::Task*> successors = t.SuccessorTasks();
+            const QStringList items =
+                SuccessorItems(t.Successors(), n.app.startup.gMSProject->ListSeparator(), successors);
+            for (qsizetype i = 0; i < items.size(); ++i)
+                f(t, *successors[size_t(i)], items[i]);
         });
     }
 };
 
 } // namespace
+
+QStringList SuccessorItems(const QString& text, const QString& separator, const std::vector<msp::Task*>& successors)
+{
+    QStringList paired;
+    if (text.isEmpty())
+        return paired;
+    const QStringList items = text.split(separator);
+    for (size_t i = 0; i < successors.size(); ++i) {
+        QString item;
+        for (const QString& candidate : items) {
+            if (HeadNumber(candidate) == successors[i]->ID()) {
+                item = candidate;
+                break;
+            }
+        }
+        // Position counts only for an item that names no task: one that names another task is that
+        // task's, even when the task is not among the successors.
+        if (item.isEmpty() && i < size_t(items.size()) && HeadNumber(items[qsizetype(i)]) == 0)
+            item = items[qsizetype(i)];
+        paired << item;
+    }
+    return paired;
+}
 
 void RelationPrepass(NetworkRun& n)
 {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The project dialog's check boxes: each sets its setting, and a few carry others with them.
 #include "core/app.h"
-#include "import/network_table_boxes.h"
+#include "core/bapi_parameters.h"
 #include "core/status_message.h"
 #include "import/fexpimp.h"
+#include "import/network_table_boxes.h"
 
 void fexpimp::SetFlag(ui::CheckBox& box, bool& flag)
 {
@@ -118,7 +119,8 @@ NetworkTableBoxes fexpimp::NetworkTables()
 void ReadProjectList(App& app)
 {
     auto list = app.sap.gBapi->GetSAPObject(QStringLiteral("ProjectDefinition"));
-    list->Call(QStringLiteral("Getlist"), {sapgui::Arg(QStringLiteral("ProjectDefinitionList"), app.maintain.gProjectDefinitionList)});
+    list->Call(QStringLiteral("Getlist"),
+               {sapgui::Arg(QStringLiteral("ProjectDefinitionList"), app.maintain.gProjectDefinitionList)});
     const sapgui::TablePtr& rows = app.maintain.gProjectDefinitionList;
     fexpimp& f = app.fexpimp();
     f.Label1.SetCaption(QString::number(rows->RowCount()));

@@ -41,7 +41,8 @@ const sapsim::RecordedCall* LastMaintain(const ExportFixture& f)
     return &call;
 }
 
-// Stage C: where the plan asks for new networks when SAP holds none of them.
+// Stage C: where the plan asks for new networks, when SAP holds none of them and when it holds VK-1000
+// (network 000004000001 with activities 0010 to 0090 under VK-1000-01-01 and VK-1000-01-02).
 TEST(NetworkExport, NewNetworkRule)
 {
     struct Case {
@@ -49,6 +50,7 @@ TEST(NetworkExport, NewNetworkRule)
         QStringList networks;     // NETWORK of the network rows
         QStringList activityNets; // NETWORK of the activity rows, as the row numbers of the networks
         QStringList shortTexts;
+        bool sapHoldsVk1000 = false;
     } cases[] = {
         {{"SVK-1000-01", "T", "T", "SVK-1000-02", "T", "T"},
          {"VEK000000001", "VEK000000002"},
@@ -66,14 +68,28 @@ TEST(NetworkExport, NewNetworkRule)
          {"VEK000000001", "VEK000000002", "VEK000000003"},
          {"1", "2", "3"},
          {"Summary 1", "Summary 1", "Summary 1"}},
+        // SAP returned activities: the first task after a summary task, its Text30 (empty) equal to the one
+        // just remembered, is accepted and keeps the network of the task before it; no network is made.
+        {{"SVK-1000-01-01", "T000004000001", "SVK-1000-01-02", "T"}, {"000004000001"}, {"1", "1"}, {""}, true},
+        // After one updated network, the first new one is the second network row.
+        {{"SVK-1000-01-01", "T000004000001", "TX"},
+         {"000004000001", "VEK000000002"},
+         {"1", "2"},
+         {"", "Summary 1"},
+         true},
+        // Unlike the rule's letter, a task before the first summary task starts a network: with no network
+        // SAP would refuse the activity, and the whole call with it.
+        {{"T", "SVK-1000-01", "T"}, {"VEK000000001", "VEK000000002"}, {"1", "2"}, {"", "Summary 1"}},
     };
     for (const Case& c : cases) {
         ExportFixture f;
         f.app().settings.ChNet = true;
         BuildPlan(f, c.plan);
         ExportRun run(f.app(), *f.plan);
+        if (c.sapHoldsVk1000)
+            run.sap = f.ReadSap(QStringLiteral("VK-1000"));
         f.ClearCalls();
-        MaintainNetworks(run, QStringLiteral("PRJ"), 0);
+        MaintainNetworks(run, QStringLiteral("PRJ"), c.sapHoldsVk1000 ? 3 : 0);
         const sapsim::RecordedCall* call = LastMaintain(f);
         ASSERT_TRUE(call) << c.plan.join(QLatin1Char(' ')).toStdString();
         const auto networks = call->tables.value(QStringLiteral("INETWORK"));
@@ -88,6 +104,32 @@ TEST(NetworkExport, NewNetworkRule)
         EXPECT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
             << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
     }
+}
+
+// The planner adds a task while the run lets window events through: its ID lies past the task count the
+// run began with, and it is sent with the others, in the network of the task before it.
+TEST(NetworkExport, TaskAddedWhileTheRunWalks)
+{
+    ExportFixture f;
+    f.app().settings.ChNet = true;
+    BuildPlan(f, {"SVK-1000-01", "T", "T"});
+    ExportRun run(f.app(), *f.plan);
+    bool added = false;
+    f.t.script.pump.OnDoEvents([&] {
+        if (!added) {
+            added = true;
+            f.Activity(QStringLiteral("Added"), 2);
+        }
+    });
+    f.ClearCalls();
+    MaintainNetworks(run, QStringLiteral("PRJ"), 0);
+    f.t.script.pump.OnDoEvents({});
+    const sapsim::RecordedCall* call = LastMaintain(f);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(FieldRows(call->tables.value(QStringLiteral("IACTIVITY")), {"NETWORK", "ACTIVITY", "DESCRIPTION"}),
+              (QStringList{"VEK000000001|0002|Task 2", "VEK000000001|0003|Task 3", "VEK000000001|0004|Added"}));
+    EXPECT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
+        << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
 }
 
 // A plan of two elements with activities, resources, relations and an activity milestone.
@@ -235,6 +277,75 @@ TEST(NetworkExport, RelationRows)
     EXPECT_TRUE(f.t.script.msgbox.prompts()[0].prompt.contains(
         QStringLiteral("The relation is not valid: 0004 -> 0005 FS-50 %")))
         << f.t.script.msgbox.prompts()[0].prompt.toStdString();
+}
+
+// A lag in months goes as days, a month being the plan's days per month.
+TEST(NetworkExport, MonthLagsGoAsDaysOfThePlansMonth)
+{
+    struct Case {
+        int daysPerMonth;
+        double months;
+        const char* row;
+    } cases[] = {
+        {20, 1, "RELATION_TYPE=SS; DURATION_RELATION=20.0; DURATION_RELATION_UNIT_ISO=DAY"},
+        {22, 1.5, "RELATION_TYPE=SS; DURATION_RELATION=33.0; DURATION_RELATION_UNIT_ISO=DAY"},
+        {21, -1, "RELATION_TYPE=SS; DURATION_RELATION=-21.0; DURATION_RELATION_UNIT_ISO=DAY"},
+    };
+    for (const Case& c : cases) {
+        ExportFixture f;
+        Settings& s = f.app().settings;
+        s.ChNet = s.ChRel = true;
+        msp::Project& plan = f.NewPlan();
+        plan.SetDaysPerMonth(c.daysPerMonth);
+        f.Summary(QStringLiteral("VK-1000-01"), QStringLiteral("Engenharia"), 1);
+        msp::Task& a = f.Activity(QStringLiteral("A"), 2, QStringLiteral("30d"));
+        msp::Task& b = f.Activity(QStringLiteral("B"), 2, QStringLiteral("30d"));
+        a.LinkSuccessor(b, msp::LinkType::SS, c.months * double(c.daysPerMonth) * 480, msp::TimeUnit::Months);
+        ExportRun run(f.app(), plan);
+        f.ClearCalls();
+        MaintainNetworks(run, QStringLiteral("PRJ"), 0);
+        const auto calls = f.MaintainCalls();
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(RowsText(calls[0].tables.value(QStringLiteral("IRELATION"))),
+                  QStringList{QStringLiteral("NETWORK_PREDECESSOR=VEK000000001; ACTIVITY_PREDECESSOR=0002; "
+                                             "NETWORK_SUCCESSOR=VEK000000001; ACTIVITY_SUCCESSOR=0003; ") +
+                              QString::fromLatin1(c.row) + QStringLiteral("; FACTORY_CALENDAR=01")})
+            << a.Successors().toStdString();
+    }
+}
+
+// The item of the successor text that goes with each successor task: the one whose head names the task;
+// by position only an item that names no task. The planning application lists text and tasks in one
+// order, so the texts of the other cases are given here as another program could write them.
+TEST(NetworkExport, SuccessorItemsPairedByTaskNumber)
+{
+    ExportFixture f;
+    f.NewPlan();
+    for (int i = 1; i <= 5; ++i)
+        f.Activity(QStringLiteral("T%1").arg(i), 1);
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<int> successors; // their IDs, in the order of SuccessorTasks
+        QStringList items;
+    } cases[] = {
+        {"one order", "3FS+2 days;4SS", {3, 4}, {"3FS+2 days", "4SS"}},
+        {"the text in another order", "4SS;5FF-1 day;3FS+2 days", {3, 4, 5}, {"3FS+2 days", "4SS", "5FF-1 day"}},
+        {"an item without a task number, by its position", "3FF;SS+1 day", {3, 4}, {"3FF", "SS+1 day"}},
+        {"the item at the task's position names another task", "5SS;3FF", {3, 4}, {"3FF", ""}},
+        {"more tasks than items", "3FF", {3, 4}, {"3FF", ""}},
+        {"no text", "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<msp::Task*> successors;
+        for (int id : c.successors)
+            successors.push_back(f.plan->Tasks().Item(id));
+        EXPECT_EQ(SuccessorItems(QString::fromLatin1(c.text), QStringLiteral(";"), successors), c.items) << c.what;
+    }
+    EXPECT_EQ(SuccessorItems(QStringLiteral("4SS,3FF"), QStringLiteral(","),
+                             {f.plan->Tasks().Item(3), f.plan->Tasks().Item(4)}),
+              (QStringList{"3FF", "4SS"}))
+        << "the list separator of the application";
 }
 
 } // namespace

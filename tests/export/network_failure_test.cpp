@@ -5,6 +5,7 @@
 
 #include "core/fvek.h"
 #include "core/startup.h"
+#include "export/export_commands.h"
 #include "export/network_engine.h"
 #include "platform/msproject/project.h"
 #include "platform/sapsim/database.h"
@@ -51,25 +52,35 @@ TEST(NetworkFailure, RefusedCallStoresNothingAndSaysWhy)
                 << task->Text(30).toStdString();
 }
 
-// The element pass is a call of its own: when SAP refuses it, the main call's objects stay stored, the
-// refused element keeps its old values, and the run is reported as not completed.
-TEST(NetworkFailure, RefusedElementPassAfterAStoredMainCall)
+// Activity 0010 of the demo network, which SAP holds with elements R001 (ENG-MEC) and R002 (ENG-ELE):
+// both assigned, ENG-ELE from the plant given; with an activity SAP does not hold when asked for.
+msp::Project& ElementPlan(ExportFixture& f, const char* plantOfEngEle, bool newActivity)
 {
-    ExportFixture f;
     Settings& s = f.app().settings;
     s.ChNet = s.ChRec = true;
     msp::Project& plan = f.NewPlan();
     plan.Resources().Add(QStringLiteral("ENG-MEC")).SetGroup(QStringLiteral("2100"));
-    plan.Resources().Add(QStringLiteral("ENG-ELE")).SetGroup(QStringLiteral("9999")); // no such plant
+    plan.Resources().Add(QStringLiteral("ENG-ELE")).SetGroup(QString::fromLatin1(plantOfEngEle));
     f.Summary(QStringLiteral("VK-1000-01-01"), QStringLiteral("Mecânica"), 1);
     msp::Task& memorial = f.Activity(QStringLiteral("Memorial descritivo"), 2, QStringLiteral("8d"));
     memorial.SetWBS(QStringLiteral("10"));
     memorial.SetText(30, QStringLiteral("000004000001"));
     memorial.Assign(*plan.Resources().Find(QStringLiteral("ENG-MEC")));
     memorial.Assign(*plan.Resources().Find(QStringLiteral("ENG-ELE")), 0.5);
-    msp::Task& added = f.Activity(QStringLiteral("Revisão final"), 2, QStringLiteral("2d"));
-    added.SetWBS(QStringLiteral("990"));
-    added.SetText(30, QStringLiteral("000004000001"));
+    if (newActivity) {
+        msp::Task& added = f.Activity(QStringLiteral("Revisão final"), 2, QStringLiteral("2d"));
+        added.SetWBS(QStringLiteral("990"));
+        added.SetText(30, QStringLiteral("000004000001"));
+    }
+    return plan;
+}
+
+// The element pass is a call of its own: when SAP refuses it, the main call's objects stay stored, the
+// refused element keeps its old values, and the run is reported as not completed.
+TEST(NetworkFailure, RefusedElementPassAfterAStoredMainCall)
+{
+    ExportFixture f;
+    msp::Project& plan = ElementPlan(f, "9999", true); // no such plant
     ExportRun run(f.app(), plan);
     run.sap = f.ReadSap(QStringLiteral("VK-1000"));
     f.ClearCalls();
@@ -95,6 +106,76 @@ TEST(NetworkFailure, RefusedElementPassAfterAStoredMainCall)
     const QString status = f.app().fvek().StatusBar1.Panels(1).Text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed."))) << status.toStdString();
     EXPECT_TRUE(ProcessingLog(f.app()).contains(QStringLiteral("9999"))) << ProcessingLog(f.app()).toStdString();
+}
+
+// The element pass waits two seconds for SAP, and only it. A main call refused with a return message alone
+// does not stop the run: the element pass is still sent, and the run is reported as not completed.
+TEST(NetworkFailure, ElementPassWaitAndARefusalWithoutRows)
+{
+    struct Case {
+        const char* what;
+        bool newActivity;
+        bool refuseMainCall;
+        int calls;
+        int slept;
+        const char* status;
+    } cases[] = {
+        {"no activity created: the elements go in the main call", false, false, 1, 0, "Exportation was completed"},
+        {"an activity created: the element pass", true, false, 2, 2000, "Exportation was completed"},
+        {"the main call refused", true, true, 2, 2000, "Exportation have been not completed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExportFixture f;
+        msp::Project& plan = ElementPlan(f, "2100", c.newActivity);
+        ExportRun run(f.app(), plan);
+        run.sap = f.ReadSap(QStringLiteral("VK-1000"));
+        f.ClearCalls();
+        if (c.refuseMainCall) {
+            f.t.sap->system->RefuseNextCall(QStringLiteral("WorkBreakdownStruct.Maintain"),
+                                            QStringLiteral("Network 000004000001 is locked"));
+            f.t.script.msgbox.Answer(ui::vbOK);
+        }
+        const int sleptBefore = f.t.clock->sleptMilliseconds();
+        MaintainNetworks(run, QStringLiteral("PRJ"), 1);
+
+        EXPECT_EQ(f.MaintainCalls().size(), c.calls);
+        EXPECT_EQ(f.t.clock->sleptMilliseconds() - sleptBefore, c.slept);
+        const QString status = f.app().fvek().StatusBar1.Panels(1).Text();
+        EXPECT_TRUE(status.startsWith(QString::fromLatin1(c.status))) << status.toStdString();
+        EXPECT_EQ(f.t.script.msgbox.texts(),
+                  c.refuseMainCall ? QStringList{"Network 000004000001 is locked"} : QStringList());
+        // The elements' descriptions are the resources' names once an update is stored.
+        EXPECT_EQ(Count(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND NETWORK = '000004000001' AND "
+                             "ACTIVITY = '0010' AND ELEMENT IN ('R001', 'R002') AND DESCRIPTION = WORK_CNTR"),
+                  2);
+        EXPECT_EQ(Count(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND ACTIVITY = '0990'"),
+                  c.newActivity && !c.refuseMainCall ? 1 : 0);
+    }
+}
+
+// SAP cuts the connection during the network call of the network road: the run ends, disconnected, with
+// the hint, and the processing log keeps the error.
+TEST(NetworkFailure, LostConnectionOnTheNetworkRoad)
+{
+    ExportFixture f;
+    f.app().settings.ChNet = true;
+    f.NewPlan();
+    f.Activity(QStringLiteral("Memorial descritivo"), 1).SetText(30, QStringLiteral("000004000001"));
+    f.t.sap->system->FailNextCallWithError(QStringLiteral("Network.Maintain"), rt::kSapLoggedOff,
+                                           QStringLiteral("The connection to the SAP system was closed"));
+    f.t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
+    ExportNetwork(f.app());
+    EXPECT_EQ(f.t.script.msgbox.texts(),
+              (QStringList{"Error 8793: The connection to the SAP system was closed",
+                           "See transaction ST22 - Dump analysis, to find out why you have been logged out!"}));
+    EXPECT_FALSE(f.app().sap.gConnected);
+    const QString status = f.app().fvek().StatusBar1.Panels(1).Text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed."))) << status.toStdString();
+    const QString log = ProcessingLog(f.app());
+    EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nError 8793: The connection to the SAP system was closed\r\n")))
+        << log.toStdString();
+    EXPECT_EQ(f.plan->Tasks().Item(1)->Text(30), QStringLiteral("000004000001"));
 }
 
 } // namespace

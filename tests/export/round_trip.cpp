@@ -200,6 +200,29 @@ void RoundTrip::EditPlan(const QString& file, const std::function<void(msp::Proj
     msp->FileClose();
 }
 
+QStringList RoundTrip::PlanSchedule(const QString& file)
+{
+    const auto date = [](msp::PlanDate d) {
+        return d.IsNA() ? QStringLiteral("00000000") : d.Date().toString(Qt::ISODate);
+    };
+    QStringList schedule;
+    EditPlan(file, [&](msp::Project& plan) {
+        for (const auto& t : plan.Tasks())
+            if (t && !t->Summary() && !t->Milestone())
+                schedule << QStringList{t->Name(),
+                                        date(t->EarlyStart()),
+                                        date(t->EarlyFinish()),
+                                        date(t->LateStart()),
+                                        date(t->LateFinish()),
+                                        date(t->BaselineStart()),
+                                        date(t->BaselineFinish()),
+                                        date(t->BaselineStart()),
+                                        date(t->BaselineFinish())}
+                                .join(QLatin1Char('|'));
+    });
+    return schedule;
+}
+
 QString RoundTrip::Status()
 {
     return t->fvek().StatusBar1.Panels(1).Text();
@@ -239,34 +262,48 @@ QMap<QString, int> ByKey(const sapgui::TablePtr& t, const KeyOf& key)
     return rows;
 }
 
-} // namespace
-
-void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr& b, const KeyOf& keyA,
-             const KeyOf& keyB, QMap<QString, QString>& out)
+// Calls f(id, key, a, b) for every differing field of paired rows ("TABLE.FIELD", the row's key, the two
+// values) and f(id, key, {}, {}) for a row of one side only ("TABLE: missing" / "TABLE: extra").
+void EachDifference(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr& b, const KeyOf& keyA,
+                    const KeyOf& keyB,
+                    const std::function<void(const QString&, const QString&, const QString&, const QString&)>& f)
 {
     const QString table = QString::fromLatin1(name);
     const QMap<QString, int> rowsA = ByKey(a, keyA), rowsB = ByKey(b, keyB);
     for (auto it = rowsA.begin(); it != rowsA.end(); ++it) {
         if (!rowsB.contains(it.key())) {
-            out.insert(table + QStringLiteral(": missing ") + it.key(), {});
+            f(table + QStringLiteral(": missing"), it.key(), {}, {});
             continue;
         }
         const int rb = rowsB.value(it.key());
         const sapgui::Layout& layout = a->layout();
-        for (int f = 0; f < layout.size(); ++f) {
-            const QString field = layout.field(f).name;
-            const QString va = a->Value(it.value(), field).toString(), vb = b->Value(rb, field).toString();
-            const QString id = table + QLatin1Char('.') + field;
-            if (va != vb && !out.contains(id))
-                out.insert(id, it.key() + QStringLiteral(": ") + va + QStringLiteral(" -> ") + vb);
+        for (int field = 0; field < layout.size(); ++field) {
+            const QString name = layout.field(field).name;
+            const QString va = a->Value(it.value(), name).toString(), vb = b->Value(rb, name).toString();
+            if (va != vb)
+                f(table + QLatin1Char('.') + name, it.key(), va, vb);
         }
     }
     for (auto it = rowsB.begin(); it != rowsB.end(); ++it)
         if (!rowsA.contains(it.key()))
-            out.insert(table + QStringLiteral(": extra ") + it.key(), {});
+            f(table + QStringLiteral(": extra"), it.key(), {}, {});
 }
 
-QMap<QString, QString> Differences(const NetworkTables& source, const NetworkTables& target)
+} // namespace
+
+void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr& b, const KeyOf& keyA,
+             const KeyOf& keyB, QMap<QString, QString>& out)
+{
+    EachDifference(name, a, b, keyA, keyB,
+                   [&](const QString& id, const QString& key, const QString& va, const QString& vb) {
+                       if (id.contains(QLatin1Char(':')))
+                           out.insert(id + QLatin1Char(' ') + key, {});
+                       else if (!out.contains(id))
+                           out.insert(id, key + QStringLiteral(": ") + va + QStringLiteral(" -> ") + vb);
+                   });
+}
+
+QStringList RowDifferences(const NetworkTables& source, const NetworkTables& target)
 {
     // The export makes its own networks, so each target activity is paired with the source activity of
     // the same number and description (its first words: the import cleans names), and every network key
@@ -305,21 +342,29 @@ QMap<QString, QString> Differences(const NetworkTables& source, const NetworkTab
             return k.join(QLatin1Char('/'));
         };
     };
-    QMap<QString, QString> out;
-    Compare("NETWORK", source.networks, target.networks, src("NETWORK"), dst("NETWORK", ""), out);
-    Compare("ACTIVITY", source.activities, target.activities, keyed({src("NETWORK"), src("ACTIVITY")}),
-            keyed({dst("NETWORK", "ACTIVITY"), src("ACTIVITY")}), out);
-    Compare("ELEMENT", source.elements, target.elements, keyed({src("NETWORK"), src("ACTIVITY"), src("WORK_CNTR")}),
-            keyed({dst("NETWORK", "ACTIVITY"), src("ACTIVITY"), src("WORK_CNTR")}), out);
-    Compare("MILESTONE", source.milestones, target.milestones, keyed({src("NETWORK"), src("ACTIVITY")}),
-            keyed({dst("NETWORK", "ACTIVITY"), src("ACTIVITY")}), out);
-    Compare(
+    QStringList out;
+    const auto compare = [&out](const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr& b,
+                                const KeyOf& keyA, const KeyOf& keyB) {
+        EachDifference(name, a, b, keyA, keyB,
+                       [&out](const QString& id, const QString& key, const QString& va, const QString& vb) {
+                           out << (id.contains(QLatin1Char(':')) ? id + QLatin1Char(' ') + key
+                                                                 : id + QLatin1Char(' ') + key + QStringLiteral(": ") +
+                                                                       va + QStringLiteral(" -> ") + vb);
+                       });
+    };
+    compare("NETWORK", source.networks, target.networks, src("NETWORK"), dst("NETWORK", ""));
+    compare("ACTIVITY", source.activities, target.activities, keyed({src("NETWORK"), src("ACTIVITY")}),
+            keyed({dst("NETWORK", "ACTIVITY"), src("ACTIVITY")}));
+    compare("ELEMENT", source.elements, target.elements, keyed({src("NETWORK"), src("ACTIVITY"), src("WORK_CNTR")}),
+            keyed({dst("NETWORK", "ACTIVITY"), src("ACTIVITY"), src("WORK_CNTR")}));
+    compare("MILESTONE", source.milestones, target.milestones, keyed({src("NETWORK"), src("ACTIVITY")}),
+            keyed({dst("NETWORK", "ACTIVITY"), src("ACTIVITY")}));
+    compare(
         "RELATION", source.relations, target.relations,
         keyed({src("RELATION_TYPE"), src("NETWORK_PREDECESSOR"), src("ACTIVITY_PREDECESSOR"), src("NETWORK_SUCCESSOR"),
                src("ACTIVITY_SUCCESSOR")}),
         keyed({src("RELATION_TYPE"), dst("NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR"), src("ACTIVITY_PREDECESSOR"),
-               dst("NETWORK_SUCCESSOR", "ACTIVITY_SUCCESSOR"), src("ACTIVITY_SUCCESSOR")}),
-        out);
+               dst("NETWORK_SUCCESSOR", "ACTIVITY_SUCCESSOR"), src("ACTIVITY_SUCCESSOR")}));
     return out;
 }
 
@@ -364,9 +409,21 @@ void TableChanges(const char* name, const sapgui::TablePtr& before, const sapgui
                            QStringLiteral(" -> ") + vb;
         }
     }
-    for (auto it = b.begin(); it != b.end(); ++it)
-        if (!a.contains(it.key()))
-            out << QStringLiteral("+ ") + table + QLatin1Char(' ') + it.key();
+    for (auto it = b.begin(); it != b.end(); ++it) {
+        if (a.contains(it.key()))
+            continue;
+        QStringList fields;
+        const sapgui::Layout& layout = after->layout();
+        for (int f = 0; f < layout.size(); ++f) {
+            const QString field = layout.field(f).name;
+            const QString value = after->Value(it.value(), field).toString();
+            if (!field.startsWith(QLatin1String("NETWORK")) && !value.isEmpty() && value != QLatin1String("0") &&
+                value != QLatin1String("00000000"))
+                fields << field + QLatin1Char('=') + value;
+        }
+        out << QStringLiteral("+ ") + table + QLatin1Char(' ') + it.key() + QStringLiteral(": ") +
+                   fields.join(QStringLiteral("; "));
+    }
 }
 
 } // namespace

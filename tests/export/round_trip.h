@@ -52,6 +52,11 @@ class RoundTrip
     // Opens a plan file in a new planning application, changes it and saves it.
     void EditPlan(const QString& file, const std::function<void(msp::Project&)>& edit);
 
+    // The schedule of the plan file's activity tasks as SAP keeps dates:
+    // "name|early start|early finish|late start|late finish|baseline start|baseline finish|baseline start|
+    // baseline finish".
+    QStringList PlanSchedule(const QString& file);
+
     QString Status();
     // The counter lines ("0033 Activities updated") of the processing log's last run.
     QStringList LastReport();
@@ -71,16 +76,16 @@ using KeyOf = std::function<QString(const sapgui::TablePtr&, int)>;
 void Compare(const char* name, const sapgui::TablePtr& a, const sapgui::TablePtr& b, const KeyOf& keyA,
              const KeyOf& keyB, QMap<QString, QString>& out);
 
-// The differences of two clients' tables, field by field, as "TABLE.FIELD" with the first differing row's
-// two values: networks paired through their activities (WBS element and activity number), activities,
-// elements and relations by their keys under that pairing, milestones by their position per activity.
-// Rows of one side without a partner on the other are listed as "TABLE: missing <key>" / "extra <key>".
-QMap<QString, QString> Differences(const NetworkTables& source, const NetworkTables& target);
+// Every difference of two clients' tables, row by row: "TABLE.FIELD <key>: <source> -> <target>", and
+// "TABLE: missing <key>" / "TABLE: extra <key>" for rows of one side only. Networks are paired through
+// their activities (WBS element and activity number), activities, elements and relations by their keys
+// under that pairing, milestones by their position per activity; keys name the source's networks.
+QStringList RowDifferences(const NetworkTables& source, const NetworkTables& target);
 
 // What changed in a client between two reads, field by field, the schedule's dates left out (the plan
-// computes them anew for every change): "TABLE key FIELD: old -> new", "+ TABLE key" for a new row,
-// "- TABLE key" for a row gone. Activities and milestones are named by their description, networks and
-// relations by the WBS element of their networks.
+// computes them anew for every change): "TABLE key FIELD: old -> new", "+ TABLE key: FIELD=value; ..."
+// for a new row with every field it holds but its networks, "- TABLE key" for a row gone. Activities and milestones are
+// named by their description, networks and relations by the WBS element of their networks.
 QStringList FieldChanges(const NetworkTables& before, const NetworkTables& after);
 
 } // namespace exporttest

@@ -16,100 +16,166 @@ namespace exporttest
 namespace
 {
 
-// Fields in which the exported client differs from the demo client by design, and why.
-const QStringList kProjectRoadDifferences = {
-    // The export makes one network per WBS element (summary task), numbered by the empty client, of the
-    // network type, with the summary task's name and without SAP's scheduling (no SchedNet set).
-    "NETWORK.NETWORK",
-    "NETWORK.NETWORK_TYPE",
-    "NETWORK.SHORT_TEXT",
-    "NETWORK.WBS_ELEMENT",
-    "NETWORK.PROFIT_CTR",
-    "NETWORK.SCHED_TYPE",
-    "NETWORK.START_DATE",
-    "NETWORK.FINISH_DATE",
-    "NETWORK: extra 000004000001#2",
-    "NETWORK: extra VK1000-MONT#2",
-    "NETWORK: extra VK1000-MONT#3",
+// Columns that differ in every row by design. A column named alone is left out whatever its value; one
+// named with " = value" only where the exported client holds that value.
+const QStringList kColumnsByDesign = {
+    // Networks are numbered by the empty client.
     "ACTIVITY.NETWORK",
     "ELEMENT.NETWORK",
     "MILESTONE.NETWORK",
     "RELATION.NETWORK_PREDECESSOR",
     "RELATION.NETWORK_SUCCESSOR",
-    // Actuals, costs and forecasts are SAP's own; the export sends none of them.
-    "ACTIVITY.ACTUAL_COST",
-    "ACTIVITY.ACTUAL_FINISH_DATE",
-    "ACTIVITY.ACTUAL_START_DATE",
-    "ACTIVITY.COMPLETE",
-    "ACTIVITY.PLANNED_COST",
-    "ACTIVITY.WORK_ACTUAL",
-    "ACTIVITY.WORK_FORECAST",
-    "ELEMENT.WORK_ACTIVITY",
-    "ELEMENT.WORK_ACTUAL",
-    "ELEMENT.WORK_FORECAST",
-    "ELEMENT.UN_WORK",
-    "ELEMENT.WBS_ELEMENT",
-    // Other fields and user fields travel only through the plan fields the options name (none here).
-    "ACTIVITY.CONTROL_KEY",
-    "ACTIVITY.COST_ELEM",
-    "ACTIVITY.CURRENCY",
-    "ACTIVITY.DISTRIBUTING_KEY",
-    "ACTIVITY.MATL_GROUP",
-    "ACTIVITY.PROFIT_CTR",
-    "ACTIVITY.PURCH_ORG",
-    "ACTIVITY.PUR_GROUP",
-    "ACTIVITY.USER_FIELD_CHAR10_1",
-    "ACTIVITY.USER_FIELD_CHAR10_2",
-    "ACTIVITY.USER_FIELD_CHAR20_1",
-    "ACTIVITY.USER_FIELD_CHAR20_2",
-    "ACTIVITY.USER_FIELD_CUKY1",
-    "ACTIVITY.USER_FIELD_CUKY2",
-    "ACTIVITY.USER_FIELD_CURR1",
-    "ACTIVITY.USER_FIELD_CURR2",
-    "ACTIVITY.USER_FIELD_DATE1",
-    "ACTIVITY.USER_FIELD_FLAG1",
-    "ACTIVITY.USER_FIELD_KEY",
-    "ACTIVITY.USER_FIELD_QUAN1",
-    "ACTIVITY.USER_FIELD_QUAN2",
-    "ELEMENT.CONTROL_KEY",
-    "ELEMENT.CURRENCY",
-    // The import file drops ";" and double quotes from names.
-    "ACTIVITY.DESCRIPTION",
-    "MILESTONE.DESCRIPTION",
-    // A start constraint without a date does not reach the plan.
-    "ACTIVITY.CONSTRAINT_TYPE_START",
-    // Durations go out in days; dates are the plan's schedule; the baseline fills both forecast pairs.
-    "ACTIVITY.DURATION_NORMAL",
-    "ACTIVITY.DURATION_NORMAL_UNIT",
-    "ACTIVITY.DURATION_NORMAL_UNIT_ISO",
+    // Dates are the plan's schedule and the baseline fills both forecast pairs: checked against the plan.
     "ACTIVITY.EARLY_START_DATE",
     "ACTIVITY.EARLY_FINISH_DATE",
     "ACTIVITY.LATEST_START_DATE",
     "ACTIVITY.LATEST_FINISH_DATE",
     "ACTIVITY.LATEST_START_DATE_FC",
     "ACTIVITY.LATEST_FINISH_DATE_FC",
+    // Actuals, costs and forecasts are SAP's own; the export sends none of them, and elements carry no work.
+    "ACTIVITY.ACTUAL_COST = 0",
+    "ACTIVITY.ACTUAL_FINISH_DATE = 00000000",
+    "ACTIVITY.ACTUAL_START_DATE = 00000000",
+    "ACTIVITY.COMPLETE = ",
+    "ACTIVITY.PLANNED_COST = 0",
+    "ACTIVITY.WORK_ACTUAL = 0",
+    "ACTIVITY.WORK_FORECAST = 0",
+    "ELEMENT.WORK_ACTIVITY = 0",
+    "ELEMENT.WORK_ACTUAL = 0",
+    "ELEMENT.WORK_FORECAST = 0",
+    "ELEMENT.UN_WORK = ",
+    "ELEMENT.WBS_ELEMENT = ",
+    // Other fields and user fields travel only through the plan fields the options name (none here).
+    "ACTIVITY.CONTROL_KEY = ",
+    "ACTIVITY.COST_ELEM = ",
+    "ACTIVITY.CURRENCY = ",
+    "ACTIVITY.DISTRIBUTING_KEY = ",
+    "ACTIVITY.MATL_GROUP = ",
+    "ACTIVITY.PROFIT_CTR = ",
+    "ACTIVITY.PURCH_ORG = ",
+    "ACTIVITY.PUR_GROUP = ",
+    "ACTIVITY.USER_FIELD_CHAR10_1 = ",
+    "ACTIVITY.USER_FIELD_CHAR10_2 = ",
+    "ACTIVITY.USER_FIELD_CHAR20_1 = ",
+    "ACTIVITY.USER_FIELD_CHAR20_2 = ",
+    "ACTIVITY.USER_FIELD_CUKY1 = ",
+    "ACTIVITY.USER_FIELD_CUKY2 = ",
+    "ACTIVITY.USER_FIELD_CURR1 = 0",
+    "ACTIVITY.USER_FIELD_CURR2 = 0",
+    "ACTIVITY.USER_FIELD_DATE1 = 00000000",
+    "ACTIVITY.USER_FIELD_FLAG1 = ",
+    "ACTIVITY.USER_FIELD_KEY = ",
+    "ACTIVITY.USER_FIELD_QUAN1 = 0",
+    "ACTIVITY.USER_FIELD_QUAN2 = 0",
+    "ELEMENT.CONTROL_KEY = ",
+    "ELEMENT.CURRENCY = ",
+};
+
+// Rows that differ by design on both roads, with the demo client's value and the exported one's.
+const QStringList kRowsByDesign = {
+    // The import file drops ";" and double quotes from names (a double quote stands for inches).
+    "ACTIVITY.DESCRIPTION 000004000001/0060: Isométricos; linhas de 6\" e 8\" -> Isométricos- linhas de 6 in e 8 in",
+    "ACTIVITY.DESCRIPTION 001000000100/0010: Subestação; ligação -> Subestação- ligação",
+    "MILESTONE.DESCRIPTION 001000000100/0030: Utilidades \"prontas\" -> Utilidades  inprontas in",
+    // A start constraint without a date does not reach the plan.
+    "ACTIVITY.CONSTRAINT_TYPE_START VK1000-MONT/0120: 3 -> ",
     // A plan assigns a resource once per task: the element of the activity's own work center is not sent;
     // the others are numbered anew and described by the resource's name.
     "ELEMENT: missing 000004000001/0010/ENG-MEC",
-    "ELEMENT.ELEMENT",
-    "ELEMENT.DESCRIPTION",
-    // Milestones are created with offsets from the activity's start in the plan, numbered by SAP, and carry
-    // the plan's dates and progress.
-    "MILESTONE.MILESTONE_NUMBER",
-    "MILESTONE.OFFSET_MILESTONE_DATE",
-    "MILESTONE.OFFSET_MILESTONE_DATE_UNIT_ISO",
-    "MILESTONE.OFFSET_START_END_INDICATOR",
-    "MILESTONE.ACTUAL_DATE",
-    "MILESTONE.SCHED_MILESTONE_DATE_BASIC",
-    "MILESTONE.SCHED_MILESTONE_DATE_FORECAST",
-    "MILESTONE.FIXED_MILESTONE_DATE_FORECAST",
-    // A lag in months goes out as days (30 a month).
-    "RELATION.DURATION_RELATION",
-    "RELATION.DURATION_RELATION_UNIT",
-    "RELATION.DURATION_RELATION_UNIT_ISO",
-    // A plan links two tasks once: of SAP's FS and SS relation between the same two activities one stays.
+    "ELEMENT.ELEMENT 000004000001/0010/ENG-ELE: R002 -> R001",
+    "ELEMENT.DESCRIPTION 000004000001/0010/ENG-ELE: Apoio elétrico -> ENG-ELE",
+    "ELEMENT.DESCRIPTION VK1000-MONT/0050/SOLDA: Soldadores -> SOLDA",
+    "ELEMENT.DESCRIPTION VK1000-MONT/0060/SOLDA: Soldadores de tubulação -> SOLDA",
+    // Milestones are created with offsets in days from the activity's start in the plan's schedule, and
+    // carry the plan's dates (the baseline as forecast) and progress; a fixed one keeps its date alone.
+    "MILESTONE.SCHED_MILESTONE_DATE_FORECAST 000004000001/0080: 00000000 -> 2026-02-07",
+    "MILESTONE.OFFSET_MILESTONE_DATE 000004000001/0080: 0 -> -25",
+    "MILESTONE.ACTUAL_DATE 000004000001/0080: 00000000 -> 2026-02-07",
+    "MILESTONE.SCHED_MILESTONE_DATE_FORECAST 001000000100/0030: 00000000 -> 2026-06-25",
+    "MILESTONE.OFFSET_MILESTONE_DATE 001000000100/0030: 0 -> -13.08",
+    "MILESTONE.SCHED_MILESTONE_DATE_FORECAST VK1000-MONT/0100: 00000000 -> 2026-04-13",
+    "MILESTONE.OFFSET_START_END_INDICATOR VK1000-MONT/0100: X -> ",
+    "MILESTONE.OFFSET_MILESTONE_DATE VK1000-MONT/0100: 1 -> -32.17",
+    "MILESTONE.ACTUAL_DATE VK1000-MONT/0100: 00000000 -> 2026-04-13",
+    "MILESTONE.SCHED_MILESTONE_DATE_BASIC VK1000-MONT/0150: 2026-04-28 -> 00000000",
+    "MILESTONE.FIXED_MILESTONE_DATE_FORECAST VK1000-MONT/0150: 00000000 -> 2026-04-28",
+    "MILESTONE.OFFSET_MILESTONE_DATE_UNIT_ISO VK1000-MONT/0150: DAY -> ",
+    "MILESTONE.ACTUAL_DATE VK1000-MONT/0150: 00000000 -> 2026-04-28",
+    // A plan links two tasks once: of SAP's FS and SS relation between the same two activities the SS one
+    // stays. A lag in months goes out as days (30 a month).
     "RELATION: missing FS/VK1000-MONT/0050/VK1000-MONT/0060",
+    "RELATION.DURATION_RELATION_UNIT FS/VK1000-MONT/0140/VK1000-MONT/0150: MON -> DAY",
+    "RELATION.DURATION_RELATION FS/VK1000-MONT/0140/VK1000-MONT/0150: 1 -> 30",
+    "RELATION.DURATION_RELATION_UNIT_ISO FS/VK1000-MONT/0140/VK1000-MONT/0150: MON -> DAY",
 };
+
+// The project road's own rows.
+const QStringList kProjectRoadRows = {
+    // One network per WBS element (summary task) that has activities, of the network type, with the summary
+    // task's name, without SAP's scheduling (no SchedNet set) and without a profit center.
+    "NETWORK.NETWORK 000004000001: 000004000001 -> 000004000010",
+    "NETWORK.SHORT_TEXT 000004000001: Engenharia do projeto -> Engenharia mecânica",
+    "NETWORK.PROFIT_CTR 000004000001: ENG0000001 -> ",
+    "NETWORK.WBS_ELEMENT 000004000001: VK-1000-01 -> VK-1000-01-01",
+    "NETWORK.SCHED_TYPE 000004000001: 1 -> ",
+    "NETWORK.START_DATE 000004000001: 2026-01-05 -> 00000000",
+    "NETWORK.FINISH_DATE 000004000001: 2026-05-29 -> 00000000",
+    "NETWORK.NETWORK 001000000100: 001000000100 -> 000004000014",
+    "NETWORK.NETWORK_TYPE 001000000100: ZPS2 -> ZPS1",
+    "NETWORK.SHORT_TEXT 001000000100: Project Beta - utilidades -> Comissionamento",
+    "NETWORK.PROFIT_CTR 001000000100: ENG0000001 -> ",
+    "NETWORK.SCHED_TYPE 001000000100: 1 -> ",
+    "NETWORK.START_DATE 001000000100: 2026-06-01 -> 00000000",
+    "NETWORK.FINISH_DATE 001000000100: 2026-06-25 -> 00000000",
+    "NETWORK.NETWORK VK1000-MONT: VK1000-MONT -> 000004000012",
+    "NETWORK.NETWORK_TYPE VK1000-MONT: ZPS2 -> ZPS1",
+    "NETWORK.SHORT_TEXT VK1000-MONT: Construção e montagem -> Fundações",
+    "NETWORK.PROFIT_CTR VK1000-MONT: ENG0000001 -> ",
+    "NETWORK.WBS_ELEMENT VK1000-MONT: VK-1000-02 -> VK-1000-02-01",
+    "NETWORK.SCHED_TYPE VK1000-MONT: 1 -> ",
+    "NETWORK.START_DATE VK1000-MONT: 2026-03-02 -> 00000000",
+    "NETWORK.FINISH_DATE VK1000-MONT: 2026-12-18 -> 00000000",
+    "NETWORK: extra 000004000001#2",
+    "NETWORK: extra VK1000-MONT#2",
+    "NETWORK: extra VK1000-MONT#3",
+    // Durations go out in days.
+    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9",
+    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0090: H -> DAY",
+    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0090: HUR -> DAY",
+    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0140: 2 -> 10",
+    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0140: WK -> DAY",
+    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0140: WEE -> DAY",
+    // Milestones are numbered by the client in the order created.
+    "MILESTONE.MILESTONE_NUMBER 001000000100/0030: 000000000007 -> 000000000006",
+    "MILESTONE.MILESTONE_NUMBER VK1000-MONT/0150: 000000000006 -> 000000000007",
+};
+
+// What differs between the clients beyond the columns by design, in order.
+QStringList RowsLeft(const QStringList& differences, const QStringList& columns)
+{
+    QStringList left;
+    for (const QString& d : differences) {
+        const QString column = d.section(QLatin1Char(' '), 0, 0);
+        if (!columns.contains(column) &&
+            !columns.contains(column + QStringLiteral(" = ") + d.section(QStringLiteral(" -> "), 1)))
+            left << d;
+    }
+    left.sort();
+    return left;
+}
+
+// The exported client's activity dates are the plan's schedule; both forecast pairs its baseline.
+void ExpectThePlansSchedule(RoundTrip& r, const QString& file, const NetworkTables& target)
+{
+    QStringList sent =
+        FieldRows(target.activities,
+                  {"DESCRIPTION", "EARLY_START_DATE", "EARLY_FINISH_DATE", "LATEST_START_DATE", "LATEST_FINISH_DATE",
+                   "EARLY_START_DATE_FC", "EARLY_FINISH_DATE_FC", "LATEST_START_DATE_FC", "LATEST_FINISH_DATE_FC"});
+    sent.sort();
+    QStringList planned = r.PlanSchedule(file);
+    planned.sort();
+    EXPECT_EQ(sent, planned);
+}
 
 // Networks, activities, elements, activity milestones, relations.
 std::vector<int> CreatedCounts(const LogState& log)
@@ -125,7 +191,7 @@ std::vector<int> UpdatedCounts(const LogState& log)
 }
 
 // The second export of an unchanged plan: what the first created is updated, nothing is created, and
-// the closing report says so.
+// the closing report says so for each kind of network object.
 void ExpectUpdatesOnly(RoundTrip& r, const LogState& first)
 {
     const LogState& again = r.t->log;
@@ -139,18 +205,26 @@ void ExpectUpdatesOnly(RoundTrip& r, const LogState& first)
     EXPECT_TRUE(report.filter(QRegularExpression(QStringLiteral("creat|criad"))).isEmpty())
         << report.join('|').toStdString();
     const bool pt = r.t->settings.OptPT;
-    EXPECT_TRUE(report.contains(QStringLiteral("%1 %2")
-                                    .arg(first.gActivitiesCreated, 4, 10, QLatin1Char('0'))
-                                    .arg(pt ? "Atividades atualizadas" : "Activities updated")))
-        << report.join('|').toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("%1 %2")
-                                    .arg(first.gRelationsCreated, 4, 10, QLatin1Char('0'))
-                                    .arg(pt ? "Relacionamentos atualizados" : "Relations updated")))
-        << report.join('|').toStdString();
+    const struct {
+        int count;
+        const char *english, *portuguese;
+    } lines[] = {
+        {first.gNetworksCreated, "Networks updated", "Redes atualizadas"},
+        {first.gActivitiesCreated, "Activities updated", "Atividades atualizadas"},
+        {first.gActivityElementsCreated, "Activity Elements (Resources) updated",
+         "Elementos ATV (Recursos) atualizados"},
+        {first.gActivityMilestonesCreated, "Activity Milestones updated", "Marcos de Atv atualizados"},
+        {first.gRelationsCreated, "Relations updated", "Relacionamentos atualizados"},
+    };
+    for (const auto& line : lines)
+        EXPECT_TRUE(report.contains(QStringLiteral("%1 %2")
+                                        .arg(line.count, 4, 10, QLatin1Char('0'))
+                                        .arg(QString::fromUtf8(pt ? line.portuguese : line.english))))
+            << line.english << ": " << report.join('|').toStdString();
 }
 
-// The plan changed in one place each: a duration, a work, a resource, a relation's type and lag, a new
-// activity with a milestone.
+// The plan changed in one place each: a duration, a work, a resource, a relation's type and lag, the lag
+// of another relation, a new activity with a milestone two days after its start.
 void ChangePlan(msp::Project& plan)
 {
     Named(plan, QStringLiteral("Lista de cabos")).SetDuration(QStringLiteral("9d"));
@@ -158,6 +232,9 @@ void ChangePlan(msp::Project& plan)
     Named(plan, QStringLiteral("Terraplenagem")).SetResourceNames(QStringLiteral("SOLDA"));
     Named(plan, QStringLiteral("Fundações de equipamentos"))
         .LinkSuccessor(Named(plan, QStringLiteral("Estruturas metálicas")), msp::LinkType::SS, 2 * 480,
+                       msp::TimeUnit::Days);
+    Named(plan, QStringLiteral("Rede de água gelada"))
+        .LinkSuccessor(Named(plan, QStringLiteral("Testes de utilidades")), msp::LinkType::FS, 5 * 480,
                        msp::TimeUnit::Days);
     msp::Task& after = Named(plan, QStringLiteral("Partida assistida"));
     msp::Task& added = plan.Tasks().Add(QStringLiteral("Limpeza final"), after.ID() + 1);
@@ -167,24 +244,29 @@ void ChangePlan(msp::Project& plan)
     milestone.SetOutlineLevel(after.OutlineLevel());
     milestone.SetDuration(0);
     milestone.SetMilestone(true);
+    added.LinkSuccessor(milestone, msp::LinkType::SS, 2 * 480, msp::TimeUnit::Days);
 }
 
+// What a changed plan changes in SAP. New rows with what they hold: the new activity with the plan's dates,
+// its milestone 1 day and 8 hours after the activity's start in the plan (the relation to a milestone is
+// never sent), the SS relation with its lag.
 const QStringList kChangesInSap = {
     "ACTIVITY Lista de cabos DURATION_NORMAL: 6 -> 9",
     "ACTIVITY Projeto de aterramento WORK_ACTIVITY: 64 -> 100",
     "ACTIVITY Terraplenagem WORK_CNTR: MONTAGEM -> SOLDA",
     "ACTIVITY Terraplenagem NUMBER_OF_CAPACITIES: 2 -> 1",
-    "+ ACTIVITY Limpeza final",
-    "+ MILESTONE Limpeza concluída",
+    "+ ACTIVITY Limpeza final: ACTIVITY=0046; DESCRIPTION=Limpeza final; PROJECT_DEFINITION=VK-1000; "
+    "WBS_ELEMENT=VK-1000-03; DURATION_NORMAL=3; DURATION_NORMAL_UNIT=DAY; DURATION_NORMAL_UNIT_ISO=DAY; "
+    "EARLY_START_DATE=2026-01-05; EARLY_FINISH_DATE=2026-01-07; LATEST_START_DATE=2026-12-15; "
+    "LATEST_FINISH_DATE=2026-12-17; UN_WORK=H",
+    "+ MILESTONE Limpeza concluída: MILESTONE_NUMBER=000000000008; ACTIVITY=0046; DESCRIPTION=Limpeza concluída; "
+    "SCHED_MILESTONE_DATE_BASIC=2026-01-06; OFFSET_MILESTONE_DATE=1.33; OFFSET_MILESTONE_DATE_UNIT_ISO=DAY",
+    "RELATION FS VK-1000-03/0020 -> VK-1000-03/0030 DURATION_RELATION: 2 -> 5",
     // Relations are never deleted: the FS relation the plan no longer holds stays beside the new SS one.
-    "+ RELATION SS VK-1000-02-01/0030 -> VK-1000-02-01/0040",
+    "+ RELATION SS VK-1000-02-01/0030 -> VK-1000-02-01/0040: ACTIVITY_PREDECESSOR=0030; ACTIVITY_SUCCESSOR=0040; "
+    "RELATION_TYPE=SS; DURATION_RELATION_UNIT=DAY; DURATION_RELATION=2; DURATION_RELATION_UNIT_ISO=DAY; "
+    "FACTORY_CALENDAR=01; PERCENT_OF_SUC_PR=000",
 };
-
-QStringList Sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
 
 TEST(RoundTrip, ProjectRoad)
 {
@@ -197,8 +279,11 @@ TEST(RoundTrip, ProjectRoad)
         const LogState first = r.t->log;
         EXPECT_EQ(CreatedCounts(first), (std::vector<int>{6, 33, 3, 4, 36}));
         const NetworkTables target = r.ProjectNetworks(QStringLiteral("200"));
-        EXPECT_EQ(QStringList(Differences(r.ProjectNetworks(QStringLiteral("100")), target).keys()),
-                  Sorted(kProjectRoadDifferences));
+        QStringList byDesign = kRowsByDesign + kProjectRoadRows;
+        byDesign.sort();
+        EXPECT_EQ(RowsLeft(RowDifferences(r.ProjectNetworks(QStringLiteral("100")), target), kColumnsByDesign),
+                  byDesign);
+        ExpectThePlansSchedule(r, file, target);
 
         // The unchanged plan again: every object updated, none created, the same counts.
         status = r.ExportProject(file, QStringLiteral("200"));
@@ -218,21 +303,65 @@ TEST(RoundTrip, ProjectRoad)
     }
 }
 
-// The network road differs from the project road where the plan has no WBS: its networks and
-// activities belong to no WBS element or project, a network has no summary task to take its short text
-// from, and no project definition gives the time unit that durations need.
-QStringList NetworkRoadDifferences()
-{
-    QStringList d = kProjectRoadDifferences;
-    for (const char* gone :
-         {"NETWORK: extra 000004000001#2", "NETWORK: extra VK1000-MONT#2", "NETWORK: extra VK1000-MONT#3"})
-        d.removeAll(QString::fromLatin1(gone));
-    d << "NETWORK.PROJECT_DEFINITION"
-      << "ACTIVITY.PROJECT_DEFINITION"
-      << "ELEMENT.PROJECT_DEFINITION"
-      << "ACTIVITY.WBS_ELEMENT";
-    return Sorted(d);
-}
+// The network road's own rows: its plan has no WBS, so its networks belong to no WBS element or project
+// and have no summary task to take a short text from; no project definition gives the time unit that
+// durations need, so none are sent.
+const QStringList kNetworkRoadRows = {
+    "NETWORK.NETWORK 000004000001: 000004000001 -> 000004000010",
+    "NETWORK.SHORT_TEXT 000004000001: Engenharia do projeto -> ",
+    "NETWORK.PROFIT_CTR 000004000001: ENG0000001 -> ",
+    "NETWORK.WBS_ELEMENT 000004000001: VK-1000-01 -> ",
+    "NETWORK.PROJECT_DEFINITION 000004000001: VK-1000 -> ",
+    "NETWORK.SCHED_TYPE 000004000001: 1 -> ",
+    "NETWORK.START_DATE 000004000001: 2026-01-05 -> 00000000",
+    "NETWORK.FINISH_DATE 000004000001: 2026-05-29 -> 00000000",
+    "NETWORK.NETWORK 001000000100: 001000000100 -> 000004000011",
+    "NETWORK.NETWORK_TYPE 001000000100: ZPS2 -> ZPS1",
+    "NETWORK.SHORT_TEXT 001000000100: Project Beta - utilidades -> ",
+    "NETWORK.PROFIT_CTR 001000000100: ENG0000001 -> ",
+    "NETWORK.WBS_ELEMENT 001000000100: VK-1000-03 -> ",
+    "NETWORK.PROJECT_DEFINITION 001000000100: VK-1000 -> ",
+    "NETWORK.SCHED_TYPE 001000000100: 1 -> ",
+    "NETWORK.START_DATE 001000000100: 2026-06-01 -> 00000000",
+    "NETWORK.FINISH_DATE 001000000100: 2026-06-25 -> 00000000",
+    "NETWORK.NETWORK VK1000-MONT: VK1000-MONT -> 000004000012",
+    "NETWORK.NETWORK_TYPE VK1000-MONT: ZPS2 -> ZPS1",
+    "NETWORK.SHORT_TEXT VK1000-MONT: Construção e montagem -> ",
+    "NETWORK.PROFIT_CTR VK1000-MONT: ENG0000001 -> ",
+    "NETWORK.WBS_ELEMENT VK1000-MONT: VK-1000-02 -> ",
+    "NETWORK.PROJECT_DEFINITION VK1000-MONT: VK-1000 -> ",
+    "NETWORK.SCHED_TYPE VK1000-MONT: 1 -> ",
+    "NETWORK.START_DATE VK1000-MONT: 2026-03-02 -> 00000000",
+    "NETWORK.FINISH_DATE VK1000-MONT: 2026-12-18 -> 00000000",
+    // Milestones are numbered by the client in the order created.
+    "MILESTONE.MILESTONE_NUMBER 000004000001/0080: 000000000004 -> 000000000001",
+    "MILESTONE.MILESTONE_NUMBER 001000000100/0030: 000000000007 -> 000000000002",
+    "MILESTONE.MILESTONE_NUMBER VK1000-MONT/0100: 000000000005 -> 000000000003",
+    "MILESTONE.MILESTONE_NUMBER VK1000-MONT/0150: 000000000006 -> 000000000004",
+};
+
+const QStringList kNetworkRoadColumns =
+    kColumnsByDesign +
+    QStringList{
+        "ACTIVITY.DURATION_NORMAL = 0",   "ACTIVITY.DURATION_NORMAL_UNIT = ", "ACTIVITY.DURATION_NORMAL_UNIT_ISO = ",
+        "ACTIVITY.PROJECT_DEFINITION = ", "ACTIVITY.WBS_ELEMENT = ",          "ELEMENT.PROJECT_DEFINITION = ",
+    };
+
+// The same changes on the network road, where relations are named by their networks: durations are not
+// sent, and activities belong to no project or WBS element.
+const QStringList kNetworkRoadChangesInSap = {
+    "ACTIVITY Projeto de aterramento WORK_ACTIVITY: 64 -> 100",
+    "ACTIVITY Terraplenagem WORK_CNTR: MONTAGEM -> SOLDA",
+    "ACTIVITY Terraplenagem NUMBER_OF_CAPACITIES: 2 -> 1",
+    "+ ACTIVITY Limpeza final: ACTIVITY=0035; DESCRIPTION=Limpeza final; EARLY_START_DATE=2026-01-05; "
+    "EARLY_FINISH_DATE=2026-01-07; LATEST_START_DATE=2026-07-07; LATEST_FINISH_DATE=2026-07-09; UN_WORK=H",
+    "+ MILESTONE Limpeza concluída: MILESTONE_NUMBER=000000000005; ACTIVITY=0035; DESCRIPTION=Limpeza concluída; "
+    "SCHED_MILESTONE_DATE_BASIC=2026-01-06; OFFSET_MILESTONE_DATE=1.33; OFFSET_MILESTONE_DATE_UNIT_ISO=DAY",
+    "RELATION FS 000004000011/0020 -> 000004000011/0030 DURATION_RELATION: 2 -> 5",
+    "+ RELATION SS 000004000012/0030 -> 000004000012/0040: ACTIVITY_PREDECESSOR=0030; ACTIVITY_SUCCESSOR=0040; "
+    "RELATION_TYPE=SS; DURATION_RELATION_UNIT=DAY; DURATION_RELATION=2; DURATION_RELATION_UNIT_ISO=DAY; "
+    "FACTORY_CALENDAR=01; PERCENT_OF_SUC_PR=000",
+};
 
 const QStringList kDemoNetworks = {"000004000001", "VK1000-MONT", "001000000100"};
 
@@ -250,8 +379,12 @@ TEST(RoundTrip, NetworkRoad)
         const QStringList numbers = r.NetworkNumbers(QStringLiteral("200"));
         ASSERT_EQ(numbers.size(), 3);
         const NetworkTables target = r.Networks(QStringLiteral("200"), numbers);
-        EXPECT_EQ(QStringList(Differences(r.Networks(QStringLiteral("100"), kDemoNetworks), target).keys()),
-                  NetworkRoadDifferences());
+        QStringList byDesign = kRowsByDesign + kNetworkRoadRows;
+        byDesign.sort();
+        EXPECT_EQ(
+            RowsLeft(RowDifferences(r.Networks(QStringLiteral("100"), kDemoNetworks), target), kNetworkRoadColumns),
+            byDesign);
+        ExpectThePlansSchedule(r, file, target);
 
         // The plan now names the networks of this client, so the same plan again creates none of them.
         status = r.ExportNetworks(file, QStringLiteral("200"));
@@ -268,17 +401,7 @@ TEST(RoundTrip, NetworkRoad)
         EXPECT_EQ(r.t->log.gActivityMilestonesCreated, 1);
         EXPECT_EQ(r.t->log.gRelationsCreated, 1);
         EXPECT_EQ(r.NetworkNumbers(QStringLiteral("200")), numbers);
-        // Relations are named by network here: the network of the site works.
-        QString site;
-        for (int row = 1; row <= unchanged.activities->RowCount(); ++row)
-            if (unchanged.activities->Value(row, QStringLiteral("DESCRIPTION")).toString() == "Terraplenagem")
-                site = unchanged.activities->Value(row, QStringLiteral("NETWORK")).toString();
-        QStringList expected = kChangesInSap;
-        for (QString& change : expected)
-            change.replace(QStringLiteral("VK-1000-02-01"), site);
-        // Durations go out only in a project definition's unit of days, and this road reads none.
-        expected.removeAll(QStringLiteral("ACTIVITY Lista de cabos DURATION_NORMAL: 6 -> 9"));
-        EXPECT_EQ(FieldChanges(unchanged, r.Networks(QStringLiteral("200"), numbers)), expected);
+        EXPECT_EQ(FieldChanges(unchanged, r.Networks(QStringLiteral("200"), numbers)), kNetworkRoadChangesInSap);
     }
 }
 

@@ -147,6 +147,24 @@ TEST(WbsRoundTrip, ImportedProjectIntoAnEmptyClientAndBack)
     EXPECT_EQ(RowCount(target.milestones), 3);
     EXPECT_EQ(QStringList(WbsDifferences(ProjectWbs(r, QStringLiteral("100")), target).keys()),
               Sorted(kDifferencesByDesign));
+    // The columns that differ by design hold what the plan's schedule gives: each element starts with its
+    // summary task and lasts its duration in days of 8 hours (half days included), with no finish in
+    // a project counted in days; a milestone's offset counts calendar days from its element's start (from
+    // 2 March to 30 October: 242), a fixed one has its fixed date only; the actual and forecast dates are the
+    // milestone's actual and baseline start.
+    EXPECT_EQ(FieldRows(target.elements,
+                        {"WBS_ELEMENT", "WBS_BASIC_START_DATE", "WBS_BASIC_DURATION", "WBS_BASIC_FINISH_DATE"}),
+              (QStringList{"VK-1000|2026-01-05|244|00000000", "VK-1000-01|2026-01-05|107|00000000",
+                           "VK-1000-01-01|2026-01-05|50|00000000", "VK-1000-01-02|2026-01-07|49|00000000",
+                           "VK-1000-02|2026-03-02|170|00000000", "VK-1000-02-01|2026-03-02|22|00000000",
+                           "VK-1000-02-02|2026-04-01|40.5|00000000", "VK-1000-03|2026-04-13|174|00000000"}));
+    EXPECT_EQ(FieldRows(target.milestones,
+                        {"DESCRIPTION", "SCHED_MILESTONE_DATE_BASIC", "FIXED_MILESTONE_DATE_BASIC",
+                         "OFFSET_MILESTONE_DATE", "OFFSET_MILESTONE_DATE_UNIT_ISO", "OFFSET_START_END_INDICATOR",
+                         "ACTUAL_DATE", "SCHED_MILESTONE_DATE_FORECAST", "FIXED_MILESTONE_DATE_FORECAST"}),
+              (QStringList{"Engenharia aprovada|2026-06-05|00000000|151|DAY||2026-06-05|2026-06-05|00000000",
+                           "Mecânica concluída|2026-10-30|00000000|242|DAY||2026-10-30|2026-10-30|00000000",
+                           "Entrega ao cliente|00000000|2026-12-18|0|||2026-12-18|00000000|2026-12-18"}));
 
     // The unchanged plan again: every object is updated (the hierarchy is always sent whole, as a
     // creation); the updates complete what the creations left out.

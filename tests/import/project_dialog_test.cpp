@@ -97,8 +97,12 @@ TEST(ProjectDialog, ObjectBoxesCarryEachOther)
     EXPECT_FALSE(s.ChNet);
     EXPECT_FALSE(s.ChRec);
     EXPECT_EQ(f.CheckRec.Value(), ui::vbUnchecked);
-    for (auto [box, flag] : {std::pair{&f.CheckWbs, &s.ChWbs}, {&f.CheckRel, &s.ChRel}, {&f.CheckUf, &s.ChUf},
-                             {&f.CheckJv, &s.ChJv}, {&f.CheckOf, &s.ChOf}, {&f.CheckOpt, &s.ChOpt}}) {
+    for (auto [box, flag] : {std::pair{&f.CheckWbs, &s.ChWbs},
+                             {&f.CheckRel, &s.ChRel},
+                             {&f.CheckUf, &s.ChUf},
+                             {&f.CheckJv, &s.ChJv},
+                             {&f.CheckOf, &s.ChOf},
+                             {&f.CheckOpt, &s.ChOpt}}) {
         box->UserClick();
         EXPECT_TRUE(*flag) << box->Name().toStdString();
         box->UserClick();
@@ -138,7 +142,9 @@ TEST(ProjectDialog, NetworkTableBoxesGoTogetherOnlyForAnotherSystemOrProject)
         f.ReadProject();
         f.CheckTRel.UserClick();
         EXPECT_TRUE(s.TRel) << c.tableKey;
-        for (auto [box, flag] : {std::pair{&f.CheckTNet, &s.TNet}, {&f.CheckTAct, &s.TAct}, {&f.CheckTActE, &s.TActE},
+        for (auto [box, flag] : {std::pair{&f.CheckTNet, &s.TNet},
+                                 {&f.CheckTAct, &s.TAct},
+                                 {&f.CheckTActE, &s.TActE},
                                  {&f.CheckTActM, &s.TActM}}) {
             EXPECT_EQ(box->Value() == ui::vbChecked, c.together) << c.tableKey << box->Name().toStdString();
             EXPECT_EQ(*flag, c.together) << c.tableKey;
@@ -157,7 +163,13 @@ TEST(ProjectDialog, HowTheDialogIsLeft)
         const char* project;
     };
     const Case cases[] = {
-        {"OK", [](fexpimp& f) { f.cbprojeto.UserPick(0); f.cok.UserMouseMove(0, 0, 1, 1); f.cok.UserClick(); }, false, "VK-1000"},
+        {"OK",
+         [](fexpimp& f) {
+             f.cbprojeto.UserPick(0);
+             f.cok.UserMouseMove(0, 0, 1, 1);
+             f.cok.UserClick();
+         },
+         false, "VK-1000"},
         {"Cancel", [](fexpimp& f) { f.ccancelar.UserClick(); }, true, "OLD"},
         {"frame", [](fexpimp& f) { f.UserClose(); }, true, "OLD"},
         {"Enter after typing",
@@ -195,7 +207,8 @@ TEST(ProjectDialog, AFailingListOffersToReconnect)
 {
     for (bool reconnect : {false, true}) {
         Dialog d;
-        d.t.sap->system->FailNextCallWithError(QStringLiteral("ProjectDefinition.Getlist"), 8793, QStringLiteral("Logged off"));
+        d.t.sap->system->FailNextCallWithError(QStringLiteral("ProjectDefinition.Getlist"), 8793,
+                                               QStringLiteral("Logged off"));
         d.t.script.msgbox.Answer(ui::vbOK).Answer(reconnect ? ui::vbYes : ui::vbNo);
         if (reconnect)
             d.t.QueueLogon();
@@ -206,8 +219,9 @@ TEST(ProjectDialog, AFailingListOffersToReconnect)
                 f.ccancelar.UserClick();
         });
         ASSERT_EQ(d.t.script.msgbox.prompts().size(), 2);
-        EXPECT_EQ(d.t.script.msgbox.texts()[1],
-                  QStringLiteral("Error in BAPI ProjectDefinition.Getlist\nVek can continue. Would you like to reconnect?"));
+        EXPECT_EQ(
+            d.t.script.msgbox.texts()[1],
+            QStringLiteral("Error in BAPI ProjectDefinition.Getlist\nVek can continue. Would you like to reconnect?"));
         EXPECT_TRUE(d.t->transfer.gDialogCanceled);
     }
 }
@@ -215,9 +229,9 @@ TEST(ProjectDialog, AFailingListOffersToReconnect)
 TEST(ProjectDialog, EveryLayoutOnScreen)
 {
     const std::pair<fexpimp::Layout, const char*> layouts[] = {{fexpimp::Layout::Import, "import"},
-                                                              {fexpimp::Layout::Export, "export"},
-                                                              {fexpimp::Layout::ReadTables, "tables"},
-                                                              {fexpimp::Layout::ExportTables, "tables_export"}};
+                                                               {fexpimp::Layout::Export, "export"},
+                                                               {fexpimp::Layout::ReadTables, "tables"},
+                                                               {fexpimp::Layout::ExportTables, "tables_export"}};
     for (bool portuguese : {false, true}) {
         for (const auto& [layout, name] : layouts) {
             Dialog d;
@@ -231,7 +245,8 @@ TEST(ProjectDialog, EveryLayoutOnScreen)
             f.Show();
             QCoreApplication::processEvents();
             const QString path = ui::testing::SaveFormPng(
-                f, QStringLiteral("fexpimp_%1_%2").arg(QString::fromLatin1(name), portuguese ? QStringLiteral("pt") : QStringLiteral("en")));
+                f, QStringLiteral("fexpimp_%1_%2")
+                       .arg(QString::fromLatin1(name), portuguese ? QStringLiteral("pt") : QStringLiteral("en")));
             EXPECT_FALSE(QImage(path).isNull());
             f.ccancelar.UserClick();
         }

@@ -118,4 +118,30 @@ TEST(SapBusinessObjects, LoggedOffFaultsAndRecorder)
     EXPECT_EQ(ErrorOf([&] { bapi->GetSAPObject(QStringLiteral("Network")); }), 8793);
 }
 
+// A refusal in the return structure alone: nothing stored, no message rows, the next call answers again.
+TEST(SapBusinessObjects, RefusedCallAnswersInReturnAlone)
+{
+    testsupport::SapFixture sap;
+    auto bapi = sap.LoggedOnBapi();
+    auto network = bapi->GetSAPObject(QStringLiteral("Network"));
+    auto methods = bapi->DimAsTable(network, QStringLiteral("Maintain"), QStringLiteral("IMethodProject"));
+    methods->SetValue(methods->AppendRow(), QStringLiteral("METHOD"), QStringLiteral("Save"));
+    auto messages = bapi->DimAsTable(network, QStringLiteral("Maintain"), QStringLiteral("EMessageTable"));
+    messages->AppendRow();
+    sapgui::StructurePtr result;
+    const auto call = [&] {
+        network->Call(QStringLiteral("Maintain"), {sapgui::Arg(QStringLiteral("IMethodProject"), methods),
+                                                   sapgui::Arg(QStringLiteral("EMessageTable"), messages),
+                                                   sapgui::Arg(QStringLiteral("return"), result)});
+    };
+    sap.system->RefuseNextCall(QStringLiteral("Network.Maintain"), QStringLiteral("Network is locked"));
+    call();
+    EXPECT_EQ(result->Value(QStringLiteral("TYPE")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(result->Value(QStringLiteral("MESSAGE")).toString(), QStringLiteral("Network is locked"));
+    EXPECT_EQ(messages->RowCount(), 0);
+    call();
+    EXPECT_EQ(result->Value(QStringLiteral("MESSAGE")).toString(), QString());
+    EXPECT_EQ(messages->RowCount(), 1) << "the save message";
+}
+
 } // namespace
