@@ -17,12 +17,6 @@ namespace exporttest
 namespace
 {
 
-int Count(coretest::TestApp& t, const char* sql)
-{
-    sapsim::Statement s(t.sap->system->db().handle(), QString::fromLatin1(sql));
-    return s.Step() ? s.Int(0) : -1;
-}
-
 // A work center SAP does not know, on one activity of the demo networks sent into the empty client.
 TEST(NetworkFailure, RefusedCallStoresNothingAndSaysWhy)
 {
@@ -39,9 +33,7 @@ TEST(NetworkFailure, RefusedCallStoresNothingAndSaysWhy)
     EXPECT_EQ(r.t.script.msgbox.texts(), QStringList{QStringLiteral("Errors occurred during processing (see log)")});
     EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed."))) << status.toStdString();
     for (const char* table : {"AFKO", "AFVC", "MLST", "AFAB"})
-        EXPECT_EQ(
-            Count(r.t, QByteArray("SELECT COUNT(*) FROM ").append(table).append(" WHERE MANDT = '200'").constData()), 0)
-            << table;
+        EXPECT_EQ(ClientRows(r.t, table, QStringLiteral("200")), 0) << table;
     const QString log = ProcessingLog(r.t.app);
     EXPECT_TRUE(log.contains(QStringLiteral("Work center NOWHERE does not exist"))) << log.toStdString();
     // A failed run ends without the closing summary of what was stored; the plan keeps its numbers.
@@ -92,14 +84,16 @@ TEST(NetworkFailure, RefusedElementPassAfterAStoredMainCall)
     EXPECT_EQ(MethodRows(calls[1]).filter(QStringLiteral("NetworkActivityElement")),
               (QStringList{"NetworkActivityElement/Update/0000040000010010R001/000001",
                            "NetworkActivityElement/Update/0000040000010010R002/000002"}));
-    EXPECT_EQ(Count(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND NETWORK = '000004000001' AND ACTIVITY = "
+    EXPECT_EQ(QueryCount(f.t,
+                         "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND NETWORK = '000004000001' AND ACTIVITY = "
                          "'0990' AND ELEMENT = ''"),
               1)
         << "the main call is stored";
-    EXPECT_EQ(Count(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND ELEMENT = 'R002' AND PLANT = '2100'"), 1)
+    EXPECT_EQ(QueryCount(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND ELEMENT = 'R002' AND PLANT = '2100'"),
+              1)
         << "the refused element is unchanged";
-    EXPECT_EQ(Count(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND ELEMENT = 'R001' AND "
-                         "DESCRIPTION = 'ENG-MEC'"),
+    EXPECT_EQ(QueryCount(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND ELEMENT = 'R001' AND "
+                              "DESCRIPTION = 'ENG-MEC'"),
               0)
         << "nothing of the refused call is stored, not even its valid row";
     EXPECT_EQ(f.t.script.msgbox.texts(), QStringList{QStringLiteral("Errors occurred during processing (see log)")});
@@ -146,10 +140,10 @@ TEST(NetworkFailure, ElementPassWaitAndARefusalWithoutRows)
         EXPECT_EQ(f.t.script.msgbox.texts(),
                   c.refuseMainCall ? QStringList{"Network 000004000001 is locked"} : QStringList());
         // The elements' descriptions are the resources' names once an update is stored.
-        EXPECT_EQ(Count(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND NETWORK = '000004000001' AND "
-                             "ACTIVITY = '0010' AND ELEMENT IN ('R001', 'R002') AND DESCRIPTION = WORK_CNTR"),
+        EXPECT_EQ(QueryCount(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND NETWORK = '000004000001' AND "
+                                  "ACTIVITY = '0010' AND ELEMENT IN ('R001', 'R002') AND DESCRIPTION = WORK_CNTR"),
                   2);
-        EXPECT_EQ(Count(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND ACTIVITY = '0990'"),
+        EXPECT_EQ(QueryCount(f.t, "SELECT COUNT(*) FROM AFVC WHERE MANDT = '100' AND ACTIVITY = '0990'"),
                   c.newActivity && !c.refuseMainCall ? 1 : 0);
     }
 }

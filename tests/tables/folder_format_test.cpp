@@ -24,7 +24,6 @@ class FolderFormat : public ::testing::Test
 TEST_F(FolderFormat, DemoProjectFilesMatchTheirGoldens)
 {
     f.ReadFromSap(QStringLiteral("VK-1000"));
-    App& app = f.app();
     f.TypeTexts();
     const QString folder = f.WriteFolder(f.root);
     const auto files = TablesFixture::FolderBytes(folder);
