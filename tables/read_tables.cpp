@@ -2,6 +2,7 @@
 #include "tables/read_tables.h"
 
 #include "core/app.h"
+#include "core/bapi_parameters.h"
 #include "core/status_message.h"
 #include "platform/runtime/ansi_file.h"
 #include "platform/runtime/text.h"
@@ -263,9 +264,7 @@ int16_t PrepareMemoryTables(App& app, bool& connected)
 {
     connected = false;
     try {
-        if (!app.sap.gBapi)
-            rt::Raise(rt::kObjectNotSet, rt::ErrorText(rt::kObjectNotSet));
-        sapgui::BapiControl& bapi = *app.sap.gBapi;
+        sapgui::BapiControl& bapi = Bapi(app);
         MaintainParameters& m = app.maintain;
         ProjectTables& t = app.tables;
         m.gWbsObject = bapi.GetSAPObject(QStringLiteral("WorkBreakdownStruct"));

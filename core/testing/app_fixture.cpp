@@ -43,6 +43,16 @@ TestApp::TestApp(TestAppOptions options) : app(MakeParts(*this, options))
     app.endProcess = [this] { ++endProcessCalls; };
 }
 
+void TypeCustomWords(Settings& s)
+{
+    s.tipoFS = QStringLiteral("ea");
+    s.tipoSS = QStringLiteral("aa");
+    s.tipoFF = QStringLiteral("ee");
+    s.tipoSF = QStringLiteral("ae");
+    s.flagYes = QStringLiteral("Ja");
+    s.flagNo = QStringLiteral("Nein");
+}
+
 QStringList TableColumn(const sapgui::TablePtr& table, const QString& field)
 {
     QStringList values;

@@ -18,15 +18,14 @@
 #include "tests/platform/sapsim/sap_fixture.h"
 
 #include <QDateTime>
-
 #include <memory>
 
 namespace coretest
 {
 
 struct TestAppOptions {
-    bool itemsFile = true;      // Vek.mpp in the program folder
-    bool planningApp = true;    // the planning application can be created
+    bool itemsFile = true;   // Vek.mpp in the program folder
+    bool planningApp = true; // the planning application can be created
     QString planningVersion = QStringLiteral("10.0");
     rt::LocaleProfile locale = rt::LocaleProfile::EnglishUS();
     QDateTime now = QDateTime(QDate(2026, 1, 5), QTime(9, 0)); // a Monday morning
@@ -42,6 +41,9 @@ inline TestAppOptions WithSapSystem()
     o.sapSystem = true;
     return o;
 }
+
+// The user's own words for the relation types and the flags, as a planner may type them in the options.
+void TypeCustomWords(Settings& s);
 
 // The values of one field of an SAP table, row by row (what a recorded call passed, for example).
 QStringList TableColumn(const sapgui::TablePtr& table, const QString& field);

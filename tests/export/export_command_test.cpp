@@ -37,16 +37,7 @@ class CommandRoad
     // VK-1000 read from the demo client and saved as a plan file; SAP then disconnected.
     QString ImportedPlanFile()
     {
-        t.QueueLogon();
-        t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& f) {
-            EXPECT_TRUE(f.cbprojeto.UserPick(0));
-            f.cok.UserClick();
-        });
-        EXPECT_TRUE(t->fvek().mimportar.UserClick());
-        const QString file = t.folder.File(QStringLiteral("VK-1000.xml"));
-        t->startup.gMSProject->FileSaveAs(file);
-        t->startup.gMSProject->FileClose();
-        EXPECT_TRUE(t->fvek().mdesconectar.UserClick());
+        const QString file = ImportDemoPlanFile(t);
         EXPECT_FALSE(t->sap.gConnected);
         return file;
     }

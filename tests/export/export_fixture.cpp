@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tests/export/export_fixture.h"
 
+#include "core/fvek.h"
 #include "core/processing_log.h"
 #include "core/sap_connection.h"
+#include "core/startup.h"
+#include "import/fexpimp.h"
 #include "platform/msproject/project.h"
 #include "platform/sapsim/database.h"
 
@@ -190,6 +193,21 @@ QStringList MethodRows(const sapsim::RecordedCall& call)
                             table->Value(r, QStringLiteral("REFNUMBER")).toString()}
                     .join(QLatin1Char('/'));
     return rows;
+}
+
+QString ImportDemoPlanFile(coretest::TestApp& t)
+{
+    t.QueueLogon();
+    t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& f) {
+        EXPECT_TRUE(f.cbprojeto.UserPick(0));
+        f.cok.UserClick();
+    });
+    EXPECT_TRUE(t->fvek().mimportar.UserClick());
+    const QString file = t.folder.File(QStringLiteral("VK-1000.xml"));
+    t->startup.gMSProject->FileSaveAs(file);
+    t->startup.gMSProject->FileClose();
+    EXPECT_TRUE(t->fvek().mdesconectar.UserClick());
+    return file;
 }
 
 int QueryCount(coretest::TestApp& t, const QString& sql)

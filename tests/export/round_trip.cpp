@@ -29,12 +29,7 @@ const Language kLanguages[3] = {
      [](Settings& s) {
          s.OptEN = false;
          s.OptCT = true;
-         s.tipoFS = QStringLiteral("ea");
-         s.tipoSS = QStringLiteral("aa");
-         s.tipoFF = QStringLiteral("ee");
-         s.tipoSF = QStringLiteral("ae");
-         s.flagYes = QStringLiteral("Ja");
-         s.flagNo = QStringLiteral("Nein");
+         coretest::TypeCustomWords(s);
      }},
 };
 
@@ -51,17 +46,7 @@ RoundTrip::RoundTrip(const Language& language) : t(coretest::WithSapSystem())
 
 QString RoundTrip::ImportProject()
 {
-    t.QueueLogon();
-    t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& f) {
-        EXPECT_TRUE(f.cbprojeto.UserPick(0));
-        f.cok.UserClick();
-    });
-    EXPECT_TRUE(t->fvek().mimportar.UserClick());
-    const QString file = t.folder.File(QStringLiteral("VK-1000.xml"));
-    t->startup.gMSProject->FileSaveAs(file);
-    t->startup.gMSProject->FileClose();
-    EXPECT_TRUE(t->fvek().mdesconectar.UserClick());
-    return file;
+    return ImportDemoPlanFile(t);
 }
 
 QString RoundTrip::ImportNetworks()

@@ -23,12 +23,7 @@ Settings Language(bool en, bool pt, bool ct)
     s.pstipoSS = QStringLiteral("AA");
     s.pstipoFF = QStringLiteral("EE");
     s.pstipoSF = QStringLiteral("AF");
-    s.tipoFS = QStringLiteral("ea");
-    s.tipoSS = QStringLiteral("aa");
-    s.tipoFF = QStringLiteral("ee");
-    s.tipoSF = QStringLiteral("ae");
-    s.flagYes = QStringLiteral("Ja");
-    s.flagNo = QStringLiteral("Nein");
+    coretest::TypeCustomWords(s);
     return s;
 }
 
@@ -40,9 +35,9 @@ TEST(ImportConversions, ConstraintTypes)
         const char* start;
         const char* finish;
         int16_t code;
-    } cases[] = {{"", "", 0},   {"1", "", 2},  {"2", "", 4},  {"3", "", 5},  {"", "1", 3}, {"", "2", 6},
-                 {"", "3", 7},  {"2", "3", 7}, {"1", "1", 3}, {"4", "", 0},  {" 1", "", 2}, {"1.0", "", 2},
-                 {"", " 1", 0}, {"x", "", 0}};
+    } cases[] = {{"", "", 0},   {"1", "", 2},   {"2", "", 4},  {"3", "", 5},  {"", "1", 3},
+                 {"", "2", 6},  {"", "3", 7},   {"2", "3", 7}, {"1", "1", 3}, {"4", "", 0},
+                 {" 1", "", 2}, {"1.0", "", 2}, {"", " 1", 0}, {"x", "", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ConstraintTypeToMSP(QString::fromLatin1(c.start), QString::fromLatin1(c.finish)), c.code)
             << c.start << "|" << c.finish;
@@ -82,7 +77,8 @@ TEST(ImportConversions, DatesAndPercent)
         double part, total;
         const char* finish;
         double percent;
-    } cases[] = {{30, 40, "NA", 75}, {50, 40, "NA", 125}, {0, 0, "1/5/2026", 100}, {10, 0, "NA", 0}, {20, 40, "1/5/2026", 100}};
+    } cases[] = {
+        {30, 40, "NA", 75}, {50, 40, "NA", 125}, {0, 0, "1/5/2026", 100}, {10, 0, "NA", 0}, {20, 40, "1/5/2026", 100}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(CompletionPercent(c.part, c.total, QString::fromLatin1(c.finish)), c.percent) << c.part;
 }
@@ -96,9 +92,10 @@ TEST(ImportConversions, Durations)
         const char* unit;
         const rt::LocaleProfile* locale;
         const char* text;
-    } cases[] = {{"2", "MON", &en, "60"},  {"1.5", "mon", &en, "45"}, {"1,5", "MON", &pt, "45"}, {"0,3", "MON", &pt, "9"},
-                 {"8", "H", &en, "8H"},    {"8", "HUR", &en, "8H"},   {"3", "WK", &en, "3W"},    {"3", "WEE", &en, "3W"},
-                 {"30", "MIN", &en, "30M"}, {"5", "DAY", &en, "5"},   {"5", "", &en, "5"},       {"0.5", "DAY", &en, "0.5"}};
+    } cases[] = {{"2", "MON", &en, "60"},  {"1.5", "mon", &en, "45"}, {"1,5", "MON", &pt, "45"},
+                 {"0,3", "MON", &pt, "9"}, {"8", "H", &en, "8H"},     {"8", "HUR", &en, "8H"},
+                 {"3", "WK", &en, "3W"},   {"3", "WEE", &en, "3W"},   {"30", "MIN", &en, "30M"},
+                 {"5", "DAY", &en, "5"},   {"5", "", &en, "5"},       {"0.5", "DAY", &en, "0.5"}};
     for (const auto& c : cases)
         EXPECT_EQ(ConvertDuration(QString::fromLatin1(c.duration), QString::fromLatin1(c.unit), *c.locale),
                   QString::fromLatin1(c.text))
@@ -118,10 +115,11 @@ TEST(ImportConversions, SummaryLineInBothLanguagesStopsTheProgress)
         t->progress.gElapsed = 65.5;
         t->progress.gProgress = 0.5f;
         const QString text = ImportSummaryText(t.app);
-        EXPECT_EQ(text, pt ? QStringLiteral("Importa\u00e7\u00e3o de 120 objetos - 50 tasks conclu\u00edda com sucesso em "
-                                            "1 min 5.50 s \u00e0 taxa de 1.83 objetos/s")
-                           : QStringLiteral("Importation of 120 objects - 50 tasks was completed successfully in 1 min "
-                                            "5.50 s at 1.83 objects/s"));
+        EXPECT_EQ(text,
+                  pt ? QStringLiteral("Importa\u00e7\u00e3o de 120 objetos - 50 tasks conclu\u00edda com sucesso em "
+                                      "1 min 5.50 s \u00e0 taxa de 1.83 objetos/s")
+                     : QStringLiteral("Importation of 120 objects - 50 tasks was completed successfully in 1 min "
+                                      "5.50 s at 1.83 objects/s"));
         EXPECT_GT(t->progress.gProgress, 1.0f);
     }
     TestApp t;

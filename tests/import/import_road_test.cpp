@@ -239,12 +239,7 @@ TEST(ImportRoad, EachInterfaceLanguageGivesTheSamePlan)
                                                                      {"custom", [](Settings& s) {
                                                                           s.OptEN = false;
                                                                           s.OptCT = true;
-                                                                          s.tipoFS = QStringLiteral("ea");
-                                                                          s.tipoSS = QStringLiteral("aa");
-                                                                          s.tipoFF = QStringLiteral("ee");
-                                                                          s.tipoSF = QStringLiteral("ae");
-                                                                          s.flagYes = QStringLiteral("Ja");
-                                                                          s.flagNo = QStringLiteral("Nein");
+                                                                          coretest::TypeCustomWords(s);
                                                                       }}};
     for (const auto& [name, language] : languages) {
         Road r(language);
