@@ -32,19 +32,6 @@ struct ReadFailure {
     throw ReadFailure{text + QStringLiteral(": ") + what};
 }
 
-// The data lines of a file split into their fields, all of them, before anything is stored.
-struct Records {
-    QString text;                    // the file
-    QStringList unquoted;            // quoted fields without their quotes
-    std::vector<QStringView> fields; // columns views per record, into text or unquoted
-    std::vector<int> lines;          // the line number of each record
-    size_t columns = 0;
-
-    size_t size() const { return lines.size(); }
-    // Column c (from 1) of record r (from 0).
-    QStringView Field(size_t r, int c) const { return fields[r * columns + size_t(c - 1)]; }
-};
-
 // Blanks alone, or bare separators: a spreadsheet saves its empty rows so.
 bool Blank(QStringView line, QChar sep)
 {
@@ -54,53 +41,84 @@ bool Blank(QStringView line, QChar sep)
     return true;
 }
 
-// The records of a file, the header checked and every line's field count; blank lines are skipped.
-void ReadRecords(App& app, const QString& path, const FileFormat& format, Records& records)
+// The data lines of a file, one at a time, split into their fields: the header is checked first, blank
+// lines are skipped, and each line's field count is checked as the line is reached. Lines are decoded one
+// by one into the same room, so a large file never stands in memory twice.
+class RecordReader
 {
-    const QChar sep = app.startup.gListSep.isEmpty() ? QLatin1Char(';') : app.startup.gListSep.at(0);
-    records.text = rt::ReadAnsiText(path);
-    records.columns = size_t(format.columns.size());
-    // A CR LF, a LF and a lone CR each end a line, as ReadAnsiLines splits them.
-    const QStringView text = records.text;
-    const char16_t* chars = reinterpret_cast<const char16_t*>(text.utf16());
-    records.fields.reserve(records.columns * size_t(std::count(chars, chars + text.size(), u'\n') + 1));
-    int number = 0;
-    bool header = true;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
-            ++end;
-        const QStringView line = text.sliced(start, end - start);
-        if (end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n'))
-            ++end;
-        start = end + 1;
-        ++number;
-        if (Blank(line, sep))
-            continue;
-        if (header) {
-            header = false;
-            const QStringList fields = SplitCsvLine(line.toString(), sep);
-            bool same = fields.size() == format.columns.size();
-            for (qsizetype c = 0; same && c < fields.size(); ++c)
-                same = rt::Trim(fields[c]).compare(format.columns[c], Qt::CaseInsensitive) == 0;
-            if (!same)
-                Fail(format, number,
-                     QStringLiteral("the header is not the list of the %1 columns of %2 separated by \"%3\"")
-                         .arg(format.columns.size())
-                         .arg(format.table, QString(sep)));
-            continue;
-        }
-        const size_t before = records.fields.size();
-        SplitCsvFields(line, sep, records.fields, records.unquoted);
-        const size_t count = records.fields.size() - before;
-        if (count != records.columns)
-            Fail(format, number, QStringLiteral("%1 fields where the header has %2").arg(count).arg(records.columns));
-        records.lines.push_back(number);
+  public:
+    RecordReader(App& app, const QString& path, const FileFormat& format)
+        : format_(format), bytes_(rt::ReadAnsiBytes(path)),
+          sep_(app.startup.gListSep.isEmpty() ? QLatin1Char(';') : app.startup.gListSep.at(0))
+    {
+        if (!NextLine())
+            Fail(format, 0, QStringLiteral("the file has no header line"));
+        const QStringList fields = SplitCsvLine(line_, sep_);
+        bool same = fields.size() == format.columns.size();
+        for (qsizetype c = 0; same && c < fields.size(); ++c)
+            same = rt::Trim(fields[c]).compare(format.columns[c], Qt::CaseInsensitive) == 0;
+        if (!same)
+            Fail(format, line_number_,
+                 QStringLiteral("the header is not the list of the %1 columns of %2 separated by \"%3\"")
+                     .arg(format.columns.size())
+                     .arg(format.table, QString(sep_)));
     }
-    if (header)
-        Fail(format, 0, QStringLiteral("the file has no header line"));
-}
+
+    // Moves to the next record; false at the end of the file.
+    bool Next()
+    {
+        if (!NextLine())
+            return false;
+        fields_.clear();
+        unquoted_.clear();
+        SplitCsvFields(line_, sep_, fields_, unquoted_);
+        const qsizetype columns = format_.columns.size();
+        if (qsizetype(fields_.size()) != columns)
+            Fail(format_, line_number_, QStringLiteral("%1 fields where the header has %2").arg(fields_.size()).arg(columns));
+        return true;
+    }
+
+    // At most the number of records still to come, give or take a last line without its end.
+    int LinesLeft() const
+    {
+        return int(std::count(bytes_.constData() + next_, bytes_.constData() + bytes_.size(), '\n')) + 1;
+    }
+
+    // Column c (from 1) of the record; valid until the next one.
+    QStringView Field(int c) const { return fields_[size_t(c - 1)]; }
+    int Line() const { return line_number_; }
+
+  private:
+    // Decodes the next line that is not blank; a CR LF, a LF and a lone CR each end a line, as
+    // ReadAnsiLines splits them.
+    bool NextLine()
+    {
+        const char* const data = bytes_.constData();
+        const qsizetype size = bytes_.size();
+        while (next_ < size) {
+            qsizetype end = next_;
+            while (end < size && data[end] != '\n' && data[end] != '\r')
+                ++end;
+            rt::FromCp1252(QByteArrayView(data + next_, end - next_), line_);
+            if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
+                ++end;
+            next_ = end + 1;
+            ++line_number_;
+            if (!Blank(line_, sep_))
+                return true;
+        }
+        return false;
+    }
+
+    const FileFormat& format_;
+    const QByteArray bytes_;
+    const QChar sep_;
+    qsizetype next_ = 0;
+    int line_number_ = 0;
+    QString line_;
+    std::vector<QStringView> fields_; // into line_ or unquoted_
+    QStringList unquoted_;            // quoted fields without their quotes
+};
 
 QStringView TrimBlanks(QStringView value)
 {
@@ -155,24 +173,26 @@ class RecordValues
     {
     }
 
-    // Stores the fields of record r through store(field index, internal value); a value the field cannot
-    // hold fails with the line and the column.
-    template <typename Store> void Take(const Records& records, size_t r, Store store)
+    // Stores the fields of the reader's record through store(field index, internal value); a value the
+    // field cannot hold fails with the line and the column.
+    template <typename Store> void Take(const RecordReader& record, Store store)
     {
         for (int c = 1; c <= format_.readColumns; ++c) {
             const size_t i = size_t(c - 1);
             const Column& column = columns_[i];
-            const QStringView text = records.Field(r, c);
+            const QStringView text = record.Field(c);
             if (!seen_ || text != lastText_[i]) {
                 const sapgui::FieldDef& field = layout_.field(column.field);
                 try {
                     lastValue_[i] = sapgui::TextToInternal(field, StoredValue(column.code, field, text), locale_);
                 } catch (const rt::RuntimeError& e) {
-                    Fail(format_, records.lines[r],
+                    Fail(format_, record.Line(),
                          format_.columns[c - 1] + QStringLiteral(" \"") + text.toString() + QStringLiteral("\": ") +
                              e.description());
                 }
-                lastText_[i] = text;
+                // The record's text is gone at the next line: kept in a room of its own.
+                lastText_[i].resize(0);
+                lastText_[i].append(text);
             }
             store(column.field, lastValue_[i]);
         }
@@ -184,7 +204,7 @@ class RecordValues
     const sapgui::Layout& layout_;
     const rt::LocaleProfile& locale_;
     const std::vector<Column> columns_;
-    std::vector<QStringView> lastText_;
+    std::vector<QString> lastText_;
     std::vector<QString> lastValue_;
     bool seen_ = false;
 };
@@ -197,12 +217,14 @@ void ReadProjectDefinition(App& app, const QString& folder)
     if (!QFileInfo::exists(path))
         return;
     sapgui::Structure& definition = *app.tables.gEProjectDefinition;
-    Records records;
-    ReadRecords(app, path, format, records);
+    RecordReader record(app, path, format);
     RecordValues values(format, definition);
-    for (size_t r = 0; r < records.size(); ++r)
-        values.Take(records, r, [&](int field, const QString& value) { definition.SetCell(field, value); });
-    if (records.size() > 0)
+    bool any = false;
+    while (record.Next()) {
+        values.Take(record, [&](int field, const QString& value) { definition.SetCell(field, value); });
+        any = true;
+    }
+    if (any)
         app.settings.ProjDesc = definition.Value(QStringLiteral("Description")).toString();
 }
 
@@ -214,13 +236,12 @@ void ReadTableFile(App& app, const QString& folder, FolderFile file)
     if (!QFileInfo::exists(path))
         return;
     sapgui::Table& table = *MemoryTable(app, file);
-    Records records;
-    ReadRecords(app, path, format, records);
-    table.Reserve(int(records.size()));
+    RecordReader record(app, path, format);
+    table.Reserve(table.RowCount() + record.LinesLeft());
     RecordValues values(format, table);
-    for (size_t r = 0; r < records.size(); ++r) {
+    while (record.Next()) {
         const int row = table.AppendRow();
-        values.Take(records, r, [&](int field, const QString& value) { table.SetCell(row, field, value); });
+        values.Take(record, [&](int field, const QString& value) { table.SetCell(row, field, value); });
     }
 }
 
@@ -329,15 +350,18 @@ void ReadSystemClient(App& app)
     SetStatusMessage(app, QStringLiteral("SystemClient OK"));
     const FileFormat& format = Format(FolderFile::SystemClient);
     try {
-        Records records;
-        ReadRecords(app, FolderFilePath(app.settings.FolderTable, FolderFile::SystemClient), format, records);
-        if (records.size() > 0) {
-            const size_t last = records.size() - 1;
-            QString key = records.Field(last, 1).toString();
-            key += records.Field(last, 2);
-            key += records.Field(last, 4);
-            app.transfer.gTableSysClient = key;
+        RecordReader record(app, FolderFilePath(app.settings.FolderTable, FolderFile::SystemClient), format);
+        // The last record holds, once every line has been read.
+        QString key;
+        bool any = false;
+        while (record.Next()) {
+            key = record.Field(1).toString();
+            key += record.Field(2);
+            key += record.Field(4);
+            any = true;
         }
+        if (any)
+            app.transfer.gTableSysClient = key;
     } catch (const ReadFailure& failure) {
         app.ui.MsgBox(QStringLiteral("Error: ") + failure.text);
     } catch (const rt::RuntimeError& e) {

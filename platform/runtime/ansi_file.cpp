@@ -46,14 +46,20 @@ QByteArray ToCp1252(const QString& text)
 
 QString FromCp1252(const QByteArray& bytes)
 {
+    QString out;
+    FromCp1252(bytes, out);
+    return out;
+}
+
+void FromCp1252(QByteArrayView bytes, QString& out)
+{
     // Written in place: whole project folder files are decoded at once.
-    QString out(bytes.size(), Qt::Uninitialized);
+    out.resize(bytes.size());
     char16_t* c = reinterpret_cast<char16_t*>(out.data());
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         *c++ = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
     }
-    return out;
 }
 
 void RaiseFileError(const QString& path, bool forWriting, const QString& detail)
@@ -69,10 +75,7 @@ void RaiseFileError(const QString& path, bool forWriting, const QString& detail)
     Raise(kPermissionDenied, ErrorText(kPermissionDenied) + QStringLiteral(": ") + what);
 }
 
-namespace
-{
-
-QByteArray ReadBytes(const QString& path)
+QByteArray ReadAnsiBytes(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -83,16 +86,14 @@ QByteArray ReadBytes(const QString& path)
     return all;
 }
 
-} // namespace
-
 QStringList ReadAnsiLines(const QString& path)
 {
-    return SplitAnsiLines(ReadBytes(path));
+    return SplitAnsiLines(ReadAnsiBytes(path));
 }
 
 QString ReadAnsiText(const QString& path)
 {
-    return FromCp1252(ReadBytes(path));
+    return FromCp1252(ReadAnsiBytes(path));
 }
 
 QStringList SplitAnsiLines(const QByteArray& all)

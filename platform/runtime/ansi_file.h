@@ -24,11 +24,15 @@ inline char Cp1252Byte(QChar c)
     return c.unicode() < 0x80 ? char(c.unicode()) : Cp1252HighByte(c.unicode());
 }
 QString FromCp1252(const QByteArray& bytes);
+// The same into out, whose room is kept from one call to the next.
+void FromCp1252(QByteArrayView bytes, QString& out);
 
 // The lines of a file; CR LF, LF, a lone CR and a last line without an end all end a line.
 QStringList ReadAnsiLines(const QString& path);
 // The whole text of a file, line ends included.
 QString ReadAnsiText(const QString& path);
+// The bytes of a file, not yet decoded.
+QByteArray ReadAnsiBytes(const QString& path);
 // The lines of a file's bytes, as ReadAnsiLines reads them.
 QStringList SplitAnsiLines(const QByteArray& bytes);
 // Replaces the file with these lines, atomically.

@@ -34,14 +34,15 @@ Table::Table(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout),
 
 int Table::AppendRow()
 {
-    rows_.push_back(layout_->InitialRow());
-    return int(rows_.size());
+    const std::vector<QString>& initial = layout_->InitialRow();
+    cells_.insert(cells_.end(), initial.begin(), initial.end());
+    return ++rows_;
 }
 
 std::vector<RowRef> Table::Rows()
 {
     std::vector<RowRef> rows;
-    rows.reserve(rows_.size());
+    rows.reserve(size_t(rows_));
     for (int r = 1; r <= RowCount(); ++r)
         rows.emplace_back(this, r);
     return rows;
@@ -49,7 +50,8 @@ std::vector<RowRef> Table::Rows()
 
 void Table::Clear()
 {
-    rows_.clear();
+    cells_.clear();
+    rows_ = 0;
 }
 
 void Table::CheckRow(int row) const

@@ -52,7 +52,7 @@ class Table : public DataObject {
 public:
     Table(LayoutPtr layout, LocalePtr locale);
 
-    int RowCount() const { return int(rows_.size()); }
+    int RowCount() const { return rows_; }
     // A new row of initial values at the end; answers its number.
     int AppendRow();
     int appendrow() { return AppendRow(); }
@@ -65,17 +65,20 @@ public:
     void SetValue(int row, const QString& field, const QVariant& value);
 
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).
-    const QString& Cell(int row, int field) const { return rows_[size_t(row - 1)][size_t(field)]; }
-    void SetCell(int row, int field, QString internal) { rows_[size_t(row - 1)][size_t(field)] = std::move(internal); }
-    void Reserve(int rows) { rows_.reserve(size_t(rows)); }
+    const QString& Cell(int row, int field) const { return cells_[At(row, field)]; }
+    void SetCell(int row, int field, QString internal) { cells_[At(row, field)] = std::move(internal); }
+    void Reserve(int rows) { cells_.reserve(size_t(rows) * size_t(layout_->size())); }
     // A deep copy (the call recorder keeps what was passed).
     TablePtr Clone() const;
 
 private:
     void CheckRow(int row) const;
+    size_t At(int row, int field) const { return size_t(row - 1) * size_t(layout_->size()) + size_t(field); }
 
-    // One vector per row: tables of many thousand rows grow without moving every cell.
-    std::vector<std::vector<QString>> rows_;
+    // The cells row after row in one block: a block per row made the allocator gather its free memory
+    // at every row of a large table.
+    std::vector<QString> cells_;
+    int rows_ = 0;
 };
 
 class Structure : public DataObject {
