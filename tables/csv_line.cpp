@@ -22,42 +22,36 @@ QStringList SplitCsvLine(const QString& line, QChar separator)
 
 void SplitCsvFields(QStringView line, QChar separator, std::vector<QStringView>& fields, QStringList& unquoted)
 {
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (true) {
-        if (i < n && line[i] == QLatin1Char('"')) {
-            // A quoted field runs to the quote that is not doubled; what follows it up to the separator
-            // is kept as written.
-            QString field;
-            ++i;
-            while (i < n) {
-                if (line[i] == QLatin1Char('"')) {
-                    if (i + 1 < n && line[i + 1] == QLatin1Char('"')) {
-                        field += QLatin1Char('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
-            }
-            const qsizetype rest = i;
-            while (i < n && line[i] != separator)
-                ++i;
-            field += line.sliced(rest, i - rest);
-            unquoted << field;
+    const char16_t* const begin = line.utf16();
+    CsvFieldBounds(begin, begin + line.size(), separator.unicode(), [&](const char16_t* start, const char16_t* end) {
+        const QStringView field(start, end - start);
+        if (field.startsWith(QLatin1Char('"'))) {
+            unquoted << UnquotedField(field);
             fields.push_back(unquoted.last());
         } else {
-            const qsizetype start = i;
-            while (i < n && line[i] != separator)
-                ++i;
-            fields.push_back(line.sliced(start, i - start));
+            fields.push_back(field);
         }
-        if (i >= n)
+    });
+}
+
+QString UnquotedField(QStringView field)
+{
+    QString text;
+    qsizetype i = 1;
+    while (i < field.size()) {
+        if (field[i] == QLatin1Char('"')) {
+            if (i + 1 < field.size() && field[i + 1] == QLatin1Char('"')) {
+                text += QLatin1Char('"');
+                i += 2;
+                continue;
+            }
+            ++i;
             break;
-        ++i; // the separator
+        }
+        text += field[i++];
     }
+    text += field.sliced(i);
+    return text;
 }
 
 LineWriter::LineWriter(const QString& path, const FileFormat& format, const QString& separator)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <type_traits>
 #include <vector>
 
 namespace tables
@@ -21,6 +22,41 @@ QStringList SplitCsvLine(const QString& line, QChar separator);
 // The same fields appended to fields as views: into line, or for a quoted field into its text without
 // the quotes, appended to unquoted (whose strings must outlive the views).
 void SplitCsvFields(QStringView line, QChar separator, std::vector<QStringView>& fields, QStringList& unquoted);
+
+// Calls field(begin, end) for each field of the line [begin, end), quotes and all: a field that opens
+// with a double quote runs to the quote that is not doubled, and on to the separator. Lines of bytes and
+// of text split alike; separator is a character's code (one no character has splits nothing).
+template <typename Char, typename Field>
+void CsvFieldBounds(const Char* begin, const Char* end, unsigned separator, Field field)
+{
+    using Code = std::make_unsigned_t<Char>;
+    const Char* i = begin;
+    while (true) {
+        const Char* const start = i;
+        if (i < end && *i == Char('"')) {
+            for (++i; i < end; ++i) {
+                if (*i != Char('"'))
+                    continue;
+                if (i + 1 < end && i[1] == Char('"')) {
+                    ++i;
+                    continue;
+                }
+                ++i;
+                break;
+            }
+        }
+        while (i < end && Code(*i) != separator)
+            ++i;
+        field(start, i);
+        if (i >= end)
+            break;
+        ++i; // the separator
+    }
+}
+
+// A field that opens with a double quote, as its text: without the quotes, a doubled quote taken as one,
+// and what follows the closing quote kept as written.
+QString UnquotedField(QStringView field);
 
 // Writes the lines of a file in the ANSI code page, gathered into blocks: values joined by the separator,
 // "_" in front of the value of a code column; the separator inside a value is written as "-" and, in the

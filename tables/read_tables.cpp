@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 namespace tables
 {
@@ -32,18 +33,10 @@ struct ReadFailure {
     throw ReadFailure{text + QStringLiteral(": ") + what};
 }
 
-// Blanks alone, or bare separators: a spreadsheet saves its empty rows so.
-bool Blank(QStringView line, QChar sep)
-{
-    for (QChar c : line)
-        if (c != QLatin1Char(' ') && c != sep)
-            return false;
-    return true;
-}
-
 // The data lines of a file, one at a time, split into their fields: the header is checked first, blank
-// lines are skipped, and each line's field count is checked as the line is reached. Lines are decoded one
-// by one into the same room, so a large file never stands in memory twice.
+// lines (blanks alone, or bare separators: a spreadsheet saves its empty rows so) are skipped, and each
+// line's field count is checked as the line is reached. Lines are split in the file's own bytes; a field is
+// decoded only when asked for, as most fields repeat the one above them.
 class RecordReader
 {
   public:
@@ -51,14 +44,19 @@ class RecordReader
         : format_(format), bytes_(rt::ReadAnsiBytes(path)),
           sep_(app.startup.gListSep.isEmpty() ? QLatin1Char(';') : app.startup.gListSep.at(0))
     {
+        // A separator the code page cannot write splits no line, as in the decoded text.
+        const char byte = rt::Cp1252Byte(sep_);
+        rt::FromCp1252(QByteArrayView(&byte, 1), text_);
+        sepByte_ = text_ == QString(sep_) ? unsigned(static_cast<unsigned char>(byte)) : 256;
         if (!NextLine())
             Fail(format, 0, QStringLiteral("the file has no header line"));
-        const QStringList fields = SplitCsvLine(line_, sep_);
+        rt::FromCp1252(LineBytes(), text_);
+        const QStringList fields = SplitCsvLine(text_, sep_);
         bool same = fields.size() == format.columns.size();
         for (qsizetype c = 0; same && c < fields.size(); ++c)
             same = rt::Trim(fields[c]).compare(format.columns[c], Qt::CaseInsensitive) == 0;
         if (!same)
-            Fail(format, line_number_,
+            Fail(format, lineNumber_,
                  QStringLiteral("the header is not the list of the %1 columns of %2 separated by \"%3\"")
                      .arg(format.columns.size())
                      .arg(format.table, QString(sep_)));
@@ -69,12 +67,11 @@ class RecordReader
     {
         if (!NextLine())
             return false;
-        fields_.clear();
-        unquoted_.clear();
-        SplitCsvFields(line_, sep_, fields_, unquoted_);
+        Split();
         const qsizetype columns = format_.columns.size();
-        if (qsizetype(fields_.size()) != columns)
-            Fail(format_, line_number_, QStringLiteral("%1 fields where the header has %2").arg(fields_.size()).arg(columns));
+        if (qsizetype(raw_.size()) != columns)
+            Fail(format_, lineNumber_,
+                 QStringLiteral("%1 fields where the header has %2").arg(raw_.size()).arg(columns));
         return true;
     }
 
@@ -84,12 +81,31 @@ class RecordReader
         return int(std::count(bytes_.constData() + next_, bytes_.constData() + bytes_.size(), '\n')) + 1;
     }
 
-    // Column c (from 1) of the record; valid until the next one.
-    QStringView Field(int c) const { return fields_[size_t(c - 1)]; }
-    int Line() const { return line_number_; }
+    // The bytes of column c (from 1) of the record, quotes and all; valid while the reader lives.
+    QByteArrayView Raw(int c) const { return raw_[size_t(c - 1)]; }
+    // The text of column c, without the quotes a spreadsheet put around it; valid until the next call.
+    QStringView Field(int c)
+    {
+        const QByteArrayView raw = Raw(c);
+        rt::FromCp1252(raw, text_);
+        if (!raw.isEmpty() && raw.front() == '"')
+            text_ = UnquotedField(text_);
+        return text_;
+    }
+    int Line() const { return lineNumber_; }
 
   private:
-    // Decodes the next line that is not blank; a CR LF, a LF and a lone CR each end a line, as
+    QByteArrayView LineBytes() const { return QByteArrayView(bytes_.constData() + begin_, end_ - begin_); }
+
+    bool Blank() const
+    {
+        for (char c : LineBytes())
+            if (c != ' ' && static_cast<unsigned char>(c) != sepByte_)
+                return false;
+        return true;
+    }
+
+    // Finds the next line that is not blank; a CR LF, a LF and a lone CR each end a line, as
     // ReadAnsiLines splits them.
     bool NextLine()
     {
@@ -99,25 +115,36 @@ class RecordReader
             qsizetype end = next_;
             while (end < size && data[end] != '\n' && data[end] != '\r')
                 ++end;
-            rt::FromCp1252(QByteArrayView(data + next_, end - next_), line_);
+            begin_ = next_;
+            end_ = end;
             if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
                 ++end;
             next_ = end + 1;
-            ++line_number_;
-            if (!Blank(line_, sep_))
+            ++lineNumber_;
+            if (!Blank())
                 return true;
         }
         return false;
     }
 
+    void Split()
+    {
+        raw_.clear();
+        const char* const data = bytes_.constData();
+        CsvFieldBounds(data + begin_, data + end_, sepByte_,
+                       [&](const char* start, const char* end) { raw_.emplace_back(start, end - start); });
+    }
+
     const FileFormat& format_;
     const QByteArray bytes_;
     const QChar sep_;
+    unsigned sepByte_ = 256;
     qsizetype next_ = 0;
-    int line_number_ = 0;
-    QString line_;
-    std::vector<QStringView> fields_; // into line_ or unquoted_
-    QStringList unquoted_;            // quoted fields without their quotes
+    qsizetype begin_ = 0; // the line found last
+    qsizetype end_ = 0;
+    int lineNumber_ = 0;
+    std::vector<QByteArrayView> raw_; // into bytes_
+    QString text_;                    // the field decoded last
 };
 
 QStringView TrimBlanks(QStringView value)
@@ -169,19 +196,21 @@ class RecordValues
   public:
     RecordValues(const FileFormat& format, const sapgui::DataObject& object)
         : format_(format), layout_(object.layout()), locale_(*object.locale()), columns_(ColumnFields(format, layout_)),
-          lastText_(columns_.size()), lastValue_(columns_.size())
+          lastRaw_(columns_.size()), lastValue_(columns_.size())
     {
     }
 
     // Stores the fields of the reader's record through store(field index, internal value); a value the
     // field cannot hold fails with the line and the column.
-    template <typename Store> void Take(const RecordReader& record, Store store)
+    template <typename Store> void Take(RecordReader& record, Store store)
     {
         for (int c = 1; c <= format_.readColumns; ++c) {
             const size_t i = size_t(c - 1);
             const Column& column = columns_[i];
-            const QStringView text = record.Field(c);
-            if (!seen_ || text != lastText_[i]) {
+            const QByteArrayView raw = record.Raw(c);
+            if (!seen_ || raw.size() != lastRaw_[i].size() ||
+                std::memcmp(raw.data(), lastRaw_[i].data(), size_t(raw.size())) != 0) {
+                const QStringView text = record.Field(c);
                 const sapgui::FieldDef& field = layout_.field(column.field);
                 try {
                     lastValue_[i] = sapgui::TextToInternal(field, StoredValue(column.code, field, text), locale_);
@@ -190,9 +219,7 @@ class RecordValues
                          format_.columns[c - 1] + QStringLiteral(" \"") + text.toString() + QStringLiteral("\": ") +
                              e.description());
                 }
-                // The record's text is gone at the next line: kept in a room of its own.
-                lastText_[i].resize(0);
-                lastText_[i].append(text);
+                lastRaw_[i] = raw;
             }
             store(column.field, lastValue_[i]);
         }
@@ -204,7 +231,7 @@ class RecordValues
     const sapgui::Layout& layout_;
     const rt::LocaleProfile& locale_;
     const std::vector<Column> columns_;
-    std::vector<QString> lastText_;
+    std::vector<QByteArrayView> lastRaw_; // into the file's bytes
     std::vector<QString> lastValue_;
     bool seen_ = false;
 };

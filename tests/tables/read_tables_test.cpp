@@ -197,6 +197,62 @@ TEST_F(ReadTables, LinesOfBareSeparatorsAreBlankLines)
     EXPECT_EQ(f.MemoryText(), read);
 }
 
+// Fields a spreadsheet quoted hold the separator, doubled quotes and the code page's own letters; lines
+// may end in CR LF, LF or a lone CR.
+TEST_F(ReadTables, QuotedFieldsAndEveryLineEndReadAsTheirText)
+{
+    f.ReadFromSap(QStringLiteral("VK-1000"));
+    const QString folder = f.WriteFolder(f.root);
+    ASSERT_TRUE(f.ReadFolder(folder));
+    const QString read = f.MemoryText();
+    auto replaceLineEnds = [](const QString& path, const QByteArray& end) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        bytes.replace("\r\n", end);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    replaceLineEnds(tables::FolderFilePath(folder, FolderFile::Relation), "\r");
+    replaceLineEnds(tables::FolderFilePath(folder, FolderFile::Activity), "\n");
+    ASSERT_TRUE(f.ReadFolder(folder));
+    EXPECT_EQ(f.MemoryText(), read);
+
+    const QString wbs = tables::FolderFilePath(folder, FolderFile::WbsElement);
+    const qsizetype description = tables::Format(FolderFile::WbsElement).columns.indexOf(QStringLiteral("Description"));
+    ASSERT_GE(description, 0);
+    const QString original = rt::ReadAnsiLines(wbs).at(1);
+    const struct {
+        const char* field;
+        const char* text; // null: the line is refused
+    } cases[] = {
+        {"\"Pump; main\"", "Pump; main"},
+        {"\"Valve \"\"DN50\"\" açé\"", "Valve \"DN50\" açé"},
+        {"\"Tank\" and pipe", "Tank and pipe"},
+        {"\"\"", ""},
+        // An unclosed quote runs to the end of the line, taking the fields after it.
+        {"\"open;to the end", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EditLine(wbs, 2, [&](const QString&) {
+            QStringList fields = original.split(QLatin1Char(';'));
+            fields[description] = QString::fromUtf8(c.field);
+            return fields.join(QLatin1Char(';'));
+        });
+        if (!c.text) {
+            f.t.script.msgbox.Answer(ui::vbOK);
+            EXPECT_FALSE(f.ReadFolder(folder));
+            EXPECT_TRUE(f.t.script.msgbox.texts().last().contains(QStringLiteral("WbsElement.csv, line 2: ")));
+            continue;
+        }
+        ASSERT_TRUE(f.ReadFolder(folder));
+        EXPECT_EQ(f.app().tables.gEWbsElementTable->Value(1, QStringLiteral("DESCRIPTION")).toString(),
+                  QString::fromUtf8(c.text));
+    }
+}
+
 // A project definition file with its header alone leaves the description the program holds.
 TEST_F(ReadTables, AHeaderOnlyProjectDefinitionKeepsTheDescription)
 {
