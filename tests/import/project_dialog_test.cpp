@@ -19,8 +19,9 @@ namespace
 struct Dialog {
     explicit Dialog(bool connect = true) : t(coretest::WithSapSystem())
     {
-        if (connect)
+        if (connect) {
             EXPECT_TRUE(t.LogOn());
+        }
         t->transfer.gProcessTitle = QStringLiteral("Import SAP R/3 PS >> MSProject");
     }
     // Shows the dialog modally in layout; script plays the user.

@@ -24,8 +24,9 @@ struct ToolsRun {
         t->settings.OptEN = true;
         InstallGlobal(t.app);
         WireToolCommands(t.app);
-        if (logOn)
+        if (logOn) {
             EXPECT_TRUE(t.LogOn());
+        }
     }
 
     App& app() { return t.app; }

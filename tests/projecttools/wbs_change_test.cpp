@@ -170,8 +170,9 @@ TEST(WbsChange, ATableIsSkippedWhenTheTableItDependsOnIsEmpty)
 
         const auto code = [](bool changed) { return changed ? QStringLiteral("Q-99.01") : QStringLiteral("P-12.01"); };
         EXPECT_EQ(MemoryProject::Cell(t.gEWbsMilestoneTable, 1, "WBS_ELEMENT"), code(c.milestoneChanged)) << c.empty;
-        if (c.empty != Activities)
+        if (c.empty != Activities) {
             EXPECT_EQ(MemoryProject::Cell(t.gEActivityTable, 1, "WBS_ELEMENT"), code(c.activityChanged)) << c.empty;
+        }
         EXPECT_EQ(MemoryProject::Cell(t.gEActivityElement, 1, "WBS_ELEMENT"), code(c.elementChanged)) << c.empty;
         EXPECT_EQ(p.run.Status(), QString::fromLatin1(c.lastStatus)) << c.empty;
     }

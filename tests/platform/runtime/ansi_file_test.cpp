@@ -107,8 +107,9 @@ TEST(AnsiFile, AFullDiskRaisesInsteadOfCuttingTheFileShort)
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.number(), kDiskFull) << append;
         }
-        if (!append)
+        if (!append) {
             EXPECT_EQ(ReadAnsiLines(path), QStringList{QStringLiteral("old")});
+        }
         EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.txt")}) << append;
     }
 }
