@@ -10,28 +10,13 @@ namespace tables
 
 QStringList SplitCsvLine(const QString& line, QChar separator)
 {
-    std::vector<QStringView> views;
-    QStringList unquoted;
-    SplitCsvFields(line, separator, views, unquoted);
     QStringList fields;
-    fields.reserve(qsizetype(views.size()));
-    for (QStringView v : views)
-        fields << v.toString();
-    return fields;
-}
-
-void SplitCsvFields(QStringView line, QChar separator, std::vector<QStringView>& fields, QStringList& unquoted)
-{
-    const char16_t* const begin = line.utf16();
+    const char16_t* const begin = QStringView(line).utf16();
     CsvFieldBounds(begin, begin + line.size(), separator.unicode(), [&](const char16_t* start, const char16_t* end) {
         const QStringView field(start, end - start);
-        if (field.startsWith(QLatin1Char('"'))) {
-            unquoted << UnquotedField(field);
-            fields.push_back(unquoted.last());
-        } else {
-            fields.push_back(field);
-        }
+        fields << (field.startsWith(QLatin1Char('"')) ? UnquotedField(field) : field.toString());
     });
+    return fields;
 }
 
 QString UnquotedField(QStringView field)

@@ -13,15 +13,11 @@
 #include <QStringList>
 #include <QStringView>
 #include <type_traits>
-#include <vector>
 
 namespace tables
 {
 
 QStringList SplitCsvLine(const QString& line, QChar separator);
-// The same fields appended to fields as views: into line, or for a quoted field into its text without
-// the quotes, appended to unquoted (whose strings must outlive the views).
-void SplitCsvFields(QStringView line, QChar separator, std::vector<QStringView>& fields, QStringList& unquoted);
 
 // Calls field(begin, end) for each field of the line [begin, end), quotes and all: a field that opens
 // with a double quote runs to the quote that is not doubled, and on to the separator. Lines of bytes and

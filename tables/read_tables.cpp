@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace tables
 {
@@ -44,10 +45,10 @@ class RecordReader
         : format_(format), bytes_(rt::ReadAnsiBytes(path)),
           sep_(app.startup.gListSep.isEmpty() ? QLatin1Char(';') : app.startup.gListSep.at(0))
     {
-        // A separator the code page cannot write splits no line, as in the decoded text.
+        // A separator the code page cannot write ("?" stands for it) splits no line, as in the decoded text.
         const char byte = rt::Cp1252Byte(sep_);
-        rt::FromCp1252(QByteArrayView(&byte, 1), text_);
-        sepByte_ = text_ == QString(sep_) ? unsigned(static_cast<unsigned char>(byte)) : 256;
+        if (byte != '?' || sep_ == QLatin1Char('?'))
+            sepByte_ = static_cast<unsigned char>(byte);
         if (!NextLine())
             Fail(format, 0, QStringLiteral("the file has no header line"));
         rt::FromCp1252(LineBytes(), text_);
@@ -147,24 +148,15 @@ class RecordReader
     QString text_;                    // the field decoded last
 };
 
-QStringView TrimBlanks(QStringView value)
-{
-    while (!value.isEmpty() && value.front() == QLatin1Char(' '))
-        value = value.sliced(1);
-    while (!value.isEmpty() && value.back() == QLatin1Char(' '))
-        value.chop(1);
-    return value;
-}
-
 // What a field of the file stores into its memory field.
 QStringView StoredValue(bool code, const sapgui::FieldDef& field, QStringView value)
 {
     if (code && value.startsWith(QLatin1Char('_')))
         value = value.sliced(1);
     if (sapgui::IsNumeric(field.type))
-        value = TrimBlanks(value);
+        value = rt::TrimBlanks(value);
     if (field.type == sapgui::AbapType::Dats) {
-        value = TrimBlanks(value);
+        value = rt::TrimBlanks(value);
         if (value == QLatin1String("0"))
             value = {};
     }

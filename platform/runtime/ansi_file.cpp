@@ -53,7 +53,7 @@ QString FromCp1252(const QByteArray& bytes)
 
 void FromCp1252(QByteArrayView bytes, QString& out)
 {
-    // Written in place: whole project folder files are decoded at once.
+    // Written in place: the tables reader decodes field after field into the same string.
     out.resize(bytes.size());
     char16_t* c = reinterpret_cast<char16_t*>(out.data());
     for (char ch : bytes) {
@@ -89,11 +89,6 @@ QByteArray ReadAnsiBytes(const QString& path)
 QStringList ReadAnsiLines(const QString& path)
 {
     return SplitAnsiLines(ReadAnsiBytes(path));
-}
-
-QString ReadAnsiText(const QString& path)
-{
-    return FromCp1252(ReadAnsiBytes(path));
 }
 
 QStringList SplitAnsiLines(const QByteArray& all)

@@ -29,8 +29,6 @@ void FromCp1252(QByteArrayView bytes, QString& out);
 
 // The lines of a file; CR LF, LF, a lone CR and a last line without an end all end a line.
 QStringList ReadAnsiLines(const QString& path);
-// The whole text of a file, line ends included.
-QString ReadAnsiText(const QString& path);
 // The bytes of a file, not yet decoded.
 QByteArray ReadAnsiBytes(const QString& path);
 // The lines of a file's bytes, as ReadAnsiLines reads them.

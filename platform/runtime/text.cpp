@@ -29,6 +29,15 @@ QString Trim(const QString& s)
 {
     return LTrim(RTrim(s));
 }
+
+QStringView TrimBlanks(QStringView s)
+{
+    while (!s.isEmpty() && s.front() == QLatin1Char(' '))
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == QLatin1Char(' '))
+        s.chop(1);
+    return s;
+}
 QString UCase(const QString& s)
 {
     return s.toUpper();

@@ -11,7 +11,8 @@
 namespace rt
 {
 
-QString Trim(const QString& s); // blanks only, both ends
+QString Trim(const QString& s);        // blanks only, both ends
+QStringView TrimBlanks(QStringView s); // the same without a copy
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 QString UCase(const QString& s);
