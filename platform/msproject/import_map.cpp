@@ -76,6 +76,7 @@ struct FieldColumn {
     int c;
     QString name;
     bool date;
+    bool startOrFinish;
 };
 
 void SetColumn(Task& t, const FieldColumn& column, const QStringList& fields, int lineNumber, const QString& path)
@@ -86,10 +87,8 @@ void SetColumn(Task& t, const FieldColumn& column, const QStringList& fields, in
     const QString value = fields[c].trimmed();
     // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date. A task
     // always has a start and a finish: "NA" there leaves it where a new task starts.
-    const bool startOrFinish = column.name.compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
-                               column.name.compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0;
     if (value.isEmpty() || (column.date && value.startsWith(QLatin1String("00"))) ||
-        (startOrFinish && value.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
+        (column.startOrFinish && value.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
         return;
     try {
         t.SetField(column.name, value);
@@ -134,7 +133,9 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
             continue;
         const bool link = name.compare(QLatin1String("Successors"), Qt::CaseInsensitive) == 0 ||
                           name.compare(QLatin1String("Predecessors"), Qt::CaseInsensitive) == 0;
-        (link ? linkColumns : columns).push_back({c, name, IsDateColumn(name)});
+        const bool startOrFinish = name.compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
+                                   name.compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0;
+        (link ? linkColumns : columns).push_back({c, name, IsDateColumn(name), startOrFinish});
     }
     std::vector<std::pair<Task*, QStringList>> links;
     for (int i = 1; i < lines.size(); ++i) {
