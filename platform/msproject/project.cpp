@@ -200,16 +200,21 @@ void Project::EnsureCurrentFor(const Task& task)
     if (!rollupStale_ || !task.summary_ || task.rolledUpAt_ == changes_)
         return;
     // Between changes, each summary read rolls up its own subtasks only: task by task updates (an
-    // import's progress) then cost the depth of the outline, not the whole plan, per task.
+    // import's progress) then cost the depth of the outline, not the whole plan, per task. The summaries
+    // below it come out current too, so a walk over every task rolls up each subtree once.
     updating_ = true;
+    int last = task.ID();
     try {
-        RollUpSummary(*this, const_cast<Task&>(task));
+        last = RollUpSummary(*this, const_cast<Task&>(task));
     } catch (...) {
         updating_ = false;
         throw;
     }
     updating_ = false;
-    task.rolledUpAt_ = changes_;
+    for (int id = task.ID(); id <= last; ++id) {
+        if (const Task* t = tasks_.ByID(id); t && t->summary_)
+            t->rolledUpAt_ = changes_;
+    }
 }
 
 void Project::EnsureOutline()

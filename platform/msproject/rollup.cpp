@@ -94,7 +94,7 @@ void RollUp(Project& project, Task& projectSummary)
                                all.allFinished && all.any ? all.actualFinish : PlanDate());
 }
 
-void RollUpSummary(Project& project, Task& summary)
+int RollUpSummary(Project& project, Task& summary)
 {
     const auto& tasks = project.Tasks();
     const int first = summary.ID(), level = summary.OutlineLevel();
@@ -106,6 +106,7 @@ void RollUpSummary(Project& project, Task& summary)
     }
     std::vector<Aggregate> agg(size_t(last - first) + 2);
     RollRange(project, first, last, first - 1, agg);
+    return last;
 }
 
 } // namespace msp

@@ -10,7 +10,8 @@ class Project;
 class Task;
 
 void RollUp(Project& project, Task& projectSummary);
-// The same for one summary task and the summaries below it, as the whole roll-up would give them.
-void RollUpSummary(Project& project, Task& summary);
+// The same for one summary task and the summaries below it, as the whole roll-up would give them;
+// answers the ID of the last task below it.
+int RollUpSummary(Project& project, Task& summary);
 
 } // namespace msp

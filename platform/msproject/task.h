@@ -202,7 +202,7 @@ class Task
     QString notes_;
     int level_ = 1;
     bool summary_ = false;
-    mutable uint64_t rolledUpAt_ = 0; // the plan's change count when this summary alone was last rolled up
+    mutable uint64_t rolledUpAt_ = 0; // the plan's change count at the last roll-up of a subtree holding it
     Task* parent_ = nullptr;
     bool milestone_ = false;
     PlanDate start_, finish_;
