@@ -16,7 +16,6 @@ Application::Application(ApplicationSettings settings)
       template_(std::make_unique<msp::GlobalTemplate>(
           settings_.configFolder.isEmpty() ? QString() : settings_.configFolder + QStringLiteral("/GLOBAL.MPT")))
 {
-    relationWords_ = {RelationWords::English(), RelationWords::Portuguese()};
     RegisterVekMacros(macros_);
 }
 
@@ -37,29 +36,29 @@ int Application::DateOrder() const
 
 void Application::SetVisible(bool visible)
 {
-    visible_ = visible;
+    instance_.visible = visible;
     if (visibleHook_)
         visibleHook_(visible);
 }
 
 Project& Application::ActiveProject()
 {
-    if (!active_)
+    if (!instance_.active)
         RaiseNotAvailable(QStringLiteral("No project is open."));
-    return *active_;
+    return *instance_.active;
 }
 
 Project& Application::Projects(int index)
 {
     if (index < 1 || index > ProjectsCount())
         rt::Raise(rt::kSubscript);
-    return *projects_[size_t(index - 1)];
+    return *instance_.projects[size_t(index - 1)];
 }
 
 Project* Application::FindProject(const QString& nameOrPath)
 {
     const QString wanted = QDir::cleanPath(nameOrPath);
-    for (auto& p : projects_) {
+    for (auto& p : instance_.projects) {
         if (p->Name().compare(nameOrPath, Qt::CaseInsensitive) == 0 ||
             (!p->Path().isEmpty() && QDir::cleanPath(p->Path()).compare(wanted, Qt::CaseInsensitive) == 0))
             return p.get();
@@ -69,9 +68,9 @@ Project* Application::FindProject(const QString& nameOrPath)
 
 void Application::Activate(Project& project)
 {
-    if (active_ != &project)
-        selection_.tasks.clear();
-    active_ = &project;
+    if (instance_.active != &project)
+        instance_.selection.tasks.clear();
+    instance_.active = &project;
     Notify();
 }
 
@@ -88,21 +87,7 @@ void Application::RemoveListener(int id)
 
 void Application::Restart()
 {
-    projects_.clear();
-    active_ = nullptr;
-    selection_ = {};
-    visible_ = false;
-    windowState_ = 0;
-    calculation_ = alerts_ = wizard_ = true;
-    currencyPlacement_ = 0;
-    newPlans_ = 0;
-    currentView_ = QStringLiteral("Gantt Chart");
-    layoutCalls_.clear();
-    relationWords_ = {RelationWords::English(), RelationWords::Portuguese()};
-    yesWord_.clear();
-    noWord_.clear();
-    customWords_ = RelationWords::English();
-    language_ = Language::English;
+    instance_ = {};
     Notify();
 }
 
@@ -121,19 +106,19 @@ void Application::Notify()
 
 void Application::SetSelection(std::vector<Task*> tasks)
 {
-    selection_.tasks = std::move(tasks);
+    instance_.selection.tasks = std::move(tasks);
 }
 
 QString Application::NewPlanName()
 {
-    return QStringLiteral("Project%1").arg(++newPlans_);
+    return QStringLiteral("Project%1").arg(++instance_.newPlans);
 }
 
 Project& Application::AddProject(std::unique_ptr<Project> project)
 {
-    projects_.push_back(std::move(project));
-    Activate(*projects_.back());
-    return *projects_.back();
+    instance_.projects.push_back(std::move(project));
+    Activate(*instance_.projects.back());
+    return *instance_.projects.back();
 }
 
 Project& Application::FileNew(bool)
@@ -151,7 +136,7 @@ Project& Application::FileOpen(const QString& name, bool readOnly, const QString
     }
     // A plan file already open is activated; an import through a map always makes a new plan.
     if (map.isEmpty()) {
-        for (auto& p : projects_) {
+        for (auto& p : instance_.projects) {
             if (!p->Path().isEmpty() &&
                 QDir::cleanPath(p->Path()).compare(QDir::cleanPath(path), Qt::CaseInsensitive) == 0) {
                 Activate(*p);
@@ -183,12 +168,13 @@ Project& Application::FileOpen(const QString& name, bool readOnly, const QString
         if (!item)
             RaiseFailed(QStringLiteral("The import map \"%1\" is not in the global template.").arg(map));
         // An empty new plan (made for the import) is filled in place: its calendars and options stay.
-        Project* blank = active_ && active_->Tasks().Count() == 0 && active_->Path().isEmpty() ? active_ : nullptr;
+        Project* const active = instance_.active;
+        Project* blank = active && active->Tasks().Count() == 0 && active->Path().isEmpty() ? active : nullptr;
         // The imported plan is new: saving it must not write over the file it came from.
         project = ImportCsv(*this, name, *item, blank);
         if (blank) {
-            std::erase_if(projects_, [&](const std::unique_ptr<Project>& p) { return p.get() == blank; });
-            active_ = nullptr;
+            std::erase_if(instance_.projects, [&](const std::unique_ptr<Project>& p) { return p.get() == blank; });
+            instance_.active = nullptr;
         }
         project->SetName(QFileInfo(name).fileName());
         project->SetReadOnly(readOnly);
@@ -207,9 +193,9 @@ void Application::FileClose(int save)
     Project& project = ActiveProject();
     if (save == 1 && !project.ReadOnly())
         FileSave();
-    selection_.tasks.clear();
-    std::erase_if(projects_, [&](const std::unique_ptr<Project>& p) { return p.get() == &project; });
-    active_ = projects_.empty() ? nullptr : projects_.back().get();
+    instance_.selection.tasks.clear();
+    std::erase_if(instance_.projects, [&](const std::unique_ptr<Project>& p) { return p.get() == &project; });
+    instance_.active = instance_.projects.empty() ? nullptr : instance_.projects.back().get();
     Notify();
 }
 
@@ -292,13 +278,13 @@ void Application::ViewApply(const QString& name)
         known = known || name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0;
     if (!known)
         RaiseFailed(QStringLiteral("The view \"%1\" does not exist.").arg(name));
-    currentView_ = name;
+    instance_.currentView = name;
 }
 
 void Application::TableLayout(int dispatchId, const QVariantList& arguments)
 {
     ActiveProject();
-    layoutCalls_.emplace_back(dispatchId, arguments);
+    instance_.layoutCalls.emplace_back(dispatchId, arguments);
 }
 
 void Application::OptionsCalendar(const QString& startTime, const QString& finishTime, double hoursPerDay)
@@ -317,7 +303,7 @@ void Application::OptionsCalendar(const QString& startTime, const QString& finis
 void Application::OptionsCurrency(const QString& symbol, int placement)
 {
     ActiveProject().SetCurrencySymbol(symbol);
-    currencyPlacement_ = placement;
+    instance_.currencyPlacement = placement;
 }
 
 void Application::BaseCalendarCreate(const QString& name, const QString& fromName)
@@ -427,12 +413,12 @@ void Application::ProjectSummaryInfo(const SummaryInfoArgs& args)
 
 void Application::SetCalculation(bool automatic)
 {
-    calculation_ = automatic;
+    instance_.calculation = automatic;
 }
 
 void Application::CalculateProject()
 {
-    for (auto& p : projects_)
+    for (auto& p : instance_.projects)
         p->Recalculate();
 }
 
@@ -448,7 +434,7 @@ void Application::SelectAll()
     all.reserve(size_t(project.Tasks().Count()));
     for (const auto& t : project.Tasks())
         all.push_back(t.get());
-    selection_.tasks = std::move(all);
+    instance_.selection.tasks = std::move(all);
     Notify();
 }
 
@@ -466,26 +452,26 @@ void Application::BaselineSave(bool, int, int)
 
 void Application::SetCustomWords(const RelationWords& relations, const QString& yes, const QString& no)
 {
-    relationWords_ = {RelationWords::English(), RelationWords::Portuguese(), relations};
-    customWords_ = relations;
-    yesWord_ = yes;
-    noWord_ = no;
+    instance_.relationWords = {RelationWords::English(), RelationWords::Portuguese(), relations};
+    instance_.customWords = relations;
+    instance_.yesWord = yes;
+    instance_.noWord = no;
 }
 
 void Application::SetLanguage(Language language)
 {
-    language_ = language;
-    for (auto& p : projects_)
+    instance_.language = language;
+    for (auto& p : instance_.projects)
         p->MarkChanged(false, false);
 }
 
 RelationWords Application::OutputRelationWords() const
 {
-    switch (language_) {
+    switch (instance_.language) {
     case Language::Portuguese:
         return RelationWords::Portuguese();
     case Language::Custom:
-        return customWords_;
+        return instance_.customWords;
     case Language::English:
         break;
     }
@@ -494,12 +480,12 @@ RelationWords Application::OutputRelationWords() const
 
 QString Application::YesNoWord(bool value) const
 {
-    switch (language_) {
+    switch (instance_.language) {
     case Language::Portuguese:
         return value ? QStringLiteral("Sim") : QStringLiteral("N\u00e3o");
     case Language::Custom:
-        if (!yesWord_.isEmpty() && !noWord_.isEmpty())
-            return value ? yesWord_ : noWord_;
+        if (!instance_.yesWord.isEmpty() && !instance_.noWord.isEmpty())
+            return value ? instance_.yesWord : instance_.noWord;
         break;
     case Language::English:
         break;
@@ -519,9 +505,9 @@ std::optional<bool> Application::ParseYesNo(const QString& text) const
         if (t.compare(QString::fromUtf8(no), Qt::CaseInsensitive) == 0)
             return false;
     }
-    if (is(yesWord_))
+    if (is(instance_.yesWord))
         return true;
-    if (is(noWord_))
+    if (is(instance_.noWord))
         return false;
     return std::nullopt;
 }

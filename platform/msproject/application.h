@@ -73,22 +73,22 @@ class Application
     const rt::LocaleProfile& Locale() const { return settings_.locale; }
     void SetLocale(const rt::LocaleProfile& locale) { settings_.locale = locale; }
 
-    bool Visible() const { return visible_; } // 5006
+    bool Visible() const { return instance_.visible; } // 5006
     void SetVisible(bool visible);
-    int WindowState() const { return windowState_; }
-    void SetWindowState(int state) { windowState_ = state; }
+    int WindowState() const { return instance_.windowState; }
+    void SetWindowState(int state) { instance_.windowState = state; }
 
     // 5002: raises 1100 when no plan is open.
     Project& ActiveProject();
-    Project* ActiveProjectOrNull() { return active_; }
+    Project* ActiveProjectOrNull() { return instance_.active; }
     // 5000: the open plans, Item from 1.
-    int ProjectsCount() const { return int(projects_.size()); } // Projects member 65525
+    int ProjectsCount() const { return int(instance_.projects.size()); } // Projects member 65525
     Project& Projects(int index);
     Project* FindProject(const QString& nameOrPath);
     void Activate(Project& project);
 
     // The tasks selected in the active plan's window.
-    const Selection& ActiveSelection() const { return selection_; }
+    const Selection& ActiveSelection() const { return instance_.selection; }
     void SetSelection(std::vector<Task*> tasks);
 
     // 101: a new empty plan becomes the active plan.
@@ -109,13 +109,13 @@ class Application
     void ViewApply(const QString& name);
     // 901 and 2061: the table-layout calls; recorded, they only change what the window shows.
     void TableLayout(int dispatchId, const QVariantList& arguments);
-    const std::vector<std::pair<int, QVariantList>>& LayoutCalls() const { return layoutCalls_; }
-    const QString& CurrentView() const { return currentView_; }
+    const std::vector<std::pair<int, QVariantList>>& LayoutCalls() const { return instance_.layoutCalls; }
+    const QString& CurrentView() const { return instance_.currentView; }
 
     // Default start and finish time and hours per day of the active plan ("0:00", "8:0", 8).
     void OptionsCalendar(const QString& startTime, const QString& finishTime, double hoursPerDay);
     void OptionsCurrency(const QString& symbol, int placement);
-    int CurrencyPlacement() const { return currencyPlacement_; }
+    int CurrencyPlacement() const { return instance_.currencyPlacement; }
     // A new base calendar (a copy of the standard calendar, or of `fromName`).
     void BaseCalendarCreate(const QString& name, const QString& fromName = {});
     // Working flag ("1"/"0", or a Boolean) and one working period of a weekday 1 (Sunday) to 7.
@@ -127,14 +127,14 @@ class Application
     void ResourceCalendarReset(const QString& projectName, const QString& resourceName, const QString& baseCalendar);
     void ProjectSummaryInfo(const SummaryInfoArgs& args);
 
-    bool Calculation() const { return calculation_; }
+    bool Calculation() const { return instance_.calculation; }
     void SetCalculation(bool automatic);
     void CalculateProject();
 
-    bool DisplayAlerts() const { return alerts_; } // 5157
-    void SetDisplayAlerts(bool on) { alerts_ = on; }
-    bool DisplayWizard() const { return wizard_; } // 5163
-    void SetDisplayWizard(bool on) { wizard_ = on; }
+    bool DisplayAlerts() const { return instance_.alerts; } // 5157
+    void SetDisplayAlerts(bool on) { instance_.alerts = on; }
+    bool DisplayWizard() const { return instance_.wizard; } // 5163
+    void SetDisplayWizard(bool on) { instance_.wizard = on; }
 
     // 2067: expands every outline level of the active plan's window; 2022: selects all its tasks.
     void OutlineShowAllTasks();
@@ -146,10 +146,10 @@ class Application
     // successor texts and flag fields) and reads. It reads the English and Portuguese words too.
     enum class Language { English, Portuguese, Custom };
     void SetLanguage(Language language);
-    Language InterfaceLanguage() const { return language_; }
+    Language InterfaceLanguage() const { return instance_.language; }
     // The words of the custom language (the user's own words for relation types and Yes/No).
     void SetCustomWords(const RelationWords& relations, const QString& yes, const QString& no);
-    const std::vector<RelationWords>& AcceptedRelationWords() const { return relationWords_; }
+    const std::vector<RelationWords>& AcceptedRelationWords() const { return instance_.relationWords; }
     // The relation words and the Yes/No words of the interface language.
     RelationWords OutputRelationWords() const;
     QString YesNoWord(bool value) const;
@@ -181,22 +181,26 @@ class Application
     QString NewPlanName();
 
     ApplicationSettings settings_;
-    std::vector<std::unique_ptr<Project>> projects_;
-    Project* active_ = nullptr;
-    Selection selection_;
-    bool visible_ = false;
-    int windowState_ = 0;
-    bool calculation_ = true;
-    bool alerts_ = true;
-    bool wizard_ = true;
-    int currencyPlacement_ = 0;
-    int newPlans_ = 0;
-    QString currentView_ = QStringLiteral("Gantt Chart");
-    std::vector<std::pair<int, QVariantList>> layoutCalls_;
-    std::vector<RelationWords> relationWords_;
-    QString yesWord_, noWord_;
-    RelationWords customWords_ = RelationWords::English();
-    Language language_ = Language::English;
+    // What one instance of the application holds, as a fresh start has it (Restart starts over).
+    struct Instance {
+        std::vector<std::unique_ptr<Project>> projects;
+        Project* active = nullptr;
+        Selection selection;
+        bool visible = false;
+        int windowState = 0;
+        bool calculation = true;
+        bool alerts = true;
+        bool wizard = true;
+        int currencyPlacement = 0;
+        int newPlans = 0;
+        QString currentView = QStringLiteral("Gantt Chart");
+        std::vector<std::pair<int, QVariantList>> layoutCalls;
+        std::vector<RelationWords> relationWords = {RelationWords::English(), RelationWords::Portuguese()};
+        QString yesWord, noWord;
+        RelationWords customWords = RelationWords::English();
+        Language language = Language::English;
+    };
+    Instance instance_;
     std::unique_ptr<msp::GlobalTemplate> template_;
     MacroHost macros_;
     std::function<void(bool)> visibleHook_;
