@@ -149,10 +149,8 @@ TEST(NetworkCases, ElementNumberPastR999)
     ExportFixture f;
     Settings& s = f.app().settings;
     s.ChNet = s.ChRec = true;
-    sapsim::Statement renumber(f.t.sap->system->db().handle(),
-                               QStringLiteral("UPDATE AFVC SET ELEMENT = 'R999' WHERE MANDT = '100' AND NETWORK = "
+    f.t.sap->system->db().Exec(QStringLiteral("UPDATE AFVC SET ELEMENT = 'R999' WHERE MANDT = '100' AND NETWORK = "
                                               "'000004000001' AND ACTIVITY = '0010' AND ELEMENT = 'R002'"));
-    renumber.Step();
     msp::Project& plan = f.NewPlan();
     Resources(plan);
     f.Summary(QStringLiteral("VK-1000-01-01"), QStringLiteral("Mecânica"), 1);
