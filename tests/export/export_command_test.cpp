@@ -93,7 +93,7 @@ class CommandRoad
         return calls;
     }
 
-    QString Status() { return t->fvek().StatusBar1.Panels(1).Text(); }
+    QString Status() { return exporttest::Status(t.app); }
     coretest::TestApp t;
 };
 
