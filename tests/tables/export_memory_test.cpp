@@ -4,7 +4,6 @@
 
 #include "core/fvek.h"
 #include "core/processing_log.h"
-#include "import/fexpimp.h"
 #include "tables/export_memory.h"
 #include "tests/tables/tables_fixture.h"
 
@@ -56,10 +55,8 @@ class ExportMemory : public ::testing::Test
     // Yes to go on after the project definition, OK on a message box.
     void ExportFromTheMenu(const QString& folder)
     {
-        f.t.script.dialogs.Choose(folder + QStringLiteral("/Relation.csv"));
-        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
         f.t.script.msgbox.Answer(ui::vbYes).Answer(ui::vbOK);
-        ASSERT_TRUE(f.app().fvek().mexportartabelas.UserClick());
+        ASSERT_TRUE(f.ExportTablesFromTheMenu(folder + QStringLiteral("/Relation.csv")));
     }
     // A set-up of Maintain that failed in a later stage: its own box, then the progress display stops and
     // the run ends "not completed", with the time it ran and the reason in the log.
@@ -290,10 +287,8 @@ TEST_F(ExportMemory, AMilestoneIsMatchedByItsNetworkAndActivityTogether)
     f.SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Description"),
                QStringLiteral("Fluxogramas aprovados"));
     f.TickAllTables();
-    f.t.script.dialogs.Choose(folder + QStringLiteral("/ActivityMilestone.csv"));
-    f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
     f.t.script.msgbox.Answer(ui::vbYes);
-    ASSERT_TRUE(f.app().fvek().mexportartabelas.UserClick());
+    ASSERT_TRUE(f.ExportTablesFromTheMenu(folder + QStringLiteral("/ActivityMilestone.csv")));
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
         << Status().toStdString();
     EXPECT_EQ(f.app().log.gActivityMilestonesCreated, 1);
