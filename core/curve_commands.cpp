@@ -72,10 +72,7 @@ void DrawCurve(App& app, int slot, const QString& kind)
     if (built == 1) {
         window->Show(ui::vbModeless);
     } else if (window->Loaded()) {
-        // Counting off the last window clears the status bar, which tells why the build failed.
-        const QString reason = app.fvek().StatusBar1.Panels(1).Text();
         window->UnloadForm(ui::vbFormCode);
-        SetStatusMessage(app, reason);
     } else {
         c.gCurvasCount -= 1;
     }

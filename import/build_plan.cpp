@@ -26,6 +26,32 @@ void Skipping(const std::function<void()>& step)
     }
 }
 
+void SummaryStep(msp::Application& msp, const std::function<void(msp::SummaryInfoArgs&)>& assign)
+{
+    Skipping([&] {
+        msp::SummaryInfoArgs a;
+        assign(a);
+        msp.ProjectSummaryInfo(a);
+    });
+}
+
+QString SummaryAuthor(App& app)
+{
+    const sapgui::Connection& c = app.sap.gBapi->Connection();
+    return c.User + QStringLiteral(" - ") + c.SystemID + QStringLiteral(" - ") + c.client;
+}
+
+void SummaryCalendar(msp::Application& msp, const QString& calendar)
+{
+    Skipping([&] {
+        if (calendar.isEmpty() || !msp.ActiveProject().BaseCalendars().Find(calendar))
+            return;
+        msp::SummaryInfoArgs a;
+        a.calendar = calendar;
+        msp.ProjectSummaryInfo(a);
+    });
+}
+
 msp::Project& OpenImportFile(App& app, const std::function<void()>& redoSetUp)
 {
     try {
@@ -87,50 +113,27 @@ void Counts(App& app)
     }
 }
 
-// Title, author and the rest go in one by one, so one refused value loses only itself.
 void SummaryInformation(App& app, msp::Application& msp)
 {
     const Settings& s = app.settings;
-    msp::SummaryInfoArgs a;
-    a.title = s.Project + QStringLiteral(" - ") + s.ProjDesc;
-    Skipping([&] { msp.ProjectSummaryInfo(a); });
-    a = {};
-    a.subject = s.ProjDesc;
-    Skipping([&] { msp.ProjectSummaryInfo(a); });
-    Skipping([&] {
-        const sapgui::Connection& c = app.sap.gBapi->Connection();
-        msp::SummaryInfoArgs k;
-        k.author = c.User + QStringLiteral(" - ") + c.SystemID + QStringLiteral(" - ") + c.client;
-        msp.ProjectSummaryInfo(k);
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) { a.title = s.Project + QStringLiteral(" - ") + s.ProjDesc; });
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) { a.subject = s.ProjDesc; });
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) { a.author = SummaryAuthor(app); });
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) {
+        a.manager = ProjectField(app, "RESPONSIBLE_NO") + QStringLiteral(" / ") + ProjectField(app, "APPLICANT_NO");
     });
-    Skipping([&] {
-        msp::SummaryInfoArgs m;
-        m.manager = ProjectField(app, "RESPONSIBLE_NO") + QStringLiteral(" / ") + ProjectField(app, "APPLICANT_NO");
-        msp.ProjectSummaryInfo(m);
-    });
-    Skipping([&] {
-        msp::SummaryInfoArgs k;
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) {
         QString type;
         if (Rows(app.tables.gEWbsElementTable) > 0)
             type = app.tables.gEWbsElementTable->Value(1, QStringLiteral("PROJ_TYPE")).toString();
-        k.keywords = type + QStringLiteral(" - ") + (type.isEmpty() ? QString() : ProjectTypeText(app, type));
-        msp.ProjectSummaryInfo(k);
+        a.keywords = type + QStringLiteral(" - ") + (type.isEmpty() ? QString() : ProjectTypeText(app, type));
     });
-    Skipping([&] {
-        msp::SummaryInfoArgs k;
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) {
         const QString code = ProjectField(app, "COMP_CODE");
-        k.comments = QStringLiteral("Created by Vek to ") + CompanyName(app, code) + QStringLiteral(" (") + code +
+        a.comments = QStringLiteral("Created by Vek to ") + CompanyName(app, code) + QStringLiteral(" (") + code +
                      QLatin1Char(')');
-        msp.ProjectSummaryInfo(k);
     });
-    Skipping([&] {
-        const QString calendar = ProjectField(app, "CALENDAR");
-        if (!msp.ActiveProject().BaseCalendars().Find(calendar))
-            return;
-        msp::SummaryInfoArgs k;
-        k.calendar = calendar;
-        msp.ProjectSummaryInfo(k);
-    });
+    SummaryCalendar(msp, ProjectField(app, "CALENDAR"));
 }
 
 } // namespace

@@ -11,8 +11,10 @@ struct App;
 struct ImportRun;
 namespace msp
 {
+class Application;
 class Project;
-}
+struct SummaryInfoArgs;
+} // namespace msp
 
 // Opens the import file with the map "ImportMap". When that fails, installs the program's items again,
 // takes a new application object, redoes the set-up the repair lost (redoSetUp, when the plan made for
@@ -20,6 +22,13 @@ class Project;
 msp::Project& OpenImportFile(App& app, const std::function<void()>& redoSetUp);
 // Runs a finishing step; a run-time error ends only that step.
 void Skipping(const std::function<void()>& step);
+// One summary step: the values assign fills go into the plan's summary, so one refused value loses only
+// its own step.
+void SummaryStep(msp::Application& msp, const std::function<void(msp::SummaryInfoArgs&)>& assign);
+// The author of an imported plan: the SAP user, system and client of the session.
+QString SummaryAuthor(App& app);
+// The summary step of the calendar, taken only when the plan has a base calendar of that name.
+void SummaryCalendar(msp::Application& msp, const QString& calendar);
 // Widens a holiday window as the imports do: from 1 January of the start year (the current year for an
 // empty date) to 31 December of the year after the finish year.
 void HolidayWindow(App& app, QString& fromDate, QString& toDate);

@@ -118,7 +118,7 @@ NetworkTableBoxes fexpimp::NetworkTables()
 
 void ReadProjectList(App& app)
 {
-    auto list = app.sap.gBapi->GetSAPObject(QStringLiteral("ProjectDefinition"));
+    auto list = Bapi(app).GetSAPObject(QStringLiteral("ProjectDefinition"));
     list->Call(QStringLiteral("Getlist"),
                {sapgui::Arg(QStringLiteral("ProjectDefinitionList"), app.maintain.gProjectDefinitionList)});
     const sapgui::TablePtr& rows = app.maintain.gProjectDefinitionList;

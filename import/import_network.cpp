@@ -62,32 +62,19 @@ void NetworkSummary(App& app, msp::Application& msp, const ImportRun& run)
     if (Rows(n) == 0)
         return;
     auto field = [&](const char* name) { return n->Value(1, QString::fromLatin1(name)).toString(); };
-    auto set = [&](auto assign) {
-        Skipping([&] {
-            msp::SummaryInfoArgs a;
-            assign(a);
-            msp.ProjectSummaryInfo(a);
-        });
-    };
-    set([&](msp::SummaryInfoArgs& a) { a.title = field("NETWORK") + QStringLiteral(" - ") + field("SHORT_TEXT"); });
-    set([&](msp::SummaryInfoArgs& a) { a.subject = field("SHORT_TEXT"); });
-    set([&](msp::SummaryInfoArgs& a) {
-        const sapgui::Connection& c = app.sap.gBapi->Connection();
-        a.author = c.User + QStringLiteral(" - ") + c.SystemID + QStringLiteral(" - ") + c.client;
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) {
+        a.title = field("NETWORK") + QStringLiteral(" - ") + field("SHORT_TEXT");
     });
-    set([&](msp::SummaryInfoArgs& a) {
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) { a.subject = field("SHORT_TEXT"); });
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) { a.author = SummaryAuthor(app); });
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) {
         a.keywords = field("PROFILE") + QLatin1Char(' ') + field("NETWORK_TYPE") + QLatin1Char(' ') + field("PLANT") +
                      QStringLiteral("  ") + field("MRP_CONTROLLER");
     });
-    set([&](msp::SummaryInfoArgs& a) { a.comments = QStringLiteral("Created by Vek to Network ") + field("NETWORK"); });
-    Skipping([&] {
-        const QString calendar = run.gActCalendars.value(1);
-        if (calendar.isEmpty() || !msp.ActiveProject().BaseCalendars().Find(calendar))
-            return;
-        msp::SummaryInfoArgs a;
-        a.calendar = calendar;
-        msp.ProjectSummaryInfo(a);
+    SummaryStep(msp, [&](msp::SummaryInfoArgs& a) {
+        a.comments = QStringLiteral("Created by Vek to Network ") + field("NETWORK");
     });
+    SummaryCalendar(msp, run.gActCalendars.value(1));
 }
 
 } // namespace

@@ -56,7 +56,9 @@ void fcurvas::Form_Unload(int&)
     if (c.gCurvasCount == 0) {
         DisableCurveMenus(app_);
         app_.fvek().mescala.SetChecked(false);
-        SetStatusMessage(app_, QString());
+        // A window never shown is one whose curve failed: the status bar still tells why.
+        if (Visible())
+            SetStatusMessage(app_, QString());
     }
 }
 

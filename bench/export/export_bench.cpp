@@ -115,42 +115,7 @@ struct Bench {
         }
         ExportProject(b.app);
     }
-
-    std::shared_ptr<sapgui::BapiControl> Control(const QString& client)
-    {
-        auto bapi = b.sap.frontEnd.CreateBapiControl();
-        sapgui::Connection& c = bapi->Connection();
-        c.System = b.sap.demo.description;
-        c.client = client;
-        c.User = b.sap.demo.user;
-        c.Password = b.sap.demo.password;
-        c.Language = b.sap.demo.language;
-        c.Logon(0, true);
-        return bapi;
-    }
 };
-
-// The calls of a recording made again through a control: its Maintain calls only, or every call (the
-// export's reads of what SAP holds too).
-void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi, bool maintainOnly)
-{
-    for (const sapsim::RecordedCall& call : calls) {
-        const QStringList parts = call.name.split(QLatin1Char('.'));
-        if (parts.size() != 2 ||
-            (maintainOnly && parts[1].compare(QLatin1String("Maintain"), Qt::CaseInsensitive) != 0))
-            continue;
-        QHash<QString, sapgui::TablePtr> tables = call.tables;
-        QHash<QString, sapgui::StructurePtr> structures = call.structures;
-        QList<sapgui::Arg> args;
-        for (auto it = call.scalars.begin(); it != call.scalars.end(); ++it)
-            args << sapgui::Arg(it.key(), it.value());
-        for (auto it = tables.begin(); it != tables.end(); ++it)
-            args << sapgui::Arg(it.key(), it.value());
-        for (auto it = structures.begin(); it != structures.end(); ++it)
-            args << sapgui::Arg(it.key(), it.value());
-        bapi.GetSAPObject(parts[0])->Call(parts[1], args);
-    }
-}
 
 int Created(const LogState& log)
 {
@@ -194,12 +159,12 @@ int main(int argc, char** argv)
     t.Export(QStringLiteral("300"), false);
     const QList<sapsim::RecordedCall> againCalls = t.b.sap.system->calls();
     t.b.sap.system->SetRecording(false);
-    auto target = t.Control(QStringLiteral("400"));
-    const double firstDirect = bench::Seconds([&] { Replay(firstCalls, *target, true); });
-    const double againDirect = bench::Seconds([&] { Replay(againCalls, *target, true); });
-    auto reads = t.Control(QStringLiteral("500"));
-    const double firstCalled = bench::Seconds([&] { Replay(firstCalls, *reads, false); });
-    const double againCalled = bench::Seconds([&] { Replay(againCalls, *reads, false); });
+    auto target = t.b.sap.Control(t.b.sap.demo.description, QStringLiteral("400"));
+    const double firstDirect = bench::Seconds([&] { bench::Replay(firstCalls, *target, true); });
+    const double againDirect = bench::Seconds([&] { bench::Replay(againCalls, *target, true); });
+    auto reads = t.b.sap.Control(t.b.sap.demo.description, QStringLiteral("500"));
+    const double firstCalled = bench::Seconds([&] { bench::Replay(firstCalls, *reads, false); });
+    const double againCalled = bench::Seconds([&] { bench::Replay(againCalls, *reads, false); });
 
     std::printf("export of a plan of %d WBS elements, %d activities, %d relations into an empty client\n",
                 size.elements, size.activities, size.relations);

@@ -4,14 +4,13 @@
 // an App logged on to it with the settings of an import of WBS and networks, and the Getinfo calls of the
 // import made directly: the unavoidable part of reading the project.
 
+#include "bench/peak_memory.h"
 #include "bench/tables/bench_app.h"
 #include "core/app.h"
 #include "platform/sapsim/ps_generator.h"
 
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace bench
 {
@@ -81,27 +80,6 @@ struct ImportBench {
                     t.gERelation->RowCount());
     }
 };
-
-// Lets the next PeakMegabytes measure from here on (Linux: resets the peak resident set of the process).
-inline bool ResetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-// The peak resident set since the last ResetPeak (since the start without one), in megabytes.
-inline double PeakMegabytes()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (f.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 // The body of a benchmark program: an offscreen Qt application and a set-up bench; 1 when the set-up fails.
 template <typename F> int RunImportBench(int argc, char** argv, F body)

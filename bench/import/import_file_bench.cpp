@@ -9,6 +9,7 @@
 #include "import/read_project.h"
 #include "import/task_table.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace

@@ -15,6 +15,7 @@
 #include "platform/msproject/project.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 
 int main(int argc, char** argv)
 {

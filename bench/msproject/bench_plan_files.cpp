@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Building a large plan through the object model, saving it as MSPDI and opening it again.
+#include "bench/peak_memory.h"
 #include "platform/msproject/application.h"
 #include "platform/msproject/plan_file.h"
 
@@ -7,26 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <string>
 
 namespace
 {
-
-// Peak resident memory of the process in MB (the high-water mark the kernel keeps).
-double PeakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-    }
-    return 0;
-}
 
 msp::ApplicationSettings Settings()
 {
@@ -88,7 +72,7 @@ void BM_BuildAndSave(benchmark::State& state)
         BuildPlan(*app, int(state.range(0)));
         app->FileSaveAs(path);
     }
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = bench::PeakMegabytes();
     state.counters["file_MB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
 }
 
@@ -108,7 +92,7 @@ void BM_Open(benchmark::State& state)
         msp::Project& p = app->FileOpen(path);
         benchmark::DoNotOptimize(p.ProjectFinish());
     }
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = bench::PeakMegabytes();
 }
 
 } // namespace
@@ -122,7 +106,7 @@ void BM_Schedule(benchmark::State& state)
     for (auto _ : state)
         p.Recalculate();
     state.SetComplexityN(state.range(0));
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = bench::PeakMegabytes();
 }
 
 BENCHMARK(BM_Schedule)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();

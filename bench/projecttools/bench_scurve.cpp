@@ -63,8 +63,10 @@ struct Fixture {
     bench::QuietPorts quiet;
     winsvc::RecordingWinServices services;
     App app{[this] {
-        AppParts parts{
-            .folder = rt::ProgramFolder(folder.path()), .ports = quiet.ports(), .services = services.Services()};
+        AppParts parts;
+        parts.folder = rt::ProgramFolder(folder.path());
+        parts.ports = quiet.ports();
+        parts.services = services.Services();
         parts.locale = parts.msproject.locale = rt::LocaleProfile::EnglishUS();
         return parts;
     }()};

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 namespace bench
 {
@@ -122,6 +123,21 @@ template <typename F> double Seconds(F f)
     timer.start();
     f();
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+struct Times {
+    double wall = 0, processor = 0;
+};
+
+// Seconds that f takes, elapsed and of processor time the process spends: a busy machine stretches the
+// elapsed time more.
+template <typename F> Times WallAndProcessorSeconds(F f)
+{
+    timespec start, end;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    const double wall = Seconds(f);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return {wall, double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9};
 }
 
 } // namespace bench

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Writing the project folder of a generated project (2,000 WBS elements, 10,000 activities, 15,000
-// relations) and reading it back, beside the same bytes written and read with plain buffered file I/O.
+// relations) and reading it back, beside the same bytes writing and read with plain buffered file I/O.
 // Goal: a ratio under 3.
 
 #include "bench/tables/bench_app.h"
@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <ctime>
+#include <algorithm>
 
 namespace
 {
@@ -23,16 +23,6 @@ constexpr int kWbsElements = 2000;
 constexpr int kActivities = 10000;
 constexpr int kRelations = 15000;
 constexpr int kRounds = 8;
-
-// Seconds of processor time the process spends in f: a busy machine stretches the elapsed time more.
-template <typename F> double ProcessorSeconds(F f)
-{
-    timespec start, end;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
-    f();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
-    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
-}
 
 qint64 FolderBytes(const QString& folder)
 {
@@ -98,15 +88,14 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds; ++round) {
         s.FolderTable = root;
         s.Project = QStringLiteral("GEN-1");
-        writeCpu = std::min(writeCpu, ProcessorSeconds([&] {
-                                write = std::min(
-                                    write, bench::Seconds([&] { tables::WriteTables(app, QStringLiteral("IT")); }));
-                            }));
+        const bench::Times writing =
+            bench::WallAndProcessorSeconds([&] { tables::WriteTables(app, QStringLiteral("IT")); });
+        write = std::min(write, writing.wall);
+        writeCpu = std::min(writeCpu, writing.processor);
         s.FolderTable = folder;
-        readCpu = std::min(readCpu, ProcessorSeconds([&] {
-                               read =
-                                   std::min(read, bench::Seconds([&] { readBack = tables::ReadProjectTables(app); }));
-                           }));
+        const bench::Times reading = bench::WallAndProcessorSeconds([&] { readBack = tables::ReadProjectTables(app); });
+        read = std::min(read, reading.wall);
+        readCpu = std::min(readCpu, reading.processor);
         // A failed reading stops early and would pass for a fast one.
         if (!readBack) {
             std::printf("the folder could not be read back: %s\n", qPrintable(b.quiet.msgbox.last));

@@ -54,48 +54,7 @@ struct Bench {
         tables::ReconnectSystemClient(app);
         tables::ExportMemory(app, QStringLiteral("TR"));
     }
-
-    std::shared_ptr<sapgui::BapiControl> Control(const QString& system, const QString& client)
-    {
-        auto bapi = b.sap.frontEnd.CreateBapiControl();
-        sapgui::Connection& c = bapi->Connection();
-        c.System = system;
-        c.client = client;
-        c.User = b.sap.demo.user;
-        c.Password = b.sap.demo.password;
-        c.Language = b.sap.demo.language;
-        c.Logon(0, true);
-        return bapi;
-    }
 };
-
-// The business-object calls of a recording, made again through a control; counts in failed the Maintain
-// calls that answered a message (none should: the replay does the transfer's work).
-void Replay(const QList<sapsim::RecordedCall>& calls, sapgui::BapiControl& bapi, int& failed)
-{
-    for (const sapsim::RecordedCall& call : calls) {
-        const QStringList parts = call.name.split(QLatin1Char('.'));
-        if (parts.size() != 2)
-            continue;
-        auto object = bapi.GetSAPObject(parts[0]);
-        QList<sapgui::TablePtr> tables = call.tables.values();
-        QList<sapgui::StructurePtr> structures = call.structures.values();
-        QList<sapgui::Arg> args;
-        for (auto it = call.scalars.begin(); it != call.scalars.end(); ++it)
-            args << sapgui::Arg(it.key(), it.value());
-        const QStringList tableNames = call.tables.keys();
-        for (qsizetype i = 0; i < tables.size(); ++i)
-            args << sapgui::Arg(tableNames[i], tables[i]);
-        const QStringList structureNames = call.structures.keys();
-        for (qsizetype i = 0; i < structures.size(); ++i)
-            args << sapgui::Arg(structureNames[i], structures[i]);
-        object->Call(parts[1], args);
-        const qsizetype result = structureNames.indexOf(QStringLiteral("RETURN"));
-        if (parts[1] == QLatin1String("Maintain") && result >= 0 &&
-            !structures[result]->Value(QStringLiteral("MESSAGE")).toString().isEmpty())
-            ++failed;
-    }
-}
 
 } // namespace
 
@@ -132,16 +91,16 @@ int main(int argc, char** argv)
     t.Transfer(QStringLiteral("300"));
     const auto againCalls = take();
     record(false);
-    auto source = t.Control(t.b.sap.demo.description, t.b.sap.demo.client);
-    auto target = t.Control(kQas.description, QStringLiteral("400"));
-    int failed = 0;
+    auto source = t.b.sap.Control(t.b.sap.demo.description, t.b.sap.demo.client);
+    auto target = t.b.sap.Control(kQas.description, QStringLiteral("400"));
+    int failed = 0; // none should fail: the replay does the transfer's work
     const double firstDirect = bench::Seconds([&] {
-        Replay(firstCalls.first, *source, failed);
-        Replay(firstCalls.second, *target, failed);
+        bench::Replay(firstCalls.first, *source, false, &failed);
+        bench::Replay(firstCalls.second, *target, false, &failed);
     });
     const double againDirect = bench::Seconds([&] {
-        Replay(againCalls.first, *source, failed);
-        Replay(againCalls.second, *target, failed);
+        bench::Replay(againCalls.first, *source, false, &failed);
+        bench::Replay(againCalls.second, *target, false, &failed);
     });
 
     std::printf("transfer of %d WBS elements, %d activities, %d relations from DEV/100 to QAS/200\n",

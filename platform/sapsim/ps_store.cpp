@@ -119,12 +119,11 @@ bool PsStore::Exists(const TableDef& table, const QStringList& keyValues) const
 std::optional<StoredRow> PsStore::Find(const TableDef& table, const QStringList& keyValues) const
 {
     // One statement per table, made once: an update call looks up thousands of rows by their key.
-    auto& statement = finds_[table.name];
+    Statement*& statement = finds_[table.name];
     if (!statement) {
         const QString& key = KeyCondition(table);
-        statement = std::make_shared<Statement>(
-            system_.db().handle(), QStringLiteral("SELECT * FROM %1 WHERE MANDT = ?%2")
-                                       .arg(QuoteName(table.name), key.isEmpty() ? QString() : QStringLiteral(" AND ") + key));
+        statement = &Prepared(QStringLiteral("SELECT * FROM %1 WHERE MANDT = ?%2")
+                                  .arg(QuoteName(table.name), key.isEmpty() ? QString() : QStringLiteral(" AND ") + key));
     }
     Statement& s = *statement;
     s.Bind(1, client_);

@@ -59,7 +59,7 @@ private:
     QString client_;
     // Statements are prepared once per store: a call may look up and write thousands of rows.
     mutable QHash<QString, std::shared_ptr<Statement>> statements_;
-    mutable QHash<QString, std::shared_ptr<Statement>> finds_; // by table
+    mutable QHash<QString, Statement*> finds_; // by table, into statements_: no SQL text built per lookup
     QHash<QString, std::shared_ptr<RowWriter>> writers_;
     const QString& KeyCondition(const TableDef& table) const;
     const QString& KeyOrder(const TableDef& table) const;

@@ -69,7 +69,8 @@ class CommandRoad
         return file;
     }
 
-    // Export of a plan file into client 200 as far as the project dialog, answered with OK on VK-1000.
+    // Export of a plan file into client 200 as far as the project dialog, answered with OK on VK-1000
+    // unless the caller answers it.
     void ExportInto200(const QString& file, bool dialog = true)
     {
         t.QueueLogon([](sapgui::LogonData& logon) { logon.client = QStringLiteral("200"); });
@@ -92,7 +93,7 @@ class CommandRoad
         return calls;
     }
 
-    QString Status() { return t->fvek().StatusBar1.Panels(1).Text(); }
+    QString Status() { return exporttest::Status(t.app); }
     coretest::TestApp t;
 };
 
@@ -101,8 +102,7 @@ TEST(ExportCommand, ImportedProjectExportedIntoAnEmptyClient)
     CommandRoad r;
     const QString file = r.ImportedPlanFile();
 
-    r.t.QueueLogon([](sapgui::LogonData& logon) { logon.client = QStringLiteral("200"); });
-    r.t.script.dialogs.Choose(file);
+    r.ExportInto200(file, /*dialog=*/false);
     r.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& f) {
         EXPECT_EQ(f.cbprojeto.Text(), QStringLiteral("VK-1000"));
         f.cok.UserClick();
@@ -263,8 +263,7 @@ TEST(ExportCommand, StepsBeforeTheWbsExport)
             for (QString* option : {&s.PerfilProj, &s.PerfilNet, &s.TipoNet, &s.PlantNet, &s.MrpNet})
                 option->clear();
         const QString file = r.SmallPlanFile();
-        r.t.QueueLogon([](sapgui::LogonData& logon) { logon.client = QStringLiteral("200"); });
-        r.t.script.dialogs.Choose(file);
+        r.ExportInto200(file, /*dialog=*/false);
         r.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [&](fexpimp& f) {
             f.cbprojeto.SetText(QStringLiteral("VK-1000"));
             (c.cancelDialog ? f.ccancelar : f.cok).UserClick();

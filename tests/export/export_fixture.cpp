@@ -228,6 +228,11 @@ QString ProcessingLog(App& app)
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
 
+QString Status(App& app)
+{
+    return app.fvek().StatusBar1.Panels(1).Text();
+}
+
 QDateTime At(int y, int m, int d, int h, int min)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min));

@@ -63,8 +63,9 @@ int ClientRows(coretest::TestApp& t, const char* table, const QString& client);
 // VK-1000 read from the demo client through Project > Import (first project of the list), saved as
 // "VK-1000.xml" in the test folder and closed; SAP then disconnected. Answers the file.
 QString ImportDemoPlanFile(coretest::TestApp& t);
-// The processing log as the program wrote it.
+// The processing log as the program wrote it, and the status bar's text.
 QString ProcessingLog(App& app);
+QString Status(App& app);
 QDateTime At(int y, int m, int d, int h = 8, int min = 0);
 
 } // namespace exporttest

@@ -3,7 +3,6 @@
 // are updated and which created, the numbers of new activity elements, and the offsets of activity
 // milestones.
 
-#include "core/fvek.h"
 #include "export/network_engine.h"
 #include "platform/msproject/project.h"
 #include "platform/sapsim/database.h"
@@ -149,10 +148,8 @@ TEST(NetworkCases, ElementNumberPastR999)
     ExportFixture f;
     Settings& s = f.app().settings;
     s.ChNet = s.ChRec = true;
-    sapsim::Statement renumber(f.t.sap->system->db().handle(),
-                               QStringLiteral("UPDATE AFVC SET ELEMENT = 'R999' WHERE MANDT = '100' AND NETWORK = "
+    f.t.sap->system->db().Exec(QStringLiteral("UPDATE AFVC SET ELEMENT = 'R999' WHERE MANDT = '100' AND NETWORK = "
                                               "'000004000001' AND ACTIVITY = '0010' AND ELEMENT = 'R002'"));
-    renumber.Step();
     msp::Project& plan = f.NewPlan();
     Resources(plan);
     f.Summary(QStringLiteral("VK-1000-01-01"), QStringLiteral("Mecânica"), 1);
@@ -168,8 +165,8 @@ TEST(NetworkCases, ElementNumberPastR999)
               (QStringList{"R001|ENG-MEC", "R1000|SOLDA"}));
     EXPECT_TRUE(ProcessingLog(f.app()).contains(QStringLiteral("ELEMENT R1000 is longer than 4 characters")))
         << ProcessingLog(f.app()).toStdString();
-    EXPECT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation have been not")))
-        << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+    EXPECT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation have been not")))
+        << Status(f.app()).toStdString();
     EXPECT_EQ(FieldRows(f.ReadSap(QStringLiteral("VK-1000")).elements, {"ACTIVITY", "ELEMENT", "DESCRIPTION"}),
               (QStringList{"0010|R001|Projetista mecânico", "0010|R999|Apoio elétrico", "0050|R001|Soldadores",
                            "0060|R001|Soldadores de tubulação"}));

@@ -2,7 +2,6 @@
 // The network engine: which networks a plan asks for, the rows of a project's networks, activities,
 // elements, milestones and relations, and what a simulated SAP system holds after an export.
 
-#include "core/fvek.h"
 #include "export/export_project.h"
 #include "export/network_engine.h"
 #include "export/project_definition.h"
@@ -101,8 +100,8 @@ TEST(NetworkExport, NewNetworkRule)
              coretest::TableColumn(call->tables.value(QStringLiteral("IACTIVITY")), QStringLiteral("NETWORK")))
             activityNets << QString::number(c.networks.indexOf(n) + 1);
         EXPECT_EQ(activityNets, c.activityNets) << c.plan.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
-            << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+        EXPECT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation was completed")))
+            << Status(f.app()).toStdString();
     }
 }
 
@@ -128,8 +127,8 @@ TEST(NetworkExport, TaskAddedWhileTheRunWalks)
     ASSERT_TRUE(call);
     EXPECT_EQ(FieldRows(call->tables.value(QStringLiteral("IACTIVITY")), {"NETWORK", "ACTIVITY", "DESCRIPTION"}),
               (QStringList{"VEK000000001|0002|Task 2", "VEK000000001|0003|Task 3", "VEK000000001|0004|Added"}));
-    EXPECT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
-        << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+    EXPECT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation was completed")))
+        << Status(f.app()).toStdString();
 }
 
 // A plan of two elements with activities, resources, relations and an activity milestone.
@@ -173,8 +172,8 @@ TEST(NetworkExport, ProjectIntoAnEmptyClientThenOnlyUpdates)
     ASSERT_EQ(MaintainProjectDefinition(f.app(), found), 1);
     const LogState& log = f.app().log;
     ExportProject(f.app());
-    ASSERT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
-        << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+    ASSERT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation was completed")))
+        << Status(f.app()).toStdString();
     EXPECT_EQ(log.gWbsCreated, 3);
     EXPECT_EQ(log.gNetworksCreated, 2);
     EXPECT_EQ(log.gActivitiesCreated, 3);
@@ -196,8 +195,8 @@ TEST(NetworkExport, ProjectIntoAnEmptyClientThenOnlyUpdates)
 
     // The unchanged plan again: updates only.
     ExportProject(f.app());
-    ASSERT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation was completed")))
-        << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+    ASSERT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation was completed")))
+        << Status(f.app()).toStdString();
     EXPECT_EQ(log.gWbsCreated + log.gWbsMilestonesCreated + log.gNetworksCreated + log.gActivitiesCreated +
                   log.gActivityElementsCreated + log.gActivityMilestonesCreated + log.gRelationsCreated,
               0);

@@ -3,7 +3,6 @@
 // report and the processing log say what failed; a refused element pass after a stored main call still
 // makes the run "not completed".
 
-#include "core/fvek.h"
 #include "core/startup.h"
 #include "export/export_commands.h"
 #include "export/network_engine.h"
@@ -97,7 +96,7 @@ TEST(NetworkFailure, RefusedElementPassAfterAStoredMainCall)
               0)
         << "nothing of the refused call is stored, not even its valid row";
     EXPECT_EQ(f.t.script.msgbox.texts(), QStringList{QStringLiteral("Errors occurred during processing (see log)")});
-    const QString status = f.app().fvek().StatusBar1.Panels(1).Text();
+    const QString status = Status(f.app());
     EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed."))) << status.toStdString();
     EXPECT_TRUE(ProcessingLog(f.app()).contains(QStringLiteral("9999"))) << ProcessingLog(f.app()).toStdString();
 }
@@ -135,7 +134,7 @@ TEST(NetworkFailure, ElementPassWaitAndARefusalWithoutRows)
 
         EXPECT_EQ(f.MaintainCalls().size(), c.calls);
         EXPECT_EQ(f.t.clock->sleptMilliseconds() - sleptBefore, c.slept);
-        const QString status = f.app().fvek().StatusBar1.Panels(1).Text();
+        const QString status = Status(f.app());
         EXPECT_TRUE(status.startsWith(QString::fromLatin1(c.status))) << status.toStdString();
         EXPECT_EQ(f.t.script.msgbox.texts(),
                   c.refuseMainCall ? QStringList{"Network 000004000001 is locked"} : QStringList());
@@ -164,7 +163,7 @@ TEST(NetworkFailure, LostConnectionOnTheNetworkRoad)
               (QStringList{"Error 8793: The connection to the SAP system was closed",
                            "See transaction ST22 - Dump analysis, to find out why you have been logged out!"}));
     EXPECT_FALSE(f.app().sap.gConnected);
-    const QString status = f.app().fvek().StatusBar1.Panels(1).Text();
+    const QString status = Status(f.app());
     EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed."))) << status.toStdString();
     const QString log = ProcessingLog(f.app());
     EXPECT_TRUE(log.endsWith(QStringLiteral("\r\nError 8793: The connection to the SAP system was closed\r\n")))

@@ -3,7 +3,6 @@
 // plan without WBS, and the numbers SAP gives them, which go into the plan so that the next export
 // updates them instead of creating them again.
 
-#include "core/fvek.h"
 #include "core/startup.h"
 #include "export/export_commands.h"
 #include "export/network_engine.h"
@@ -129,8 +128,8 @@ TEST(NetworkRoad, FailedCallLeavesThePlanAsItWas)
     ExportNetwork(f.app());
     EXPECT_EQ(Text30(*f.plan), (QStringList{"A", "A"}));
     EXPECT_FALSE(FileHolds(f, {"000004000010"}));
-    EXPECT_TRUE(f.app().fvek().StatusBar1.Panels(1).Text().startsWith(QStringLiteral("Exportation have been not")))
-        << f.app().fvek().StatusBar1.Panels(1).Text().toStdString();
+    EXPECT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation have been not")))
+        << Status(f.app()).toStdString();
 }
 
 // The project road finds its networks through the WBS: the plan's Text30 stay as they are.

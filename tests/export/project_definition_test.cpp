@@ -2,7 +2,6 @@
 // The project definition of a project export: the Maintain call and its judgement, the creation from
 // data after a failure, and a connection that SAP cut in the middle of an export.
 
-#include "core/fvek.h"
 #include "core/processing_log.h"
 #include "core/sap_connection.h"
 #include "export/network_engine.h"
@@ -16,11 +15,6 @@ namespace exporttest
 {
 namespace
 {
-
-QString Status(App& app)
-{
-    return app.fvek().StatusBar1.Panels(1).Text();
-}
 
 void Dates(ExportFixture& f)
 {

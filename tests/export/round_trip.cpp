@@ -210,7 +210,7 @@ QStringList RoundTrip::PlanSchedule(const QString& file)
 
 QString RoundTrip::Status()
 {
-    return t->fvek().StatusBar1.Panels(1).Text();
+    return exporttest::Status(t.app);
 }
 
 QStringList RoundTrip::LastReport()

@@ -2,7 +2,6 @@
 // The WBS side of a project export: the hierarchy, WBS element and WBS milestone rows of the two
 // WorkBreakdownStruct.Maintain calls, checked against what SAP received and what it then holds.
 
-#include "core/fvek.h"
 #include "export/export_project.h"
 #include "export/project_definition.h"
 #include "export/wbs_maintain.h"
@@ -243,11 +242,6 @@ TEST(WbsExport, OtherFieldsWithoutAControllingArea)
                     .value(0)
                     .contains(QStringLiteral(
                         "WBS_PLANNING_ELEMENT=x; WBS_ACCOUNT_ASSIGNMENT_ELEMENT=x; WBS_BILLING_ELEMENT=x")));
-}
-
-QString Status(App& app)
-{
-    return app.fvek().StatusBar1.Panels(1).Text();
 }
 
 TEST(WbsExport, AFailingCallStoresNothingAndTheRunIsNotCompleted)

@@ -204,26 +204,41 @@ TEST(ProjectDialog, OkWithoutAProjectStaysOpenSilently)
     EXPECT_TRUE(d.t.script.msgbox.prompts().isEmpty());
 }
 
+// A list that cannot be read, because its call fails or because no connection was ever made, tells why
+// and offers to reconnect.
 TEST(ProjectDialog, AFailingListOffersToReconnect)
 {
-    for (bool reconnect : {false, true}) {
-        Dialog d;
-        d.t.sap->system->FailNextCallWithError(QStringLiteral("ProjectDefinition.Getlist"), 8793,
-                                               QStringLiteral("Logged off"));
-        d.t.script.msgbox.Answer(ui::vbOK).Answer(reconnect ? ui::vbYes : ui::vbNo);
-        if (reconnect)
-            d.t.QueueLogon();
-        d.t->transfer.gDialogCanceled = false;
-        d.Show(fexpimp::Layout::Import, [&](fexpimp& f) {
-            EXPECT_EQ(d.t->sap.gConnected, reconnect) << d.t.script.msgbox.texts().join(QLatin1Char('|')).toStdString();
-            if (f.Loaded())
-                f.ccancelar.UserClick();
-        });
-        ASSERT_EQ(d.t.script.msgbox.prompts().size(), 2);
-        EXPECT_EQ(
-            d.t.script.msgbox.texts()[1],
-            QStringLiteral("Error in BAPI ProjectDefinition.Getlist\nVek can continue. Would you like to reconnect?"));
-        EXPECT_TRUE(d.t->transfer.gDialogCanceled);
+    const struct {
+        const char* why;
+        bool connected;
+        const char* error; // the description the first message shows
+    } cases[] = {
+        {"the list call fails", true, "Logged off"},
+        {"no connection", false, "Object variable or With block variable not set"},
+    };
+    for (const auto& c : cases) {
+        for (bool reconnect : {false, true}) {
+            Dialog d(c.connected);
+            if (c.connected)
+                d.t.sap->system->FailNextCallWithError(QStringLiteral("ProjectDefinition.Getlist"), 8793,
+                                                       QStringLiteral("Logged off"));
+            d.t.script.msgbox.Answer(ui::vbOK).Answer(reconnect ? ui::vbYes : ui::vbNo);
+            if (reconnect)
+                d.t.QueueLogon();
+            d.t->transfer.gDialogCanceled = false;
+            d.Show(fexpimp::Layout::Import, [&](fexpimp& f) {
+                EXPECT_EQ(d.t->sap.gConnected, reconnect)
+                    << c.why << d.t.script.msgbox.texts().join(QLatin1Char('|')).toStdString();
+                if (f.Loaded())
+                    f.ccancelar.UserClick();
+            });
+            ASSERT_EQ(d.t.script.msgbox.prompts().size(), 2) << c.why;
+            EXPECT_EQ(d.t.script.msgbox.texts()[0], QString::fromLatin1(c.error)) << c.why;
+            EXPECT_EQ(d.t.script.msgbox.texts()[1],
+                      QStringLiteral(
+                          "Error in BAPI ProjectDefinition.Getlist\nVek can continue. Would you like to reconnect?"));
+            EXPECT_TRUE(d.t->transfer.gDialogCanceled) << c.why;
+        }
     }
 }
 

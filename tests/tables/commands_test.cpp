@@ -271,13 +271,10 @@ TEST_F(Commands, TablesExportSendsTheFolderAndAReadErrorSendsNothing)
     relation.write("_x;_y\r\n");
     relation.close();
     const qsizetype calls = f.system().calls().size();
-    f.t.script.dialogs.Choose(folder + QStringLiteral("/Relation.csv"));
-    f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
     f.t.script.msgbox.Answer(ui::vbOK);
-    ASSERT_TRUE(Menu().mexportartabelas.UserClick());
+    ASSERT_TRUE(f.ExportTablesFromTheMenu(folder + QStringLiteral("/Relation.csv")));
     EXPECT_TRUE(f.t.script.msgbox.texts().last().contains(QStringLiteral("Relation.csv, line ")));
-    for (qsizetype c = calls; c < f.system().calls().size(); ++c)
-        EXPECT_FALSE(f.system().calls()[c].name.endsWith(QLatin1String(".Maintain")));
+    EXPECT_EQ(f.MaintainCallsSince(calls), QStringList());
 }
 
 TEST_F(Commands, AFolderChangedInASpreadsheetGoesBackWithExactlyItsChanges)
@@ -296,10 +293,8 @@ TEST_F(Commands, AFolderChangedInASpreadsheetGoesBackWithExactlyItsChanges)
         {FolderFile::Relation, 1, "Duration_Relation", " 6 ", "Relation 1 DURATION_RELATION", "6.0"},
     };
     SendTwice(folder, edits, before, [&] {
-        f.t.script.dialogs.Choose(folder + QStringLiteral("/WbsElement.csv"));
-        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
         f.t.script.msgbox.Answer(ui::vbYes); // the project definition went through: continue
-        ASSERT_TRUE(Menu().mexportartabelas.UserClick());
+        ASSERT_TRUE(f.ExportTablesFromTheMenu(folder + QStringLiteral("/WbsElement.csv")));
     });
     EXPECT_GT(app.log.gWbsUpdated, 0);
 }
@@ -346,22 +341,14 @@ TEST_F(Commands, TablesExportOfAFolderWhoseProjectIsNotItsDataSendsNothing)
         else
             ASSERT_TRUE(QDir().rename(renamed, written));
         const qsizetype calls = f.system().calls().size();
-        f.t.script.dialogs.Choose(c.folder + QStringLiteral("/Activity.csv"));
-        const QString typed = QString::fromLatin1(c.typed);
-        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [typed](fexpimp& d) {
-            if (!typed.isEmpty())
-                d.cbprojeto.SetText(typed);
-            d.cok.UserClick();
-        });
         f.t.script.msgbox.Answer(ui::vbOK);
-        ASSERT_TRUE(Menu().mexportartabelas.UserClick());
+        ASSERT_TRUE(
+            f.ExportTablesFromTheMenu(c.folder + QStringLiteral("/Activity.csv"), QString::fromLatin1(c.typed)));
         EXPECT_EQ(f.t.script.msgbox.texts().last(),
                   QStringLiteral("The folder is project VK-2000, but its tables hold project VK-1000. Nothing was "
                                  "exported."));
         EXPECT_EQ(Status(), QStringLiteral("Exportation canceled!"));
-        for (qsizetype n = calls; n < f.system().calls().size(); ++n)
-            EXPECT_FALSE(f.system().calls()[n].name.endsWith(QLatin1String(".Maintain")))
-                << f.system().calls()[n].name.toStdString();
+        EXPECT_EQ(f.MaintainCallsSince(calls), QStringList());
     }
 }
 

@@ -4,8 +4,6 @@
 
 #include "core/fvek.h"
 #include "core/processing_log.h"
-#include "import/fexpimp.h"
-#include "platform/runtime/ansi_file.h"
 #include "tables/export_memory.h"
 #include "tests/tables/tables_fixture.h"
 
@@ -17,17 +15,6 @@ namespace
 {
 
 using tables::FolderFile;
-
-// Sets field column (1-based) of data line row (1-based, after the header) of a folder file.
-void SetField(const QString& folder, FolderFile file, int row, int column, const QString& value)
-{
-    const QString path = tables::FolderFilePath(folder, file);
-    QStringList lines = rt::ReadAnsiLines(path);
-    QStringList fields = lines[row].split(QLatin1Char(';'));
-    fields[column - 1] = value;
-    lines[row] = fields.join(QLatin1Char(';'));
-    rt::WriteAnsiLines(path, lines);
-}
 
 // The fake clock of a test App, letting the test act when the program pauses (the two seconds before
 // the WBS milestones are sent).
@@ -68,10 +55,8 @@ class ExportMemory : public ::testing::Test
     // Yes to go on after the project definition, OK on a message box.
     void ExportFromTheMenu(const QString& folder)
     {
-        f.t.script.dialogs.Choose(folder + QStringLiteral("/Relation.csv"));
-        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
         f.t.script.msgbox.Answer(ui::vbYes).Answer(ui::vbOK);
-        ASSERT_TRUE(f.app().fvek().mexportartabelas.UserClick());
+        ASSERT_TRUE(f.ExportTablesFromTheMenu(folder + QStringLiteral("/Relation.csv")));
     }
     // A set-up of Maintain that failed in a later stage: its own box, then the progress display stops and
     // the run ends "not completed", with the time it ran and the reason in the log.
@@ -104,10 +89,10 @@ TEST_F(ExportMemory, AFolderChangedInASpreadsheetSendsExactlyItsChanges)
 {
     const QString before = SapText();
     const QString folder = f.WriteFolder(f.root);
-    SetField(folder, FolderFile::WbsElement, 2, 3, QStringLiteral("Engenharia básica"));
-    SetField(folder, FolderFile::Activity, 1, 14, QStringLiteral(" 12 "));
-    SetField(folder, FolderFile::Activity, 2, 22, QStringLiteral("20260112"));
-    SetField(folder, FolderFile::Relation, 1, 7, QStringLiteral(" 6 "));
+    f.SetField(folder, FolderFile::WbsElement, 2, QStringLiteral("Description"), QStringLiteral("Engenharia básica"));
+    f.SetField(folder, FolderFile::Activity, 1, QStringLiteral("Duration_Normal"), QStringLiteral(" 12 "));
+    f.SetField(folder, FolderFile::Activity, 2, QStringLiteral("Constraint_Start_Date"), QStringLiteral("20260112"));
+    f.SetField(folder, FolderFile::Relation, 1, QStringLiteral("Duration_Relation"), QStringLiteral(" 6 "));
     ASSERT_TRUE(f.ReadFolder(folder));
     const QString wanted = f.MemoryText();
     ASSERT_NE(wanted, before);
@@ -144,8 +129,9 @@ TEST_F(ExportMemory, NetworkFolderSendsItsChangesThroughTheNetworkObject)
     const QString network = app.tables.gENetwork->Value(2, QStringLiteral("NETWORK")).toString();
     app.settings.Project = network + QStringLiteral("Net");
     const QString folder = f.WriteFolder(f.root, QStringLiteral("IN"));
-    SetField(folder, FolderFile::Activity, 20, 6, QStringLiteral("Montagem de bombas e motores"));
-    SetField(folder, FolderFile::Relation, 25, 7, QStringLiteral(" 3 "));
+    f.SetField(folder, FolderFile::Activity, 20, QStringLiteral("Description"),
+               QStringLiteral("Montagem de bombas e motores"));
+    f.SetField(folder, FolderFile::Relation, 25, QStringLiteral("Duration_Relation"), QStringLiteral(" 3 "));
     ASSERT_TRUE(f.ReadFolder(folder));
     const QString wanted = f.MemoryText().section(QStringLiteral("[Network]"), 1);
     tables::ExportMemory(app, QStringLiteral("EN"));
@@ -165,8 +151,9 @@ TEST_F(ExportMemory, AFailingMaintainStoresNothingAndTheRunEndsNotCompleted)
 {
     const QString before = SapText();
     const QString folder = f.WriteFolder(f.root);
-    SetField(folder, FolderFile::Activity, 3, 4, QStringLiteral("NOWHERE"));
-    SetField(folder, FolderFile::Activity, 3, 6, QStringLiteral("Changed together with a work center SAP lacks"));
+    f.SetField(folder, FolderFile::Activity, 3, QStringLiteral("Work_Cntr"), QStringLiteral("NOWHERE"));
+    f.SetField(folder, FolderFile::Activity, 3, QStringLiteral("Description"),
+               QStringLiteral("Changed together with a work center SAP lacks"));
     ASSERT_TRUE(f.ReadFolder(folder));
     f.t.script.msgbox.Answer(ui::vbYes).Answer(ui::vbOK); // continue; the network call's message
     tables::ExportMemory(f.app(), QStringLiteral("ET"));
@@ -182,9 +169,10 @@ TEST_F(ExportMemory, ASetUpFailingBeforeTheWbsMilestonesSendsNothingMore)
 {
     const QString before = SapText();
     const QString folder = f.WriteFolder(f.root);
-    SetField(folder, FolderFile::WbsElement, 2, 3, QStringLiteral("Engenharia revista"));
-    SetField(folder, FolderFile::WbsMilestone, 1, 3, QStringLiteral("Engenharia aprovada e revista"));
-    SetField(folder, FolderFile::Activity, 2, 6, QStringLiteral("Montagem revista"));
+    f.SetField(folder, FolderFile::WbsElement, 2, QStringLiteral("Description"), QStringLiteral("Engenharia revista"));
+    f.SetField(folder, FolderFile::WbsMilestone, 1, QStringLiteral("Description"),
+               QStringLiteral("Engenharia aprovada e revista"));
+    f.SetField(folder, FolderFile::Activity, 2, QStringLiteral("Description"), QStringLiteral("Montagem revista"));
     f.TickAllTables();
     // The connection is lost during the pause before the milestones.
     App& app = f.app();
@@ -209,7 +197,7 @@ TEST_F(ExportMemory, ASetUpFailingAtTheNetworkStageSendsNoNetworkObject)
 {
     const QString before = SapText();
     const QString folder = f.WriteFolder(f.root);
-    SetField(folder, FolderFile::Activity, 2, 6, QStringLiteral("Montagem revista"));
+    f.SetField(folder, FolderFile::Activity, 2, QStringLiteral("Description"), QStringLiteral("Montagem revista"));
     f.TickAllTables();
     App& app = f.app();
     app.settings.TWbs = app.settings.TWbsM = false;
@@ -238,7 +226,8 @@ TEST_F(ExportMemory, ASetUpFailingAtTheNetworkStageSendsNoNetworkObject)
 TEST_F(ExportMemory, OnlyTheProjectDefinitionWhenNoTableIsTicked)
 {
     const QString folder = (SapText(), f.WriteFolder(f.root));
-    SetField(folder, FolderFile::ProjectDefinition, 1, 2, QStringLiteral("Nova descrição"));
+    f.SetField(folder, FolderFile::ProjectDefinition, 1, QStringLiteral("Description"),
+               QStringLiteral("Nova descrição"));
     ASSERT_TRUE(f.ReadFolder(folder));
     f.TickAllTables(false);
     Export();
@@ -258,7 +247,8 @@ TEST_F(ExportMemory, OnlyTheProjectDefinitionWhenNoTableIsTicked)
 TEST_F(ExportMemory, EachRelationRowHasItsUpdateRowBesideIt)
 {
     const QString folder = (SapText(), f.WriteFolder(f.root));
-    SetField(folder, FolderFile::Relation, 2, 5, QStringLiteral("SS")); // a new relation; the old one stays
+    // A new relation; the old one stays.
+    f.SetField(folder, FolderFile::Relation, 2, QStringLiteral("Relation_Type"), QStringLiteral("SS"));
     ASSERT_TRUE(f.ReadFolder(folder));
     Export();
     const sapsim::RecordedCall* network = nullptr;
@@ -292,17 +282,13 @@ TEST_F(ExportMemory, AMilestoneIsMatchedByItsNetworkAndActivityTogether)
     ASSERT_EQ(t.gEActivityMilestone->Value(2, QStringLiteral("ACTIVITY")).toString(), QStringLiteral("0030"));
     const QString other = t.gEActivityMilestone->Value(2, QStringLiteral("DESCRIPTION")).toString();
     // The user turned the second line into a new milestone of activity 0030 of the first network.
-    TablesFixture::SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Milestone_Number"),
-                            QStringLiteral("_"));
-    TablesFixture::SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Network"),
-                            QStringLiteral("_000004000001"));
-    TablesFixture::SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Description"),
-                            QStringLiteral("Fluxogramas aprovados"));
+    f.SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Milestone_Number"), QStringLiteral("_"));
+    f.SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Network"), QStringLiteral("_000004000001"));
+    f.SetField(folder, FolderFile::ActivityMilestone, 2, QStringLiteral("Description"),
+               QStringLiteral("Fluxogramas aprovados"));
     f.TickAllTables();
-    f.t.script.dialogs.Choose(folder + QStringLiteral("/ActivityMilestone.csv"));
-    f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
     f.t.script.msgbox.Answer(ui::vbYes);
-    ASSERT_TRUE(f.app().fvek().mexportartabelas.UserClick());
+    ASSERT_TRUE(f.ExportTablesFromTheMenu(folder + QStringLiteral("/ActivityMilestone.csv")));
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
         << Status().toStdString();
     EXPECT_EQ(f.app().log.gActivityMilestonesCreated, 1);

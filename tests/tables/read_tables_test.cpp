@@ -3,7 +3,6 @@
 // folder that a spreadsheet program opened and saved again.
 
 #include "core/fvek.h"
-#include "import/fexpimp.h"
 #include "platform/runtime/ansi_file.h"
 #include "platform/sapsim/ps_generator.h"
 #include "tables/read_tables.h"
@@ -167,17 +166,13 @@ TEST_F(ReadTables, FailuresNameFileAndLineAndTheReadingStops)
         // A failing file stops the Tables export before anything is sent.
         const qsizetype calls = f.system().calls().size();
         f.TickAllTables();
-        f.t.script.dialogs.Choose(tables::FolderFilePath(folder, c.file));
-        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
         f.t.script.msgbox.Answer(ui::vbOK);
-        ASSERT_TRUE(f.app().fvek().mexportartabelas.UserClick());
+        ASSERT_TRUE(f.ExportTablesFromTheMenu(tables::FolderFilePath(folder, c.file)));
         ASSERT_EQ(f.t.script.msgbox.prompts().size(), boxes + 1);
         EXPECT_TRUE(f.t.script.msgbox.texts().last().startsWith(QStringLiteral("The tables could not be read: ") +
                                                                 QString::fromUtf8(c.message)))
             << f.t.script.msgbox.texts().last().toStdString();
-        for (qsizetype n = calls; n < f.system().calls().size(); ++n)
-            EXPECT_FALSE(f.system().calls()[n].name.endsWith(QLatin1String(".Maintain")))
-                << f.system().calls()[n].name.toStdString();
+        EXPECT_EQ(f.MaintainCallsSince(calls), QStringList());
     }
 }
 

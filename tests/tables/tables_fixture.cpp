@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/tables/tables_fixture.h"
 
+#include "core/fvek.h"
 #include "core/processing_log.h"
+#include "import/fexpimp.h"
 #include "import/read_project.h"
 #include "platform/runtime/ansi_file.h"
 #include "tables/read_tables.h"
@@ -159,6 +161,27 @@ void TablesFixture::SetField(const QString& folder, tables::FolderFile file, int
     fields[c] = value;
     lines[row] = fields.join(QLatin1Char(';'));
     rt::WriteAnsiLines(path, lines);
+}
+
+bool TablesFixture::ExportTablesFromTheMenu(const QString& file, const QString& project)
+{
+    t.script.dialogs.Choose(file);
+    t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [project](fexpimp& d) {
+        if (!project.isEmpty())
+            d.cbprojeto.SetText(project);
+        d.cok.UserClick();
+    });
+    return t.app.fvek().mexportartabelas.UserClick();
+}
+
+QStringList TablesFixture::MaintainCallsSince(qsizetype n) const
+{
+    QStringList names;
+    const QList<sapsim::RecordedCall>& calls = t.sap->system->calls();
+    for (qsizetype c = n; c < calls.size(); ++c)
+        if (calls[c].name.endsWith(QLatin1String(".Maintain")))
+            names << calls[c].name;
+    return names;
 }
 
 QMap<QString, QByteArray> TablesFixture::FolderBytes(const QString& folder)

@@ -40,6 +40,11 @@ class TablesFixture
     // The bytes of each file of a folder, by file name.
     static QMap<QString, QByteArray> FolderBytes(const QString& folder);
     void TickAllTables(bool on = true);
+    // The Tables export command on file, as the user runs it: the file dialog, then the project dialog's OK,
+    // with project typed first when given. Whether the menu item ran.
+    bool ExportTablesFromTheMenu(const QString& file, const QString& project = {});
+    // The names of the Maintain calls SAP received after its first n calls.
+    QStringList MaintainCallsSince(qsizetype n) const;
     // The objects the last export created, of every kind.
     int Created();
     // Texts a planner may type, with the separator and double quotes, into the demo project's memory; or
