@@ -26,8 +26,9 @@ struct Explorer {
         if (prepare)
             prepare(t);
         Main(t.app);
-        if (logOn)
+        if (logOn) {
             EXPECT_TRUE(t.LogOn());
+        }
         Open();
     }
     void Open() { EXPECT_TRUE(main().mqtable.UserClick()); }

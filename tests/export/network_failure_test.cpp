@@ -37,10 +37,12 @@ TEST(NetworkFailure, RefusedCallStoresNothingAndSaysWhy)
     EXPECT_TRUE(log.contains(QStringLiteral("Work center NOWHERE does not exist"))) << log.toStdString();
     // A failed run ends without the closing summary of what was stored; the plan keeps its numbers.
     EXPECT_FALSE(log.contains(QStringLiteral("Activities created"))) << log.toStdString();
-    for (const auto& task : r.t->startup.gMSProject->ActiveProject().Tasks())
-        if (task)
+    for (const auto& task : r.t->startup.gMSProject->ActiveProject().Tasks()) {
+        if (task) {
             EXPECT_TRUE(QStringList({"000004000001", "VK1000-MONT", "001000000100"}).contains(task->Text(30)))
                 << task->Text(30).toStdString();
+        }
+    }
 }
 
 // Activity 0010 of the demo network, which SAP holds with elements R001 (ENG-MEC) and R002 (ENG-ELE):
