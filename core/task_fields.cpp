@@ -156,20 +156,21 @@ QString FinishConstraint(const msp::Task& task)
     }
 }
 
+bool HasActivityNumber(const msp::Task& task)
+{
+    const QString& wbs = task.WBS();
+    return !wbs.isEmpty() && wbs.size() <= 4 && !wbs.contains(QLatin1Char('.'));
+}
+
 QString ActivityNumber(const msp::Task& task)
 {
     const QString& wbs = task.WBS();
     if (task.Summary() || task.Milestone())
         return wbs;
-    QString result = wbs;
-    const QString id = QString::number(task.ID());
-    if (wbs.size() <= 4)
-        result = rt::UCase(rt::IsNumeric(wbs) ? rt::Format(rt::Val(wbs), QStringLiteral("0000")) : wbs);
-    if (id.size() <= 4 && (wbs.contains(QLatin1Char('.')) || wbs.isEmpty() || wbs.size() > 4))
-        result = id.rightJustified(4, QLatin1Char('0'));
-    if (id.size() > 4)
-        result = id.right(4);
-    return result;
+    if (HasActivityNumber(task))
+        return rt::UCase(rt::IsNumeric(wbs) ? rt::Format(rt::Val(wbs), QStringLiteral("0000")) : wbs);
+    // Only four digits fit; the engine checks a derived number against what is taken.
+    return QString::number(task.ID()).rightJustified(4, QLatin1Char('0')).right(4);
 }
 
 void ShowMSProject(App& app)

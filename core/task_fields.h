@@ -26,7 +26,10 @@ QString BaselineText(const QString& value, const QString& fieldName, const msp::
 // SAP's constraint code ("1", "2", "3") of a start or finish constraint; "" for the others.
 QString StartConstraint(const msp::Task& task);
 QString FinishConstraint(const msp::Task& task);
-// The four-character activity number; summary tasks and milestones keep their WBS.
+// Whether the task's WBS is an activity number of its own (one to four characters, no ".").
+bool HasActivityNumber(const msp::Task& task);
+// The four-character activity number: the task's WBS when it is one (whatever the ID), else derived
+// from the last four digits of the ID; summary tasks and milestones keep their WBS.
 QString ActivityNumber(const msp::Task& task);
 // Makes the planning application visible, then brings the main window to the front.
 void ShowMSProject(App& app);

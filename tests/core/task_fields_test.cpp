@@ -149,7 +149,8 @@ TEST(TaskFields, ActivityNumber)
         int id;
         const char* number;
     } cases[] = {{"12", 30, "0012"},       {"ab", 30, "AB"},      {"1.2", 7, "0007"},  {"", 15, "0015"},
-                 {"P-100-1", 123, "0123"}, {"12", 12345, "2345"}, {"abcd", 9, "ABCD"}, {"0020", 3, "0020"}};
+                 {"P-100-1", 123, "0123"}, {"12", 12345, "0012"}, {"abcd", 9, "ABCD"}, {"0020", 3, "0020"},
+                 {"", 12345, "2345"},      {"0010", 10040, "0010"}, {"1.2", 10040, "0040"}};
     for (const auto& c : cases) {
         PlanFixture p;
         EXPECT_EQ(ActivityNumber(p.TaskWithId(c.id, QString::fromLatin1(c.wbs))), QString::fromLatin1(c.number))
