@@ -5,14 +5,39 @@
 #include "core/processing_log.h"
 #include "core/progress.h"
 #include "core/run_timer.h"
+#include "platform/msproject/application.h"
 #include "platform/msproject/project.h"
 
 ExportRun::ExportRun(App& app, msp::Project& plan)
     : app(app), plan(plan), timeUnitIso(app.tables.gTimeUnitIso), hoursPerDay(app.transfer.gHoursPerDay),
       taskTotal(plan.Tasks().Count()), gObjectCount(app.transfer.gObjectCount),
-      gWbsMilestoneRow(app.transfer.gWbsMilestoneRow)
+      gWbsMilestoneRow(app.transfer.gWbsMilestoneRow), application_(&plan.Parent())
 {
     hoursPerDay = plan.HoursPerDay();
+    plan.BeginRoad();
+    // Window events run inside the walks; a plan closed there is freed, so the run must know before it
+    // touches the plan again.
+    listener_ = application_->AddListener([this] {
+        for (int i = 1; i <= application_->ProjectsCount(); ++i)
+            if (&application_->Projects(i) == &this->plan)
+                return;
+        planClosed_ = true;
+    });
+}
+
+ExportRun::~ExportRun()
+{
+    application_->RemoveListener(listener_);
+    if (!planClosed_)
+        plan.EndRoad();
+}
+
+void ExportRun::CheckPlan() const
+{
+    if (planClosed_)
+        rt::Raise(rt::kObjectNotSet, app.settings.OptPT
+                                         ? QStringLiteral("O plano foi fechado durante a exportação; nada mais foi enviado.")
+                                         : QStringLiteral("The plan was closed while the export ran; nothing more was sent."));
 }
 
 void ExportRun::Step(double weight)

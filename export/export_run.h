@@ -27,7 +27,11 @@ struct SapProjectTables {
 };
 
 struct ExportRun {
+    // The run marks the plan as one a road runs on, and hears when it is closed under the run.
     ExportRun(App& app, msp::Project& plan);
+    ~ExportRun();
+    ExportRun(const ExportRun&) = delete;
+    ExportRun& operator=(const ExportRun&) = delete;
 
     App& app;
     msp::Project& plan;
@@ -44,6 +48,10 @@ struct ExportRun {
     QString failedMessage;
     QString failedNumber;
 
+    // Whether the plan is still open; a run whose plan was closed touches it no more.
+    bool PlanOpen() const { return !planClosed_; }
+    // Raises, so that the run ends through its error path, when the plan was closed under the run.
+    void CheckPlan() const;
     // One progress step of a walk: weight / taskTotal, then pending window events.
     void Step(double weight);
     // Walks the plan's task list in order: f for each task (blank rows skipped), and a progress step of
@@ -56,16 +64,23 @@ struct ExportRun {
     bool JudgeMaintain();
     // Before the closing report: a run in which any call failed is reported as not completed.
     void RestoreFailure();
+
+  private:
+    msp::Application* application_;
+    int listener_ = 0;
+    bool planClosed_ = false;
 };
 
 template <typename F> void ExportRun::Walk(double weight, F f)
 {
     // By position, the count read anew: a task the planner adds while window events run neither leaves
     // the walk on a moved list nor is missed.
+    CheckPlan();
     for (int id = 1; id <= plan.Tasks().Count(); ++id) {
         if (msp::Task* task = plan.Tasks().ByID(id))
             f(*task);
         Step(weight);
+        CheckPlan();
     }
 }
 

@@ -59,6 +59,7 @@ bool SendWbs(ExportRun& run)
     WbsHierarchyWalk(run);
     WbsElementWalks(run);
     CloseMethods(app);
+    run.CheckPlan();
     SetStatusMessage(app, QStringLiteral("Processing BAPI WBS-Hierarchy") + QStringLiteral(" - WBS-Element..."));
     CallMaintain(app, {Arg(QStringLiteral("IWbsElementTable"), m.gIWbsElementTable),
                        Arg(QStringLiteral("IWbsElementTableUpda"), m.gIWbsElementTableUpdate),
@@ -77,6 +78,7 @@ bool SendWbs(ExportRun& run)
     StartCall(app);
     WbsMilestoneWalks(run);
     CloseMethods(app);
+    run.CheckPlan();
     SetStatusMessage(app, QStringLiteral("Processing BAPI WBS-Milestone..."));
     CallMaintain(app, {Arg(QStringLiteral("IWbsMilestoneTable"), m.gIWbsMilestoneTable),
                        Arg(QStringLiteral("IWbsMilestoneTableUpdate"), m.gIWbsMilestoneTableUpdate)});

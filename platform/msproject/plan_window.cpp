@@ -230,6 +230,10 @@ bool PlanWindow::MayClose()
 
 void PlanWindow::Close()
 {
+    if (const Project* project = app_.ActiveProjectOrNull(); project && project->RoadRunning()) {
+        Report(tr("%1 is being sent to SAP; close it when that has ended").arg(project->Name()));
+        return;
+    }
     if (app_.ActiveProjectOrNull() && MayClose())
         app_.FileClose(0);
 }

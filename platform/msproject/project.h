@@ -85,6 +85,10 @@ class Project
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool Saved() const { return saved_; }
     void SetSaved(bool saved) { saved_ = saved; }
+    // A road of the program runs on this plan: the plan window does not close it meanwhile.
+    bool RoadRunning() const { return roadRuns_ > 0; }
+    void BeginRoad() { ++roadRuns_; }
+    void EndRoad() { --roadRuns_; }
 
     // Items the plan's file carried (an items file opened as a plan).
     std::vector<PlanItem>& Items() { return items_; }
@@ -136,6 +140,7 @@ class Project
     SummaryInfo info_;
     bool readOnly_ = false;
     bool saved_ = true;
+    int roadRuns_ = 0;
     std::vector<PlanItem> items_;
     bool outlineStale_ = false;
     bool scheduleStale_ = false;
