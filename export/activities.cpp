@@ -6,6 +6,7 @@
 
 #include "core/app.h"
 #include "core/bapi_parameters.h"
+#include "core/processing_log_lines.h"
 #include "core/status_message.h"
 #include "core/task_fields.h"
 #include "export/network_engine.h"
@@ -39,6 +40,9 @@ bool WriteActivityRow(NetworkRun& n, sapgui::Table& table, int row, const msp::T
         Put(table, row, "WBS_ELEMENT", n.currentWbs);
     Put(table, row, "NETWORK", n.TaskNetwork(task));
     Put(table, row, "ACTIVITY", task.WBS());
+    while (n.activityRowTasks.size() < row)
+        n.activityRowTasks.append(QString());
+    n.activityRowTasks[row - 1] = NetworkRun::Label(task);
     Put(table, row, "DESCRIPTION", task.Name());
     Put(table, row, "EARLY_START_DATE", DateCell(task.EarlyStart()));
     Put(table, row, "EARLY_FINISH_DATE", DateCell(task.EarlyFinish()));
@@ -118,15 +122,20 @@ void WriteActivityFlags(NetworkRun& n, sapgui::Table& flags, int row, const msp:
 void ActivityStageD(NetworkRun& n)
 {
     MaintainParameters& m = n.app.maintain;
+    QStringList moves;
     n.taskPosition = 0;
     n.run.Walk(0.1, [&](msp::Task& task) {
         if (n.TakeSummary(task) || !n.IsActivity(task))
             return;
-        task.SetWBS(ActivityNumber(task));
-        const bool held = n.sap.firstByWbsActivity.contains(Key(n.currentWbs, task.WBS())) ||
-                          n.sap.networkActivities.contains(Key(task.Text(30), task.WBS()));
-        if (!held)
+        n.TakeNumber(task);
+        // Stages D and E judge by the same identity, so every task goes out once, as update or create.
+        const int held = n.HeldActivity(task);
+        if (held == 0)
             return;
+        const QString sapWbs = Cell(n.run.sap.activities, held, QStringLiteral("WBS_ELEMENT"));
+        if (!n.currentWbs.isEmpty() && sapWbs != n.currentWbs)
+            moves << QStringLiteral("Activity %1 %2 (task %3): WBS element %4 -> %5")
+                         .arg(n.TaskNetwork(task), task.WBS(), NetworkRun::Label(task), sapWbs, n.currentWbs);
         const int row = ++n.gTaskCount;
         m.gIActivity->appendrow();
         const bool calendarSent = WriteActivityRow(n, *m.gIActivity, row, task, true);
@@ -136,6 +145,8 @@ void ActivityStageD(NetworkRun& n)
                      n.TaskNetwork(task) + task.WBS(), int16_t(row));
     });
     n.app.log.gActivitiesUpdated = n.gTaskCount.value();
+    if (!moves.isEmpty())
+        AppendToLog(n.app, moves);
 }
 
 void ActivityStageE(NetworkRun& n)
@@ -144,9 +155,8 @@ void ActivityStageE(NetworkRun& n)
     n.run.Walk(0.09, [&](msp::Task& task) {
         if (n.TakeSummary(task) || !n.IsActivity(task))
             return;
-        const bool held = n.sap.networkActivities.contains(Key(n.TaskNetwork(task), task.WBS()));
-        task.SetWBS(ActivityNumber(task));
-        if (held) {
+        n.TakeNumber(task);
+        if (n.HeldActivity(task) != 0) {
             SetStatusMessage(n.app, QStringLiteral("Comparing NetworkActivity ") + n.TaskNetwork(task) + task.WBS());
             return;
         }

@@ -57,18 +57,12 @@ void WriteElementRow(NetworkRun& n, const msp::Task& task, const msp::Assignment
                  n.TaskNetwork(task) + task.WBS() + element, int16_t(row));
 }
 
-// The SAP activity row of a task (its element and number), 0 when SAP does not hold it.
-int SapActivity(NetworkRun& n, const msp::Task& task)
-{
-    return n.sap.firstByWbsActivity.value(Key(n.currentWbs, task.WBS()));
-}
-
 // Updates of the elements SAP holds for each assignment of an activity it holds; weight per task row.
 void UpdateWalk(NetworkRun& n, double weight)
 {
     const sapgui::TablePtr& elements = n.run.sap.elements;
     n.run.Walk(weight, [&](msp::Task& task) {
-        if (n.TakeSummary(task) || !n.IsActivity(task) || SapActivity(n, task) == 0)
+        if (n.TakeSummary(task) || !n.IsActivity(task) || n.HeldActivity(task) == 0)
             return;
         for (const auto& a : task.Assignments()) {
             for (int row : n.sap.elements.value(Key(n.TaskNetwork(task), task.WBS(), WorkCenter(*a))))
@@ -90,7 +84,7 @@ void ActivityElementWalks(NetworkRun& n)
     n.run.Walk(0.05, [&](msp::Task& task) {
         if (n.TakeSummary(task) || !n.IsActivity(task) || task.Assignments().size() < 2)
             return;
-        const int activity = SapActivity(n, task);
+        const int activity = n.HeldActivity(task);
         const QString sapWorkCenter =
             activity > 0 ? Cell(n.run.sap.activities, activity, QStringLiteral("WORK_CNTR")) : QString();
         // New numbers follow the highest one SAP holds for the activity, so that they never take the

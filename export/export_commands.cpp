@@ -89,6 +89,23 @@ bool PrepareProject(App& app)
     return true;
 }
 
+// Durations go out in the time unit of the networks' project, as on the project road, whatever an
+// earlier command of the session read; networks of no project send them in days.
+QString NetworksTimeUnit(App& app)
+{
+    const sapgui::TablePtr& networks = app.tables.gENetwork;
+    QString project;
+    for (int r = 1; r <= RowCount(networks) && project.isEmpty(); ++r)
+        project = Cell(networks, r, QStringLiteral("PROJECT_DEFINITION"));
+    if (project.isEmpty())
+        return QStringLiteral("DAY");
+    sapgui::StructurePtr definition;
+    app.maintain.gWbsObject->Call(QStringLiteral("Getinfo"),
+                                  {sapgui::Arg(QStringLiteral("ProjectDefinition"), project),
+                                   sapgui::Arg(QStringLiteral("EProjectDefinition"), definition)});
+    return definition ? definition->Value(QStringLiteral("TIME_UNIT_ISO")).toString() : QString();
+}
+
 } // namespace
 
 int CreateProject(App& app)
@@ -182,6 +199,7 @@ void ExportNetwork(App& app)
             last = network;
         });
         const int16_t count = ReadNetworkInfo(app);
+        run.timeUnitIso = NetworksTimeUnit(app);
         LogState& log = app.log;
         log.gWbsCreated = log.gWbsUpdated = log.gWbsHierarchieRows = 0;
         log.gWbsMilestonesCreated = log.gWbsMilestonesUpdated = 0;

@@ -5,6 +5,7 @@
 #include "core/bapi_parameters.h"
 #include "core/progress.h"
 #include "core/result_reporting.h"
+#include "core/task_fields.h"
 
 #include <algorithm>
 
@@ -34,7 +35,8 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
             firstByWbsActivity.insert(key, r);
         lastByWbsActivity.insert(key, r);
         networks.insert(network);
-        networkActivities.insert(Key(network, activity));
+        if (!networkActivities.contains(Key(network, activity)))
+            networkActivities.insert(Key(network, activity), r);
     }
     for (int r = 1; r <= RowCount(sap.elements); ++r) {
         const QString network = Text(sap.elements, r, "NETWORK");
@@ -62,6 +64,41 @@ NetworkRun::NetworkRun(ExportRun& run, const QString& mode, int16_t count)
     sap.Build(run.sap);
 }
 
+NetworkRun::~NetworkRun()
+{
+    GiveBackPlannerCodes();
+}
+
+void NetworkRun::TakeNumber(msp::Task& task)
+{
+    if (numbered.contains(task.ID()))
+        return;
+    numbered.insert(task.ID());
+    if (!HasActivityNumber(task)) {
+        derivedNumbers.insert(task.ID());
+        if (!task.WBS().isEmpty())
+            plannerCodes.insert(task.ID(), task.WBS());
+    }
+    task.SetWBS(ActivityNumber(task));
+}
+
+void NetworkRun::GiveBackPlannerCodes()
+{
+    if (mode != QLatin1String("NET") || !run.PlanOpen()) {
+        plannerCodes.clear();
+        return;
+    }
+    for (auto it = plannerCodes.constBegin(); it != plannerCodes.constEnd(); ++it)
+        if (msp::Task* task = run.plan.Tasks().ByID(it.key()))
+            task->SetWBS(it.value());
+    plannerCodes.clear();
+}
+
+QString NetworkRun::Label(const msp::Task& task)
+{
+    return QStringLiteral("%1 \"%2\"").arg(task.ID()).arg(task.Name());
+}
+
 QString& NetworkRun::TaskNetwork(const msp::Task& task)
 {
     // Grows with the plan: a task added while the run walks must not fall outside.
@@ -69,6 +106,11 @@ QString& NetworkRun::TaskNetwork(const msp::Task& task)
     while (taskNetwork.size() <= id)
         taskNetwork.append(QString());
     return taskNetwork[id];
+}
+
+int NetworkRun::HeldActivity(const msp::Task& task)
+{
+    return sap.networkActivities.value(Key(TaskNetwork(task), task.WBS()));
 }
 
 bool NetworkRun::TakeSummary(const msp::Task& task)

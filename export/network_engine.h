@@ -23,7 +23,8 @@ struct SapNetworkIndex {
     // (network, activity) pairs.
     QHash<QString, int> firstByWbsActivity, lastByWbsActivity;
     QSet<QString> networks;
-    QSet<QString> networkActivities;
+    // The first row of each (network, activity): an activity's identity.
+    QHash<QString, int> networkActivities;
     // Element rows of each (network, activity, work center), in table order, and the highest element
     // number "Rnnn" of each (network, activity).
     QHash<QString, QList<int>> elements;
@@ -42,6 +43,9 @@ QString Key(const QString& a, const QString& b, const QString& c = {});
 
 struct NetworkRun {
     NetworkRun(ExportRun& run, const QString& mode, int16_t count);
+    ~NetworkRun();
+    NetworkRun(const NetworkRun&) = delete;
+    NetworkRun& operator=(const NetworkRun&) = delete;
 
     ExportRun& run;
     App& app;
@@ -63,7 +67,29 @@ struct NetworkRun {
     rt::Integer& gRelationRow;
     rt::Integer& gActivityElementRow;
 
+    // Tasks whose activity number was derived from the ID, by ID (their WBS was no number of their own).
+    QSet<int> derivedNumbers;
+    // The first sight of a task: whether its number is derived, and the planner's own WBS codes that
+    // the network road gives back when the run ends.
+    QSet<int> numbered;
+    QHash<int, QString> plannerCodes;
+    // The task that holds each (network, activity) in this call, and the task of each activity row.
+    QHash<QString, QString> activityOwners;
+    QStringList activityRowTasks;
+    // Networks that got their update row.
+    QSet<QString> updatedNetworks;
+
     QString& TaskNetwork(const msp::Task& task);
+    // The row of the activity SAP holds as this task, by its identity (network and activity); 0 for none.
+    int HeldActivity(const msp::Task& task);
+    // Writes the task's activity number into its WBS the first time the run meets the task (later
+    // stages keep the number the run gave it).
+    void TakeNumber(msp::Task& task);
+    bool Derived(const msp::Task& task) const { return derivedNumbers.contains(task.ID()); }
+    // The network road writes no activity number over a WBS the planner gave in another form.
+    void GiveBackPlannerCodes();
+    // How the log and the messages name a task.
+    static QString Label(const msp::Task& task);
     bool IsActivity(const msp::Task& task) const { return !task.Summary() && !task.Milestone(); }
     // A summary task sets currentWbs to its upper-cased WBS; answers whether the task was one.
     bool TakeSummary(const msp::Task& task);
@@ -82,6 +108,9 @@ void TakeSapNetwork(NetworkRun& n, msp::Task& task);
 void NetworkStageA(NetworkRun& n);
 void NetworkStageB(NetworkRun& n);
 void NetworkStageC(NetworkRun& n);
+// Once every task has its network: a number derived from an ID that SAP or another task of the run
+// already holds in that network moves to the next free number, and the log names the task.
+void NumberActivities(NetworkRun& n);
 void ActivityStageD(NetworkRun& n);
 void ActivityStageE(NetworkRun& n);
 void ActivityElementWalks(NetworkRun& n);
@@ -97,5 +126,6 @@ void RelationWalks(NetworkRun& n);
 QStringList SuccessorItems(const QString& text, const QString& separator, const std::vector<msp::Task*>& successors);
 
 // After a network export that created networks: the numbers SAP gave them go into the plan's Text30
-// (the network road finds its networks by Text30 alone), and the plan is saved.
+// (the network road finds its networks by Text30 alone), and the planner is asked whether to save the
+// plan now.
 void TakeNetworkNumbers(NetworkRun& n);

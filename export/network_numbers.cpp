@@ -3,7 +3,7 @@
 // number from SAP (a network type with internal numbering replaces the key sent), and a plan still
 // naming the source network, or "X", would create the network again at the next export. So the numbers
 // SAP gave go into Text30 of the network's activity tasks and of the milestone tasks after them, and
-// the plan is saved.
+// the planner is asked whether to save the plan now: the file is the planner's, never saved unasked.
 
 #include "core/app.h"
 #include "core/processing_log_lines.h"
@@ -37,6 +37,7 @@ QHash<QString, QString> GivenNumbers(NetworkRun& n)
 
 void TakeNetworkNumbers(NetworkRun& n)
 {
+    n.run.CheckPlan();
     const QHash<QString, QString> numbers = GivenNumbers(n);
     QStringList lines;
     // The last activity task's Text30 before and after, for the milestone tasks that follow it.
@@ -73,11 +74,18 @@ void TakeNetworkNumbers(NetworkRun& n)
             QStringLiteral("Rede %1 é %2 no Text30 do plano").arg(key, numbers.value(key)));
     QString unsaved;
     msp::Application& msp = *n.app.startup.gMSProject;
+    const QString question =
+        s.OptPT ? QStringLiteral("Os números que o SAP deu às novas redes estão no Text30 do plano.\rSalvar o plano "
+                                 "agora, para que a próxima exportação atualize essas redes?")
+                : QStringLiteral("The numbers SAP gave the new networks are in Text30 of the plan.\rSave the plan "
+                                 "now, so that the next export updates these networks?");
     try {
-        if (&msp.ActiveProject() == &n.run.plan)
-            msp.FileSave();
-        else
+        if (n.app.ui.MsgBox(question, ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+            unsaved = s.OptPT ? QStringLiteral("resposta Não") : QStringLiteral("answered No");
+        else if (!n.run.PlanOpen() || &msp.ActiveProject() != &n.run.plan)
             unsaved = QStringLiteral("another plan is active");
+        else
+            msp.FileSave();
     } catch (const rt::RuntimeError& e) {
         unsaved = e.description();
     }

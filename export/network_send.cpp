@@ -9,6 +9,7 @@
 #include "core/run_timer.h"
 #include "core/status_message.h"
 #include "export/network_engine.h"
+#include "export/object_rows.h"
 #include "export/wbs_maintain.h"
 
 namespace
@@ -73,6 +74,34 @@ void StopWithoutActivities(NetworkRun& n)
     ShowExportCanceled(app);
 }
 
+// A call that would carry two rows for one object stops the run before it is made; for activities the
+// message names both tasks.
+void CheckOneRowPerObject(NetworkRun& n)
+{
+    const MaintainParameters& m = n.app.maintain;
+    const bool pt = n.app.settings.OptPT;
+    if (const auto [first, second] = RowsOfOneObject(m.gIActivity, {QStringLiteral("NETWORK"), QStringLiteral("ACTIVITY")});
+        first > 0) {
+        const QString task1 = n.activityRowTasks.value(first - 1), task2 = n.activityRowTasks.value(second - 1);
+        const QString network = Cell(m.gIActivity, first, QStringLiteral("NETWORK"));
+        const QString activity = Cell(m.gIActivity, first, QStringLiteral("ACTIVITY"));
+        rt::Raise(rt::kInvalidCall,
+                  pt ? QStringLiteral("As tarefas %1 e %2 são a mesma atividade %3 da rede %4; nada foi enviado.")
+                           .arg(task1, task2, activity, network)
+                     : QStringLiteral("Tasks %1 and %2 are the same activity %3 of network %4; nothing was sent.")
+                           .arg(task1, task2, activity, network));
+    }
+    // Every other object by its method row (the relation tables also hold rows that no method row names).
+    const auto [first, second] =
+        RowsOfOneObject(m.gIMethodProject, {QStringLiteral("OBJECTTYPE"), QStringLiteral("OBJECTKEY")});
+    if (first == 0)
+        return;
+    const QString what = Cell(m.gIMethodProject, first, QStringLiteral("OBJECTTYPE")) + QLatin1Char(' ') +
+                         Cell(m.gIMethodProject, first, QStringLiteral("OBJECTKEY"));
+    rt::Raise(rt::kInvalidCall, pt ? QStringLiteral("%1 tem duas linhas numa chamada; nada foi enviado.").arg(what)
+                                   : QStringLiteral("%1 has two rows in one call; nothing was sent.").arg(what));
+}
+
 // Stages A to G and the relations; false when the run stopped before the call.
 bool FillTables(NetworkRun& n)
 {
@@ -84,6 +113,7 @@ bool FillTables(NetworkRun& n)
         }
         n.run.RaiseProgress(0.4);
         NetworkStageC(n);
+        NumberActivities(n);
         if (n.count != 0)
             ActivityStageD(n);
         n.run.RaiseProgress(0.55);
@@ -97,8 +127,10 @@ bool FillTables(NetworkRun& n)
         return false;
     }
     if (s.ChRel) {
-        if (!s.ChNet)
+        if (!s.ChNet) {
             RelationPrepass(n);
+            NumberActivities(n);
+        }
         n.run.RaiseProgress(0.8);
         RelationWalks(n);
     }
@@ -112,20 +144,28 @@ void Send(NetworkRun& n)
     n.run.RaiseProgress(app.log.gActivitiesCreated != 0 ? 0.95 : 0.98);
     AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);
     SetStatusMessage(app, ProcessingText(s));
+    CheckOneRowPerObject(n);
+    n.run.CheckPlan();
     CallMaintain(n, false);
     if (n.run.JudgeMaintain())
         return;
     const sapgui::StructurePtr& result = app.maintain.gReturn;
     const bool stored = !result || result->Value(QStringLiteral("MESSAGE")).toString().isEmpty();
-    if (n.mode == QLatin1String("NET") && stored && !n.createdNetworks.isEmpty())
-        TakeNetworkNumbers(n);
     if (s.ChRec && RowCount(n.run.sap.elements) > 0 && app.log.gActivitiesCreated != 0) {
         ElementPass(n);
         AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);
         SetStatusMessage(app, QStringLiteral("Processing BAPI NetworkActivityElement..."));
+        CheckOneRowPerObject(n);
+        n.run.CheckPlan();
         CallMaintain(n, true);
         n.run.JudgeMaintain();
     }
+    // The element pass still names activities by the numbers in the WBS; the plan gets its own codes
+    // back before the planner is asked to save it.
+    n.run.CheckPlan();
+    n.GiveBackPlannerCodes();
+    if (n.mode == QLatin1String("NET") && stored && !n.createdNetworks.isEmpty())
+        TakeNetworkNumbers(n);
 }
 
 } // namespace
@@ -146,6 +186,7 @@ void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count)
     app.err.Clear();
     try {
         ClearNetworkCounters(app.log);
+        run.CheckPlan();
         run.taskTotal = run.plan.Tasks().Count();
         run.hoursPerDay = run.plan.HoursPerDay();
         if (!s.ChNet && !s.ChRel) {

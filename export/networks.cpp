@@ -57,14 +57,16 @@ QString ProfitCenter(NetworkRun& n, const msp::Task& task)
 
 void TakeSapNetwork(NetworkRun& n, msp::Task& task)
 {
-    task.SetWBS(ActivityNumber(task));
+    n.TakeNumber(task);
     const QString text30 = task.Text(30);
     QString network;
     // In table order a row of the Text30 network wins; otherwise the last row of this element and
-    // activity does.
+    // activity does. A number derived from the ID names no activity of the element: a new task whose ID
+    // equals an activity number is not that activity.
     if (!text30.isEmpty() && n.sap.networks.contains(text30)) {
         network = text30;
-    } else if (const int row = n.sap.lastByWbsActivity.value(Key(n.currentWbs, task.WBS())); row > 0) {
+    } else if (const int row = n.Derived(task) ? 0 : n.sap.lastByWbsActivity.value(Key(n.currentWbs, task.WBS()));
+               row > 0) {
         network = Cell(n.run.sap.activities, row, QStringLiteral("NETWORK"));
     }
     if (!network.isEmpty()) {
@@ -97,6 +99,10 @@ void NetworkStageB(NetworkRun& n)
         if (!n.IsActivity(task) || n.TaskNetwork(task) == n.currentNetwork)
             return;
         n.currentNetwork = n.TaskNetwork(task);
+        // A network whose tasks lie apart in the plan is updated once.
+        if (n.currentNetwork.isEmpty() || n.updatedNetworks.contains(n.currentNetwork))
+            return;
+        n.updatedNetworks.insert(n.currentNetwork);
         const int row = ++n.gNetworkCount;
         ++n.app.log.gNetworksUpdated;
         m.gINetwork->appendrow();
@@ -141,7 +147,7 @@ void NetworkStageC(NetworkRun& n)
             newNetworkPending = true;
         // A task "found" only through the remembered Text30 may still have no network of its own.
         const bool found =
-            (n.sap.firstByWbsActivity.contains(Key(n.currentWbs, task.WBS())) ||
+            ((!n.Derived(task) && n.sap.firstByWbsActivity.contains(Key(n.currentWbs, task.WBS()))) ||
              (!t.isEmpty() && n.sap.networks.contains(t)) || (t == referenceText30 && n.sap.activityRows > 0)) &&
             !n.TaskNetwork(task).isEmpty();
         if (found) {
