@@ -261,7 +261,12 @@ TEST(NetworkExportDialog, FrontStepAsksForTheNetworkOptions)
             });
         }
         r.t.sap->system->ClearCalls();
-        const QString status = r.ExportNetworks(file, QStringLiteral("100"));
+        // A run that exports creates the plan's network and asks whether to save the number SAP gave it.
+        const QString status =
+            r.ExportNetworks(file, QStringLiteral("100"), c.exports ? std::optional(ui::vbNo) : std::nullopt);
+        if (c.exports)
+            expected << QStringLiteral("Os números que o SAP deu às novas redes estão no Text30 do plano.\rSalvar o "
+                                       "plano agora, para que a próxima exportação atualize essas redes?");
         EXPECT_EQ(r.t.script.msgbox.texts(), expected) << status.toStdString();
         EXPECT_EQ(optionDialogs, expected.size());
         bool read = false;

@@ -60,9 +60,6 @@ TEST(NetworkCases, ActivitiesUpdatedOrCreated)
     Activity(f, "Revisão extra", "0990", "000004000001");
     f.Summary(QStringLiteral("VK-1000-01-02"), QStringLiteral("Elétrica"), 1);
     Activity(f, "Diagrama unifilar", "90", "000004000001");
-    // Number 10 under this element is not SAP's, but the network it joins holds a 0010 (under the other
-    // element): the key is taken, so it is neither updated nor created.
-    Activity(f, "Outro memorial", "10", "");
     f.Summary(QStringLiteral("VK-1000-02-01"), QStringLiteral("Civil"), 1);
     Activity(f, "Terraplenagem", "0020", "VK1000-MONT");
     Activity(f, "Drenagem", "25", "VK1000-MONT");
@@ -76,6 +73,21 @@ TEST(NetworkCases, ActivitiesUpdatedOrCreated)
               (QStringList{"VK-1000-01-01|0010|Memorial descritivo", "VK-1000-01-02|0090|Diagrama unifilar",
                            "VK-1000-02-01|0020|Terraplenagem", "VK-1000-01-01|0990|Revisão extra",
                            "VK-1000-02-01|0025|Drenagem"}));
+
+    // Number 10 under another element, in the network of the task before it, which holds a 0010 (under
+    // the first element): two tasks claim one activity, so the run stops before its call and names both.
+    msp::Task& other = f.plan->Tasks().Add(QStringLiteral("Outro memorial"), 5);
+    other.SetWBS(QStringLiteral("10"));
+    ExportRun run(f.app(), *f.plan);
+    run.sap = f.ReadSap(QStringLiteral("VK-1000"));
+    f.ClearCalls();
+    f.t.script.msgbox.Answer(ui::vbOK);
+    MaintainNetworks(run, QStringLiteral("PRJ"), 3);
+    EXPECT_TRUE(f.MaintainCalls().isEmpty());
+    EXPECT_EQ(f.t.script.msgbox.texts(),
+              QStringList{"Error 5: Tasks 2 \"Memorial descritivo\" and 5 \"Outro memorial\" are the same activity "
+                          "0010 of network 000004000001; nothing was sent."});
+    EXPECT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation have been not completed")));
 }
 
 // New elements: the k-th assignment of a task (from the second) is numbered after the highest element

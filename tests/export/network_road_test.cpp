@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The network road into a client that holds none of the plan's networks: where new networks start in a
 // plan without WBS, and the numbers SAP gives them, which go into the plan so that the next export
-// updates them instead of creating them again.
+// updates them instead of creating them again, once the planner let the plan be saved.
 
 #include "core/startup.h"
 #include "export/export_commands.h"
@@ -90,6 +90,7 @@ TEST(NetworkRoad, NewNetworksAndTheNumbersSapGaveThem)
         s.TipoNet = QString::fromLatin1(c.networkType);
         NetworkPlan(f, c.plan);
         f.ClearCalls();
+        f.t.script.msgbox.Answer(ui::vbYes);
         ExportNetwork(f.app());
         const auto calls = f.MaintainCalls();
         ASSERT_EQ(calls.size(), 1);

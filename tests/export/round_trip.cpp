@@ -83,12 +83,14 @@ QString RoundTrip::ExportProject(const QString& file, const QString& client)
     return Status();
 }
 
-QString RoundTrip::ExportNetworks(const QString& file, const QString& client)
+QString RoundTrip::ExportNetworks(const QString& file, const QString& client, std::optional<ui::MsgBoxResult> save)
 {
     if (!t->sap.gConnected)
         t.QueueLogon([&](sapgui::LogonData& logon) { logon.client = client; });
     t.script.dialogs.Choose(file);
     t.script.display.OnModal<fexportnet>(QStringLiteral("fexportnet"), [](fexportnet& f) { f.cok.UserClick(); });
+    if (save)
+        t.script.msgbox.Answer(*save);
     EXPECT_TRUE(t->fvek().mexportarnetwork.UserClick());
     return Status();
 }

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace exporttest
 {
@@ -38,9 +39,11 @@ class RoundTrip
     // The demo client's networks read through Import network and saved as a plan file; disconnected.
     QString ImportNetworks();
     // The plan file sent through Project > Export or Export network into a client; the dialogs answered
-    // with OK and the definition question with Yes. The status line afterwards.
+    // with OK and the definition question with Yes; the network road's question whether to save the
+    // plan (asked when it created networks) answered with `save` when given. The status line afterwards.
     QString ExportProject(const QString& file, const QString& client);
-    QString ExportNetworks(const QString& file, const QString& client);
+    QString ExportNetworks(const QString& file, const QString& client,
+                           std::optional<ui::MsgBoxResult> save = std::nullopt);
 
     // Getinfo of a client, through a logon of its own: the networks of project VK-1000, or the networks
     // named.

@@ -304,8 +304,8 @@ TEST(RoundTrip, ProjectRoad)
 }
 
 // The network road's own rows: its plan has no WBS, so its networks belong to no WBS element or project
-// and have no summary task to take a short text from; no project definition gives the time unit that
-// durations need, so none are sent.
+// and have no summary task to take a short text from; networks of no project send durations in days, as
+// the project road does.
 const QStringList kNetworkRoadRows = {
     "NETWORK.NETWORK 000004000001: 000004000001 -> 000004000010",
     "NETWORK.SHORT_TEXT 000004000001: Engenharia do projeto -> ",
@@ -333,6 +333,13 @@ const QStringList kNetworkRoadRows = {
     "NETWORK.SCHED_TYPE VK1000-MONT: 1 -> ",
     "NETWORK.START_DATE VK1000-MONT: 2026-03-02 -> 00000000",
     "NETWORK.FINISH_DATE VK1000-MONT: 2026-12-18 -> 00000000",
+    // Durations go out in days.
+    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9",
+    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0090: H -> DAY",
+    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0090: HUR -> DAY",
+    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0140: 2 -> 10",
+    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0140: WK -> DAY",
+    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0140: WEE -> DAY",
     // Milestones are numbered by the client in the order created.
     "MILESTONE.MILESTONE_NUMBER 000004000001/0080: 000000000004 -> 000000000001",
     "MILESTONE.MILESTONE_NUMBER 001000000100/0030: 000000000007 -> 000000000002",
@@ -341,20 +348,22 @@ const QStringList kNetworkRoadRows = {
 };
 
 const QStringList kNetworkRoadColumns =
-    kColumnsByDesign +
-    QStringList{
-        "ACTIVITY.DURATION_NORMAL = 0",   "ACTIVITY.DURATION_NORMAL_UNIT = ", "ACTIVITY.DURATION_NORMAL_UNIT_ISO = ",
-        "ACTIVITY.PROJECT_DEFINITION = ", "ACTIVITY.WBS_ELEMENT = ",          "ELEMENT.PROJECT_DEFINITION = ",
-    };
+    kColumnsByDesign + QStringList{
+                           "ACTIVITY.PROJECT_DEFINITION = ",
+                           "ACTIVITY.WBS_ELEMENT = ",
+                           "ELEMENT.PROJECT_DEFINITION = ",
+                       };
 
-// The same changes on the network road, where relations are named by their networks: durations are not
-// sent, and activities belong to no project or WBS element.
+// The same changes on the network road, where relations are named by their networks and activities belong
+// to no project or WBS element.
 const QStringList kNetworkRoadChangesInSap = {
+    "ACTIVITY Lista de cabos DURATION_NORMAL: 6 -> 9",
     "ACTIVITY Projeto de aterramento WORK_ACTIVITY: 64 -> 100",
     "ACTIVITY Terraplenagem WORK_CNTR: MONTAGEM -> SOLDA",
     "ACTIVITY Terraplenagem NUMBER_OF_CAPACITIES: 2 -> 1",
-    "+ ACTIVITY Limpeza final: ACTIVITY=0035; DESCRIPTION=Limpeza final; EARLY_START_DATE=2026-01-05; "
-    "EARLY_FINISH_DATE=2026-01-07; LATEST_START_DATE=2026-07-07; LATEST_FINISH_DATE=2026-07-09; UN_WORK=H",
+    "+ ACTIVITY Limpeza final: ACTIVITY=0035; DESCRIPTION=Limpeza final; DURATION_NORMAL=3; DURATION_NORMAL_UNIT=DAY; "
+    "DURATION_NORMAL_UNIT_ISO=DAY; EARLY_START_DATE=2026-01-05; EARLY_FINISH_DATE=2026-01-07; "
+    "LATEST_START_DATE=2026-07-07; LATEST_FINISH_DATE=2026-07-09; UN_WORK=H",
     "+ MILESTONE Limpeza concluída: MILESTONE_NUMBER=000000000005; ACTIVITY=0035; DESCRIPTION=Limpeza concluída; "
     "SCHED_MILESTONE_DATE_BASIC=2026-01-06; OFFSET_MILESTONE_DATE=1.33; OFFSET_MILESTONE_DATE_UNIT_ISO=DAY",
     "RELATION FS 000004000011/0020 -> 000004000011/0030 DURATION_RELATION: 2 -> 5",
@@ -371,9 +380,11 @@ TEST(RoundTrip, NetworkRoad)
         SCOPED_TRACE(language.name);
         RoundTrip r(language);
         const QString file = r.ImportNetworks();
-        QString status = r.ExportNetworks(file, QStringLiteral("200"));
+        QString status = r.ExportNetworks(file, QStringLiteral("200"), ui::vbYes);
         EXPECT_TRUE(status.startsWith(QStringLiteral("Exporta"))) << status.toStdString();
-        EXPECT_TRUE(r.t.script.msgbox.prompts().isEmpty());
+        // The one question: whether to save the numbers SAP gave the new networks.
+        ASSERT_EQ(r.t.script.msgbox.prompts().size(), 1);
+        EXPECT_TRUE(r.t.script.msgbox.texts()[0].contains(QStringLiteral("Text30")));
         const LogState first = r.t->log;
         EXPECT_EQ(CreatedCounts(first), (std::vector<int>{3, 33, 3, 4, 36}));
         const QStringList numbers = r.NetworkNumbers(QStringLiteral("200"));
