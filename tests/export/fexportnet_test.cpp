@@ -261,6 +261,7 @@ TEST(NetworkExportDialog, FrontStepAsksForTheNetworkOptions)
             });
         }
         r.t.sap->system->ClearCalls();
+        const qsizetype requests = expected.size();
         // A run that exports creates the plan's network and asks whether to save the number SAP gave it.
         const QString status =
             r.ExportNetworks(file, QStringLiteral("100"), c.exports ? std::optional(ui::vbNo) : std::nullopt);
@@ -268,7 +269,7 @@ TEST(NetworkExportDialog, FrontStepAsksForTheNetworkOptions)
             expected << QStringLiteral("Os números que o SAP deu às novas redes estão no Text30 do plano.\rSalvar o "
                                        "plano agora, para que a próxima exportação atualize essas redes?");
         EXPECT_EQ(r.t.script.msgbox.texts(), expected) << status.toStdString();
-        EXPECT_EQ(optionDialogs, expected.size());
+        EXPECT_EQ(optionDialogs, requests);
         bool read = false;
         for (const auto& call : r.t.sap->system->calls())
             read |= call.name.endsWith(QLatin1String("Network.Getinfo"), Qt::CaseInsensitive);
