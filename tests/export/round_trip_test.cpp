@@ -109,6 +109,16 @@ const QStringList kRowsByDesign = {
     "RELATION.DURATION_RELATION_UNIT_ISO FS/VK1000-MONT/0140/VK1000-MONT/0150: MON -> DAY",
 };
 
+// Durations go out in days on both roads.
+const QStringList kDurationRows = {
+    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9",
+    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0090: H -> DAY",
+    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0090: HUR -> DAY",
+    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0140: 2 -> 10",
+    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0140: WK -> DAY",
+    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0140: WEE -> DAY",
+};
+
 // The project road's own rows.
 const QStringList kProjectRoadRows = {
     // One network per WBS element (summary task) that has activities, of the network type, with the summary
@@ -138,13 +148,6 @@ const QStringList kProjectRoadRows = {
     "NETWORK: extra 000004000001#2",
     "NETWORK: extra VK1000-MONT#2",
     "NETWORK: extra VK1000-MONT#3",
-    // Durations go out in days.
-    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9",
-    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0090: H -> DAY",
-    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0090: HUR -> DAY",
-    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0140: 2 -> 10",
-    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0140: WK -> DAY",
-    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0140: WEE -> DAY",
     // Milestones are numbered by the client in the order created.
     "MILESTONE.MILESTONE_NUMBER 001000000100/0030: 000000000007 -> 000000000006",
     "MILESTONE.MILESTONE_NUMBER VK1000-MONT/0150: 000000000006 -> 000000000007",
@@ -279,7 +282,7 @@ TEST(RoundTrip, ProjectRoad)
         const LogState first = r.t->log;
         EXPECT_EQ(CreatedCounts(first), (std::vector<int>{6, 33, 3, 4, 36}));
         const NetworkTables target = r.ProjectNetworks(QStringLiteral("200"));
-        QStringList byDesign = kRowsByDesign + kProjectRoadRows;
+        QStringList byDesign = kRowsByDesign + kProjectRoadRows + kDurationRows;
         byDesign.sort();
         EXPECT_EQ(RowsLeft(RowDifferences(r.ProjectNetworks(QStringLiteral("100")), target), kColumnsByDesign),
                   byDesign);
@@ -333,13 +336,6 @@ const QStringList kNetworkRoadRows = {
     "NETWORK.SCHED_TYPE VK1000-MONT: 1 -> ",
     "NETWORK.START_DATE VK1000-MONT: 2026-03-02 -> 00000000",
     "NETWORK.FINISH_DATE VK1000-MONT: 2026-12-18 -> 00000000",
-    // Durations go out in days.
-    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9",
-    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0090: H -> DAY",
-    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0090: HUR -> DAY",
-    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0140: 2 -> 10",
-    "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0140: WK -> DAY",
-    "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0140: WEE -> DAY",
     // Milestones are numbered by the client in the order created.
     "MILESTONE.MILESTONE_NUMBER 000004000001/0080: 000000000004 -> 000000000001",
     "MILESTONE.MILESTONE_NUMBER 001000000100/0030: 000000000007 -> 000000000002",
@@ -390,7 +386,7 @@ TEST(RoundTrip, NetworkRoad)
         const QStringList numbers = r.NetworkNumbers(QStringLiteral("200"));
         ASSERT_EQ(numbers.size(), 3);
         const NetworkTables target = r.Networks(QStringLiteral("200"), numbers);
-        QStringList byDesign = kRowsByDesign + kNetworkRoadRows;
+        QStringList byDesign = kRowsByDesign + kNetworkRoadRows + kDurationRows;
         byDesign.sort();
         EXPECT_EQ(
             RowsLeft(RowDifferences(r.Networks(QStringLiteral("100"), kDemoNetworks), target), kNetworkRoadColumns),
