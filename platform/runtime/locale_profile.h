@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The regional settings the program reads: list separator, decimal separator, short date, date order,
-// long time. Defaults come from the process's default locale (the desktop's); the short date always has a
-// four-digit year, and is "yyyy-MM-dd" where the locale has no numeric short date (C/POSIX).
+// long time. Defaults come from the system locale; tests pin a profile.
 
 #include <QString>
 
@@ -14,7 +13,7 @@ enum class DateOrder { MDY = 0, DMY = 1, YMD = 2 };
 struct LocaleProfile {
     QString listSeparator; // ";" where the decimal separator is ",", "," otherwise
     QString decimalSeparator;
-    QString shortDateFormat; // Qt date format with a four-digit year, e.g. "M/d/yyyy"
+    QString shortDateFormat; // Qt date format, e.g. "M/d/yyyy"
     QString dateSeparator;
     DateOrder dateOrder = DateOrder::MDY;
     QString longTimeFormat; // Qt time format, e.g. "h:mm:ss AP"
