@@ -2,10 +2,10 @@
 #include "core/file_commands.h"
 
 #include "core/app.h"
-#include "core/planning_language.h"
 #include "core/ferrorlog.h"
 #include "core/fvek.h"
 #include "core/plan_files.h"
+#include "core/planning_language.h"
 #include "core/processing_log.h"
 #include "core/project_view.h"
 
@@ -19,9 +19,7 @@ void SetProcessTitle(App& app, const QString& english, const QString& portuguese
 void mnovo_Click(App& app)
 {
     try {
-        app.startup.gMSProject = app.msproject.CreateObject();
-        SetPlanningLanguage(app);
-        app.startup.gMSProject->FileNew(false);
+        ReachPlanningApplication(app).FileNew(false);
         app.startup.gMSProject->SetVisible(true);
         ApplyProjectView(app);
     } catch (const rt::RuntimeError&) {

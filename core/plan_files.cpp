@@ -2,8 +2,8 @@
 #include "core/plan_files.h"
 
 #include "core/app.h"
-#include "core/planning_language.h"
 #include "core/fvek.h"
+#include "core/planning_language.h"
 #include "core/status_message.h"
 #include "core/windows_services.h"
 
@@ -62,9 +62,7 @@ int OpenProject(App& app)
         SetStatusMessage(app, QStringLiteral("Opening Project ") + s.Project);
         if (s.OptPT)
             SetStatusMessage(app, QStringLiteral("Abrindo o Projeto ") + s.Project);
-        app.startup.gMSProject = app.msproject.CreateObject();
-        SetPlanningLanguage(app);
-        msp::Application& msp = *app.startup.gMSProject;
+        msp::Application& msp = ReachPlanningApplication(app);
         msp.FileOpen(app.fvek().CommonDialog1.FileName());
         msp::Project& plan = msp.ActiveProject();
         msp::Task* first = plan.Tasks().Count() > 0 ? plan.Tasks().Item(1) : nullptr;
@@ -81,10 +79,11 @@ int OpenProject(App& app)
                                       QStringLiteral(" aberto."));
         app.ui.cursor().Restore();
         return 1;
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::RuntimeError& e) {
         app.ui.cursor().Restore();
-        // The file as the user chose it, with its extension: "Obra" alone does not say which file failed.
-        const QString file = FileNameOnly(s.ProjFile);
+        // The file as the user chose it, with its extension: "Obra" alone does not say which file failed; and
+        // the reader's reason, without which trying again only fails again.
+        const QString file = FileNameOnly(s.ProjFile) + QStringLiteral(" (") + e.description() + QLatin1Char(')');
         SetStatusMessage(app, QStringLiteral("Vek could not open ") + file + QStringLiteral(" - Try again !"));
         if (s.OptPT)
             SetStatusMessage(app,

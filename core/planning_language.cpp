@@ -13,3 +13,10 @@ void SetPlanningLanguage(App& app)
     using L = msp::Application::Language;
     msp.SetLanguage(s.OptPT ? L::Portuguese : s.OptCT ? L::Custom : L::English);
 }
+
+msp::Application& ReachPlanningApplication(App& app)
+{
+    app.startup.gMSProject = app.msproject.CreateObject();
+    SetPlanningLanguage(app);
+    return *app.startup.gMSProject;
+}

@@ -5,5 +5,11 @@
 // back from it are the same words. Run whenever the program creates or reaches the application.
 
 struct App;
+namespace msp
+{
+class Application;
+}
 
 void SetPlanningLanguage(App& app);
+// Creates (or reaches) the planning application as gMSProject, speaking the program's language.
+msp::Application& ReachPlanningApplication(App& app);

@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/planning_language.h"
+#include "core/processing_log_lines.h"
 #include "core/progress.h"
 #include "core/result_reporting.h"
 #include "core/run_timer.h"
@@ -17,6 +18,7 @@
 #include "import/project_csv.h"
 #include "import/summary_lookups.h"
 #include "import/task_table.h"
+#include "platform/msproject/task.h"
 
 void Skipping(const std::function<void()>& step)
 {
@@ -61,13 +63,37 @@ msp::Project& OpenImportFile(App& app, const std::function<void()>& redoSetUp)
     }
     const int before = app.startup.gMSProject->ProjectsCount();
     InstallGlobal(app);
-    app.startup.gMSProject = app.msproject.CreateObject();
-    SetPlanningLanguage(app);
+    ReachPlanningApplication(app);
     // The repair closes what it opened; when the plan made for the import went with it, make it again.
     if (app.startup.gMSProject->ProjectsCount() < before || !app.startup.gMSProject->ActiveProjectOrNull())
         redoSetUp();
     app.startup.gMSProject->SetDisplayAlerts(false);
     return app.startup.gMSProject->FileOpen(ImportFilePath(app), false, QStringLiteral("ImportMap"));
+}
+
+void LogTasksOffTheirCalendars(App& app, const ImportRun& run, msp::Project& plan)
+{
+    const sapgui::TablePtr& elements = app.tables.gEWbsElementTable;
+    QStringList notes;
+    for (int i = 1; i <= run.Count(); ++i) {
+        const ImportLine& line = run.lines[size_t(i - 1)];
+        QString calendar;
+        if (line.kind == ImportLine::Activity)
+            calendar = run.gActCalendars[i];
+        else if (line.kind == ImportLine::WbsElement && elements)
+            calendar = elements->Value(line.row, QStringLiteral("CALENDAR")).toString();
+        if (calendar.isEmpty() || plan.BaseCalendars().Find(calendar))
+            continue;
+        msp::Task* task = i <= plan.Tasks().Count() ? plan.Tasks().Item(i) : nullptr;
+        const QString what = task ? task->WBS() + QLatin1Char(' ') + task->Name() : QString::number(i);
+        notes << (app.settings.OptPT ? QStringLiteral("O calendário \"%1\" não existe no MSProject: %2 usa o "
+                                                      "calendário do projeto.")
+                                     : QStringLiteral("The calendar \"%1\" does not exist in MSProject: %2 is on the "
+                                                      "project calendar."))
+                     .arg(calendar, what);
+    }
+    if (!notes.isEmpty())
+        AppendToLog(app, QStringList{QString()} + notes);
 }
 
 void HolidayWindow(App& app, QString& fromDate, QString& toDate)
@@ -154,6 +180,8 @@ void ImportToMSProject(App& app)
     auto calendars = [&] {
         if (!calendar.isEmpty())
             CreateProjectCalendar(app, calendar, fromDate, toDate);
+        if (s.ChWbs)
+            CreateElementCalendars(app, fromDate, toDate);
         if (s.ChNet)
             CreateActivityCalendars(app, run, fromDate, toDate);
     };
@@ -189,6 +217,7 @@ void ImportToMSProject(App& app)
             setUp();
             calendars();
         });
+        LogTasksOffTheirCalendars(app, run, *plan);
     } catch (const rt::RuntimeError& e) {
         if (e.number() == rt::kCannotCreateObject)
             ProjectMissingMsg(app);

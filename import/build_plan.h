@@ -20,6 +20,9 @@ struct SummaryInfoArgs;
 // takes a new application object, redoes the set-up the repair lost (redoSetUp, when the plan made for
 // the import is gone) and tries once more; a second failure raises.
 msp::Project& OpenImportFile(App& app, const std::function<void()>& redoSetUp);
+// The processing log names each task whose calendar the plan lacks (the import map left it on the project
+// calendar).
+void LogTasksOffTheirCalendars(App& app, const ImportRun& run, msp::Project& plan);
 // Runs a finishing step; a run-time error ends only that step.
 void Skipping(const std::function<void()>& step);
 // One summary step: the values assign fills go into the plan's summary, so one refused value loses only

@@ -18,6 +18,7 @@ void SetHoursPerDay(App& app, const QString& projectCalendar, bool withActivitie
     if (withActivities && a && a->RowCount() > 0) {
         const Column calendar(a, "FACTORY_CALENDAR"), workCenter(a, "WORK_CNTR"), work(a, "WORK_ACTIVITY");
         const Column duration(a, "DURATION_NORMAL"), unit(a, "DURATION_NORMAL_UNIT");
+        const Column capacities(a, "NUMBER_OF_CAPACITIES");
         bool calendarUsed = false, workCenterUsed = false;
         for (int r = 1; r <= a->RowCount(); ++r) {
             calendarUsed = calendarUsed || (!projectCalendar.isEmpty() && calendar.Text(r) == projectCalendar);
@@ -31,7 +32,7 @@ void SetHoursPerDay(App& app, const QString& projectCalendar, bool withActivitie
             if (d.startsWith(QLatin1Char('0')) || d.contains(QLatin1Char('M')) || d.contains(QLatin1Char('H')) ||
                 d.contains(QLatin1Char('W')))
                 continue;
-            const double ratio = work.Number(r) / rt::CDbl(d, app.locale);
+            const double ratio = WorkPerCapacity(work.Number(r), capacities.Number(r)) / rt::CDbl(d, app.locale);
             if (calendarUsed && calendar.Text(r) == projectCalendar) {
                 hours = ratio;
                 break;
@@ -128,8 +129,8 @@ void FillCalendar(App& app, const QString& name, double hours, const QString& fr
     }
     if (ReadHolidays(app, name, fromDate, toDate)) {
         for (int32_t i = 1; i <= app.query.gTableRowCount; ++i)
-            msp.BaseCalendarEditDays(name, ProjectDateText(app, app.query.gData->Value(i, QStringLiteral("WA")).toString()),
-                                     false);
+            msp.BaseCalendarEditDays(
+                name, ProjectDateText(app, app.query.gData->Value(i, QStringLiteral("WA")).toString()), false);
     }
 }
 
@@ -138,9 +139,19 @@ void FillCalendar(App& app, const QString& name, double hours, const QString& fr
 void CreateProjectCalendar(App& app, const QString& calendar, const QString& fromDate, const QString& toDate)
 {
     app.ui.cursor().Hourglass();
-    if (HasCalendar(app, calendar))
+    if (calendar.isEmpty() || HasCalendar(app, calendar))
         return;
     FillCalendar(app, calendar, app.transfer.gHoursPerDay, fromDate, toDate);
+}
+
+void CreateElementCalendars(App& app, const QString& fromDate, const QString& toDate)
+{
+    const sapgui::TablePtr& e = app.tables.gEWbsElementTable;
+    if (!e)
+        return;
+    const Column calendar(e, "CALENDAR");
+    for (int r = 1; r <= e->RowCount(); ++r)
+        CreateProjectCalendar(app, calendar.Text(r), fromDate, toDate);
 }
 
 void CreateActivityCalendars(App& app, const ImportRun& run, const QString& fromDate, const QString& toDate)

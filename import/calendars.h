@@ -14,6 +14,8 @@ struct ImportRun;
 void SetHoursPerDay(App& app, const QString& projectCalendar, bool withActivities);
 // The project's base calendar, unless the plan has one of that name.
 void CreateProjectCalendar(App& app, const QString& calendar, const QString& fromDate, const QString& toDate);
+// A base calendar, like the project's, for each calendar a WBS element names that the plan does not have yet.
+void CreateElementCalendars(App& app, const QString& fromDate, const QString& toDate);
 // A base calendar for each activity calendar the plan does not have yet, with that activity's hours.
 void CreateActivityCalendars(App& app, const ImportRun& run, const QString& fromDate, const QString& toDate);
 bool ReadFactoryCalendarWeek(App& app, const QString& calendar);

@@ -59,9 +59,8 @@ QString RelationTypeToMSP(const Settings& s, const QString& sapType)
 QString FlagToYesNo(const Settings& s, const QString& flag)
 {
     QString result;
-    ForEachLanguage(s, [&](const QStringList&, const QString& yes, const QString& no) {
-        result = flag.isEmpty() ? no : yes;
-    });
+    ForEachLanguage(
+        s, [&](const QStringList&, const QString& yes, const QString& no) { result = flag.isEmpty() ? no : yes; });
     return result;
 }
 
@@ -73,6 +72,11 @@ QString DateOrNA(const QString& date)
 QString DateOrNAIfSet(const QString& date, const QString& flag)
 {
     return date.left(2) != QLatin1String("00") && !flag.isEmpty() ? date : QStringLiteral("NA");
+}
+
+double WorkPerCapacity(double work, double capacities)
+{
+    return capacities > 1 ? work / capacities : work;
 }
 
 double CompletionPercent(double part, double total, const QString& finishText)
@@ -113,8 +117,8 @@ QString ImportSummaryText(App& app)
     QString text;
     if (app.settings.OptPT)
         text = QStringLiteral("Importa\u00e7\u00e3o de ") + objects + QStringLiteral(" objetos - ") + tasks +
-               QStringLiteral(" tasks conclu\u00edda com sucesso em ") + time + QStringLiteral(" \u00e0 taxa de ") + rateText +
-               QStringLiteral(" objetos/s");
+               QStringLiteral(" tasks conclu\u00edda com sucesso em ") + time + QStringLiteral(" \u00e0 taxa de ") +
+               rateText + QStringLiteral(" objetos/s");
     else
         text = QStringLiteral("Importation of ") + objects + QStringLiteral(" objects - ") + tasks +
                QStringLiteral(" tasks was completed successfully in ") + time + QStringLiteral(" at ") + rateText +

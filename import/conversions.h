@@ -24,6 +24,8 @@ QString FlagToYesNo(const Settings& settings, const QString& flag);
 // "NA" for the empty SAP date (text beginning "00"), else the date text.
 QString DateOrNA(const QString& date);
 QString DateOrNAIfSet(const QString& date, const QString& flag);
+// The work of one of an activity's capacities: SAP's work is for all of them together.
+double WorkPerCapacity(double work, double capacities);
 // Percent of part in total; 100 when the finish text is a date. Not limited to 100.
 double CompletionPercent(double part, double total, const QString& finishText);
 // A duration text the planning application reads: days bare, months as days x 30, "H", "W", "M" appended

@@ -15,6 +15,8 @@ fexpimp::fexpimp(ui::FormInit init, App& app) : Form(init, QStringLiteral("fexpi
     Label3.Move(2400, 195, 3735, 255);
     Label3.SetAlignment(1);
     Label1.Move(6240, 195, 615, 255);
+    // The count of projects read; nothing until a list has been read.
+    Label1.SetCaption(QString());
     cbprojeto.Move(240, 560, 6495, 315);
     cbprojeto.SetStyle(ui::vbComboDropdown);
     Image1.Move(240, 180, 300, 300);
@@ -169,7 +171,8 @@ void fexpimp::LoadSteps()
     const bool pt = s.OptPT;
     auto text = [pt](const char* en, const char* ptText) { return QString::fromUtf8(pt ? ptText : en); };
     Label2.SetCaption(text("Project Definition", "Defini\u00e7\u00e3o do Projeto"));
-    cbprojeto.SetToolTipText(text("Select a Project Definition or type a new one", "Selecione um Projeto ou digite um novo"));
+    cbprojeto.SetToolTipText(
+        text("Select a Project Definition or type a new one", "Selecione um Projeto ou digite um novo"));
     Frame1.SetCaption(text("Objects", "Objetos"));
     Frame2.SetCaption(text("Complement", "Complementos"));
     CheckWbs.SetCaption(text("WBS Element", "Elemento PEP"));
@@ -179,7 +182,8 @@ void fexpimp::LoadSteps()
     CheckOpt.SetCaption(text("Update Options", "Atualizar Op\u00e7\u00f5es"));
     ccancelar.SetCaption(text("Cancel", "Cancelar"));
     copcoes.SetCaption(text("Options", "Op\u00e7\u00f5es"));
-    copcoes.SetToolTipText(text("Processing Options for MSProject", "Op\u00e7\u00f5es de Processamento para MSProject"));
+    copcoes.SetToolTipText(
+        text("Processing Options for MSProject", "Op\u00e7\u00f5es de Processamento para MSProject"));
     CheckWbs.SetToolTipText(QStringLiteral("WBS-Hierarchy - WBS-Element - WBS-Milestone"));
     CheckNet.SetToolTipText(QStringLiteral("Network - NetworkActivity - ActivityMilestone"));
     CheckRel.SetToolTipText(QStringLiteral("NetworkRelation"));
@@ -190,10 +194,10 @@ void fexpimp::LoadSteps()
     CheckOpt.SetToolTipText(QStringLiteral("Update Processing Options with data of imported project"));
     // Ticking from code runs the click rules, so the coupling holds from the start.
     const std::pair<bool*, ui::CheckBox*> order[] = {
-        {&s.ChWbs, &CheckWbs}, {&s.ChNet, &CheckNet},     {&s.ChRel, &CheckRel},     {&s.ChRec, &CheckRec},
-        {&s.ChOpt, &CheckOpt}, {&s.ChRec, &CheckNet},     {&s.ChUf, &CheckUf},       {&s.ChJv, &CheckJv},
-        {&s.ChOf, &CheckOf},   {&s.TWbs, &CheckTWbs},     {&s.TWbsH, &CheckTWbsH},   {&s.TWbsM, &CheckTWbsM},
-        {&s.TNet, &CheckTNet}, {&s.TAct, &CheckTAct},     {&s.TActE, &CheckTActE},   {&s.TActM, &CheckTActM},
+        {&s.ChWbs, &CheckWbs}, {&s.ChNet, &CheckNet}, {&s.ChRel, &CheckRel},   {&s.ChRec, &CheckRec},
+        {&s.ChOpt, &CheckOpt}, {&s.ChRec, &CheckNet}, {&s.ChUf, &CheckUf},     {&s.ChJv, &CheckJv},
+        {&s.ChOf, &CheckOf},   {&s.TWbs, &CheckTWbs}, {&s.TWbsH, &CheckTWbsH}, {&s.TWbsM, &CheckTWbsM},
+        {&s.TNet, &CheckTNet}, {&s.TAct, &CheckTAct}, {&s.TActE, &CheckTActE}, {&s.TActM, &CheckTActM},
         {&s.TRel, &CheckTRel},
     };
     for (const auto& [flag, box] : order)

@@ -53,6 +53,8 @@ fimportnet::fimportnet(ui::FormInit init, App& app) : Form(init, QStringLiteral(
     Label3.Move(3840, 150, 2175, 255);
     Label3.SetAlignment(1);
     Label1.Move(6060, 150, 675, 255);
+    // The count of networks read; nothing until a list has been read.
+    Label1.SetCaption(QString());
     List1.Move(240, 2100, 6495, 2100);
     List1.SetMultiSelect(ui::vbMultiSelectExtended);
     CheckOpt.Move(240, 4320, 2415, 315);
@@ -109,7 +111,8 @@ void fimportnet::Form_Load()
             CheckOpt.SetValue(ui::vbChecked);
         CheckOpt.SetToolTipText(QStringLiteral("Update Processing Options with data of imported network"));
         const bool pt = s.OptPT;
-        Frame1.SetCaption(pt ? QStringLiteral("Crit\u00e9rio de Sele\u00e7\u00e3o") : QStringLiteral("Selection Criterion"));
+        Frame1.SetCaption(pt ? QStringLiteral("Crit\u00e9rio de Sele\u00e7\u00e3o")
+                             : QStringLiteral("Selection Criterion"));
         Option1.SetCaption(pt ? QStringLiteral("Rede") : QStringLiteral("Network"));
         Option2.SetCaption(pt ? QStringLiteral("Texto Breve") : QStringLiteral("Short Text"));
         Option3.SetCaption(pt ? QStringLiteral("Centro") : QStringLiteral("Plant"));

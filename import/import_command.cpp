@@ -29,8 +29,8 @@ QString InLanguage(const App& app, const char* en, const char* pt)
 void NothingToImport(App& app, const char* what)
 {
     SetStatusMessage(app, QString());
-    app.ui.MsgBox(QStringLiteral("O projeto ") + app.settings.Project + QStringLiteral(" a ser importado n\u00e3o tem ") +
-                      QString::fromUtf8(what),
+    app.ui.MsgBox(QStringLiteral("O projeto ") + app.settings.Project +
+                      QStringLiteral(" a ser importado n\u00e3o tem ") + QString::fromUtf8(what),
                   ui::vbInformation);
     StopWork(app);
 }
@@ -110,15 +110,14 @@ int16_t OpenProjectImport(App& app)
 void CreateMSProjectFile(App& app)
 {
     SetStatusMessage(app, InLanguage(app, "Creating file for MSProject...", "Criando arquivo no MSProject..."));
-    app.startup.gMSProject = app.msproject.CreateObject();
-    SetPlanningLanguage(app);
-    app.startup.gMSProject->FileNew(false);
+    ReachPlanningApplication(app).FileNew(false);
     ApplyProjectView(app);
     try {
         msp::Application& msp = *app.startup.gMSProject;
         for (const auto& [field, width] : {std::pair{5, 2}, {11, 1}, {13, 3}})
             msp.TableLayout(901, {field, width});
-        for (const auto& [first, second] : {std::pair{2, 4}, {1, 4}, {2, 10}, {3, 10}, {2, 11}, {3, 11}, {1, 12}, {5, 12}})
+        for (const auto& [first, second] :
+             {std::pair{2, 4}, {1, 4}, {2, 10}, {3, 10}, {2, 11}, {3, 11}, {1, 12}, {5, 12}})
             msp.TableLayout(2061, {first, second});
     } catch (const rt::RuntimeError&) {
         // a layout the plan refuses leaves the application's default display

@@ -132,6 +132,7 @@ void ImportNetwork(App& app)
             setUp();
             CreateActivityCalendars(app, run, fromDate, toDate);
         });
+        LogTasksOffTheirCalendars(app, run, *plan);
     } catch (const rt::RuntimeError& e) {
         if (e.number() == rt::kCannotCreateObject)
             ProjectMissingMsg(app);

@@ -71,7 +71,7 @@ void CreatePlaceholderActivities(App& app, msp::Project& plan)
     int n = 0;
     Skipping([&] { n = plan.Tasks().Count(); });
     SetStatusMessage(app, QStringLiteral("... "));
-    rt::Integer p = 0, made = 0;
+    rt::Long p = 0, made = 0;
     for (int k = 1; k <= n; ++k) {
         ++p;
         Skipping([&] {

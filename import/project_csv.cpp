@@ -46,8 +46,8 @@ class Cells
   public:
     Cells(App& app, const sapgui::TablePtr& table) : app_(app), table_(table) {}
 
-    // A text cleaned of what could shift the columns.
-    QString Text(int row, const char* field) const { return Clean(Raw(row, field)); }
+    // A text whole: quoted where it could shift the columns or the lines, so SAP gets it back unchanged.
+    QString Text(int row, const char* field) const { return Quoted(Raw(row, field)); }
     QString Raw(int row, const char* field) const
     {
         const int i = Index(field);
@@ -80,13 +80,15 @@ class Cells
     // A column the planning application reads as a date: the empty date is "NA" there.
     QString DateOrNa(int row, const char* field) const { return DateOrNA(Date(row, field)); }
     // The Yes/No words may be the user's own, typed in the options.
-    QString Flag(int row, const char* field) const { return Clean(FlagToYesNo(app_.settings, Raw(row, field))); }
+    QString Flag(int row, const char* field) const { return Quoted(FlagToYesNo(app_.settings, Raw(row, field))); }
 
-    QString Clean(const QString& text) const
+    QString Quoted(const QString& text) const
     {
-        QString t = ReplaceText(text, app_.startup.gListSep, QStringLiteral("-"));
-        t = ReplaceText(t, QStringLiteral(";"), QStringLiteral("-"));
-        return ReplaceText(t, QStringLiteral("\""), QStringLiteral(" in"));
+        const QString& sep = app_.startup.gListSep;
+        if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r')) &&
+            !text.contains(QLatin1Char('\n')) && (sep.isEmpty() || !text.contains(sep)))
+            return text;
+        return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     }
 
   private:
@@ -181,8 +183,8 @@ void ActivityLine(App& app, QStringList& f, const Cells& c, int row, ImportTask&
     f[cWbs] = c.Text(row, "ACTIVITY");
     f[cName] = c.Text(row, "DESCRIPTION");
     f[cCalendar] = c.Text(row, "FACTORY_CALENDAR");
-    f[cDuration] = c.Clean(ConvertDuration(rt::CStr(c.Value(row, "DURATION_NORMAL"), app.locale),
-                                           c.Raw(row, "DURATION_NORMAL_UNIT"), app.locale));
+    f[cDuration] = c.Quoted(ConvertDuration(rt::CStr(c.Value(row, "DURATION_NORMAL"), app.locale),
+                                            c.Raw(row, "DURATION_NORMAL_UNIT"), app.locale));
     f[cStart] = c.DateOrNa(row, "EARLY_START_DATE");
     f[cBaselineStart] = c.DateOrNa(row, "EARLY_START_DATE_FC");
     f[cBaselineFinish] = c.DateOrNa(row, "EARLY_FINISH_DATE_FC");

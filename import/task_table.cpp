@@ -2,6 +2,7 @@
 #include "import/task_table.h"
 
 #include "core/app.h"
+#include "core/processing_log_lines.h"
 #include "core/status_message.h"
 #include "import/conversions.h"
 #include "platform/msproject/project.h"
@@ -67,15 +68,19 @@ QString Resources(App& app, int line, int row, const Column& network, const Colu
                   const QHash<QString, std::vector<int>>& elements)
 {
     const sapgui::TablePtr& a = app.tables.gEActivityTable;
-    const QString sep = ListSeparator(app);
-    QString text;
+    // A work center named twice (the activity's and an element's) is one assignment with the units added;
+    // twice in the list the plan would take it once at 200 %.
+    std::vector<std::pair<QString, double>> centers;
     auto add = [&](const QString& workCenter, double capacities) {
         SetStatusMessage(app,
                          QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ') + workCenter);
-        // Inside the quotes a quote is doubled, as the import map reads it, so the list stays one field.
-        const QString name = QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        text += text.isEmpty() ? QStringLiteral("\"") + name : sep + name;
-        text += QLatin1Char('[') + rt::CStr(capacities, app.locale) + QLatin1Char(']');
+        for (auto& [name, units] : centers) {
+            if (name == workCenter) {
+                units += capacities;
+                return;
+            }
+        }
+        centers.emplace_back(workCenter, capacities);
     };
     const Column workCenter(a, "WORK_CNTR"), capacities(a, "NUMBER_OF_CAPACITIES");
     if (!workCenter.Text(row).isEmpty())
@@ -87,6 +92,14 @@ QString Resources(App& app, int line, int row, const Column& network, const Colu
         for (int er : *it)
             if (!elementCenter.Text(er).isEmpty())
                 add(elementCenter.Text(er), elementCapacities.Number(er));
+    }
+    const QString sep = ListSeparator(app);
+    QString text;
+    for (const auto& [workCenter, capacities] : centers) {
+        // Inside the quotes a quote is doubled, as the import map reads it, so the list stays one field.
+        const QString name = QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        text += text.isEmpty() ? QStringLiteral("\"") + name : sep + name;
+        text += QLatin1Char('[') + rt::CStr(capacities, app.locale) + QLatin1Char(']');
     }
     if (!text.isEmpty())
         text += QLatin1Char('"');
@@ -104,6 +117,7 @@ void PrePass(App& app, ImportRun& run, double share)
     const sapgui::TablePtr& a = t.gEActivityTable;
     const Column network(a, "NETWORK"), activity(a, "ACTIVITY"), calendar(a, "FACTORY_CALENDAR");
     const Column duration(a, "DURATION_NORMAL"), unit(a, "DURATION_NORMAL_UNIT"), work(a, "WORK_ACTIVITY");
+    const Column capacities(a, "NUMBER_OF_CAPACITIES");
     const auto relations = RowsBy(t.gERelation, "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR");
     const auto elements = RowsBy(t.gEActivityElement, "NETWORK", "ACTIVITY");
     const double hoursPerDay = app.transfer.gHoursPerDay;
@@ -118,7 +132,7 @@ void PrePass(App& app, ImportRun& run, double share)
             const bool days =
                 !d.contains(QLatin1Char('H')) && !d.contains(QLatin1Char('M')) && !d.contains(QLatin1Char('W'));
             if (work.Number(row) != 0 && days && !d.startsWith(QLatin1Char('0')))
-                hours = work.Number(row) / rt::CDbl(d, app.locale);
+                hours = WorkPerCapacity(work.Number(row), capacities.Number(row)) / rt::CDbl(d, app.locale);
             if (hours == 0)
                 hours = hoursPerDay;
             run.gActHours[size_t(i)] = hours > 24 ? 24 : hours;
@@ -144,17 +158,29 @@ void ConvertSuccessorKeys(App& app, ImportRun& run, double share)
             number.insert(key, j);
     }
     const QString sep = ListSeparator(app);
+    // A successor outside the import would make the plan refuse the task's whole list.
+    int left = 0;
     for (int i = 1; i <= n; ++i) {
         ImportTask& task = run.tasks[size_t(i)];
         QStringList items;
         for (const auto& [key, rest] : task.successorItems) {
             const auto j = number.constFind(key);
-            items << (j == number.constEnd() ? key : QString::number(*j)) + rest;
+            if (j == number.constEnd())
+                ++left;
+            else
+                items << QString::number(*j) + rest;
         }
         task.successors = items.join(sep);
         app.progress.gProgress += float(share / n);
         app.ui.DoEvents();
     }
+    if (left > 0)
+        AppendToLog(app, {QString(), (app.settings.OptPT
+                                          ? QStringLiteral("%1 relacionamento(s) levam a atividades fora da "
+                                                           "importação e ficaram fora do plano.")
+                                          : QStringLiteral("%1 relationship(s) lead to activities outside the import "
+                                                           "and were left out of the plan."))
+                                         .arg(left)});
 }
 
 namespace

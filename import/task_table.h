@@ -31,10 +31,10 @@ struct ImportTask {
 };
 
 struct ImportRun {
-    std::vector<ImportLine> lines;  // line i is lines[i - 1]
-    std::vector<ImportTask> tasks;  // entry i is tasks[i]; entry 0 unused
-    QStringList gActCalendars;      // from index 1
-    std::vector<double> gActHours;  // from index 1
+    std::vector<ImportLine> lines; // line i is lines[i - 1]
+    std::vector<ImportTask> tasks; // entry i is tasks[i]; entry 0 unused
+    QStringList gActCalendars;     // from index 1
+    std::vector<double> gActHours; // from index 1
 
     int Count() const { return int(lines.size()); }
     void Size();
@@ -45,7 +45,8 @@ struct ImportRun {
 // progress bar spread over the lines.
 void PrePass(App& app, ImportRun& run, double share);
 // Successor keys become task numbers through an exact map, item by item; a successor outside the import
-// keeps its key text. `share` of the progress bar.
+// is left out (the task keeps its other successors) and counted in the processing log. `share` of the
+// progress bar.
 void ConvertSuccessorKeys(App& app, ImportRun& run, double share);
 // Applies the table to the tasks of the plan the file became; a value the plan refuses is skipped.
 void CompleteTasks(App& app, ImportRun& run, msp::Project& plan, bool withSuccessors);

@@ -5,6 +5,7 @@
 #include "core/fvek.h"
 #include "core/menu_states.h"
 #include "core/plan_files.h"
+#include "core/planning_language.h"
 #include "core/sap_connection.h"
 #include "core/status_message.h"
 #include "core/table_query.h"
@@ -268,9 +269,7 @@ void fresources::cadd_Click()
     Reported([&] {
         if (ListView1.Count() == 0)
             cupdate_Click();
-        auto& plan = app_.startup.gMSProject;
-        plan = app_.msproject.CreateObject();
-        if (plan->ProjectsCount() == 0) {
+        if (ReachPlanningApplication(app_).ProjectsCount() == 0) {
             if (::OpenProject(app_) == 0)
                 return;
             ::ShowMSProject(app_);
@@ -296,7 +295,7 @@ void fresources::cadd_Click()
         if (k > 3)
             question += QStringLiteral("...");
         question += QStringLiteral("\r\n");
-        const QString name = plan->ActiveProject().Name();
+        const QString name = app_.startup.gMSProject->ActiveProject().Name();
         const Settings& s = app_.settings;
         if (s.OptEN || s.OptCT)
             question += QStringLiteral(" to ") + name + QLatin1Char('?');

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/fvek.h"
 #include "core/plan_files.h"
+#include "core/planning_language.h"
 #include "core/progress.h"
 #include "core/run_timer.h"
 #include "core/status_message.h"
@@ -34,8 +35,7 @@ int FreeSlot(App& app)
 // The plan open in the planning application: ProjDesc and the plan's dates from it.
 void TakeOpenPlan(App& app)
 {
-    app.startup.gMSProject = app.msproject.CreateObject();
-    msp::Project& plan = app.startup.gMSProject->ActiveProject();
+    msp::Project& plan = ReachPlanningApplication(app).ActiveProject();
     msp::Task* first = plan.Tasks().Count() > 0 ? plan.Tasks().Item(1) : nullptr;
     if (!first)
         rt::Raise(rt::kObjectNotSet);

@@ -3,6 +3,7 @@
 
 #include "core/app.h"
 #include "core/fvek.h"
+#include "core/planning_language.h"
 #include "core/startup.h"
 #include "core/task_fields.h"
 
@@ -19,8 +20,7 @@ void RunMacro(App& app, const QString& macro)
 void Repair(App& app, const std::function<void()>& setup)
 {
     InstallGlobal(app);
-    app.startup.gMSProject = app.msproject.CreateObject();
-    app.startup.gMSProject->FileOpen(app.fvek().CommonDialog1.FileName());
+    ReachPlanningApplication(app).FileOpen(app.fvek().CommonDialog1.FileName());
     ShowMSProject(app);
     if (setup)
         setup();

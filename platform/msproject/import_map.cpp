@@ -63,6 +63,29 @@ QStringList SplitFields(const QString& line, const MapSettings& s)
     return fields;
 }
 
+// The lines of the file; a line break inside quotes belongs to the field, as the writers quote texts whole.
+QStringList Records(const QString& text, const MapSettings& s)
+{
+    QStringList records;
+    qsizetype start = 0;
+    bool quoted = false;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == s.quote)
+            quoted = !quoted;
+        else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
+            records.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < size)
+        records.append(text.mid(start));
+    return records;
+}
+
 bool IsDateColumn(const QString& column)
 {
     const QString c = column.toLower();
@@ -77,9 +100,11 @@ struct FieldColumn {
     QString name;
     bool date;
     bool startOrFinish;
+    bool calendar = false;
 };
 
-void SetColumn(Task& t, const FieldColumn& column, const QStringList& fields, int lineNumber, const QString& path)
+void SetColumn(Project& p, Task& t, const FieldColumn& column, const QStringList& fields, int lineNumber,
+               const QString& path)
 {
     const int c = column.c;
     if (c >= fields.size())
@@ -89,6 +114,10 @@ void SetColumn(Task& t, const FieldColumn& column, const QStringList& fields, in
     // always has a start and a finish: "NA" there leaves it where a new task starts.
     if (value.isEmpty() || (column.date && value.startsWith(QLatin1String("00"))) ||
         (column.startOrFinish && value.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
+        return;
+    // One task on a calendar the plan lacks stays on the project calendar rather than losing the whole plan;
+    // the program that asked for the import sees which and says so.
+    if (column.calendar && !p.BaseCalendars().Find(value))
         return;
     try {
         t.SetField(column.name, value);
@@ -105,7 +134,7 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
                                    const Project* settingsFrom)
 {
     const MapSettings settings = SettingsOf(map);
-    const QStringList lines = rt::ReadAnsiLines(path);
+    const QStringList lines = Records(rt::FromCp1252(rt::ReadAnsiBytes(path)), settings);
     if (lines.isEmpty())
         RaiseFailed(QStringLiteral("The file \"%1\" has no header line.").arg(QFileInfo(path).fileName()));
     auto project = std::make_unique<Project>(app, QString());
@@ -135,7 +164,8 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
                           name.compare(QLatin1String("Predecessors"), Qt::CaseInsensitive) == 0;
         const bool startOrFinish = name.compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
                                    name.compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0;
-        (link ? linkColumns : columns).push_back({c, name, IsDateColumn(name), startOrFinish});
+        const bool calendar = name.compare(QLatin1String("Calendar"), Qt::CaseInsensitive) == 0;
+        (link ? linkColumns : columns).push_back({c, name, IsDateColumn(name), startOrFinish, calendar});
     }
     std::vector<std::pair<Task*, QStringList>> links;
     for (int i = 1; i < lines.size(); ++i) {
@@ -147,13 +177,13 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         const QStringList fields = SplitFields(line, settings);
         Task& t = p.Tasks().Add(QString());
         for (const FieldColumn& column : columns)
-            SetColumn(t, column, fields, i + 1, path);
+            SetColumn(p, t, column, fields, i + 1, path);
         if (!linkColumns.empty())
             links.emplace_back(&t, fields);
     }
     for (const FieldColumn& column : linkColumns) {
         for (auto& [t, fields] : links)
-            SetColumn(*t, column, fields, t->ID() + 1, path);
+            SetColumn(p, *t, column, fields, t->ID() + 1, path);
     }
     return project;
 }

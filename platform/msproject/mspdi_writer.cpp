@@ -253,6 +253,9 @@ class Writer
         Always("UID", QString::number(t.UniqueID()));
         Always("ID", QString::number(id));
         Always("Name", t.Name());
+        // The stand-in keeps durations as given and derives nothing from work: fixed duration. Without a
+        // type other planning programs take fixed work and recompute the durations.
+        Always("Type", QStringLiteral("1"));
         Text("WBS", t.WBS());
         Always("OutlineNumber", NextOutlineNumber(t.OutlineLevel()));
         Always("OutlineLevel", QString::number(t.OutlineLevel()));

@@ -59,6 +59,24 @@ QString Digits(const QDate& d)
     return text;
 }
 
+// One run of four digits (the year) among runs of one or two.
+bool HasFourDigitYear(const QString& date)
+{
+    int years = 0, run = 0;
+    for (qsizetype i = 0; i <= date.size(); ++i) {
+        if (i < date.size() && date[i].isDigit() && date[i].unicode() < 128) {
+            ++run;
+            continue;
+        }
+        if (run == 4)
+            ++years;
+        else if (run > 2)
+            return false;
+        run = 0;
+    }
+    return years == 1;
+}
+
 QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
 {
     if (value.metaType().id() == QMetaType::QDate)
@@ -73,8 +91,11 @@ QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfi
             return s;
         Mismatch(f, s);
     }
-    // The short date of the regional settings, with or without a time after it.
+    // The short date of the regional settings, with or without a time after it. Only a four-digit year is
+    // taken: "1/5/26" would be read as 1926 or as year 26.
     const QString datePart = s.section(QLatin1Char(' '), 0, 0);
+    if (!HasFourDigitYear(datePart))
+        Mismatch(f, s);
     QDate d = QLocale::c().toDate(datePart, locale.shortDateFormat);
     if (!d.isValid())
         d = QDate::fromString(datePart, Qt::ISODate);

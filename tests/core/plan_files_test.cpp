@@ -98,7 +98,11 @@ TEST(PlanFiles, OpenProjectFailures)
         const char* why;
         bool planningApp;
         const char* content; // null: an empty plan
-    } cases[] = {{"not a plan", true, "garbage"}, {"no first task", true, nullptr}, {"no application", false, "x"}};
+        const char* reason;  // what the reader said, beside the file name
+    } cases[] = {
+        {"not a plan", true, "garbage", "The file \"Obra.mpp\" is not a plan; opening it needs an import map."},
+        {"no first task", true, nullptr, "Object variable or With block variable not set"},
+        {"no application", false, "x", "ActiveX component can't create object"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TestApp t({.planningApp = c.planningApp});
@@ -115,10 +119,34 @@ TEST(PlanFiles, OpenProjectFailures)
         }
         t.script.dialogs.Choose(path);
         EXPECT_EQ(OpenProject(t.app), 0);
-        EXPECT_EQ(Status(t.app), QStringLiteral("Vek could not open Obra.mpp - Try again !"));
+        EXPECT_EQ(Status(t.app),
+                  QStringLiteral("Vek could not open Obra.mpp (%1) - Try again !").arg(QString::fromUtf8(c.reason)));
         EXPECT_EQ(t->settings.ProjFile, path);
         EXPECT_EQ(t.script.cursor.Pointer(), ui::vbDefault);
         EXPECT_TRUE(t.script.msgbox.prompts().isEmpty());
+    }
+}
+
+// File > Open of a plan the reader refuses says why, in either language.
+TEST(PlanFiles, FileOpenNamesTheReadersReason)
+{
+    for (const bool pt : {false, true}) {
+        TestApp t;
+        t->settings.OptEN = !pt;
+        t->settings.OptPT = pt;
+        const QString path = t.folder.File(QStringLiteral("Antigo.mpp"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(512, '\0'));
+        f.close();
+        t.script.dialogs.Choose(path);
+        t->fvek().mabrir.Click.Raise();
+        const QString reason = QStringLiteral("(The file \"Antigo.mpp\" is in the binary plan format, which cannot be "
+                                              "read here. Save it as XML in the application that made it.)");
+        EXPECT_EQ(Status(t.app),
+                  pt ? QStringLiteral("Vek não pode abrir Antigo.mpp ") + reason +
+                           QStringLiteral(" - Tente novamente !")
+                     : QStringLiteral("Vek could not open Antigo.mpp ") + reason + QStringLiteral(" - Try again !"));
     }
 }
 

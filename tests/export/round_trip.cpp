@@ -33,7 +33,19 @@ const Language kLanguages[3] = {
      }},
 };
 
-RoundTrip::RoundTrip(const Language& language) : t(coretest::WithSapSystem())
+namespace
+{
+
+coretest::TestAppOptions WithSapSystemUnder(const rt::LocaleProfile& locale)
+{
+    coretest::TestAppOptions o = coretest::WithSapSystem();
+    o.locale = locale;
+    return o;
+}
+
+} // namespace
+
+RoundTrip::RoundTrip(const Language& language, const rt::LocaleProfile& locale) : t(WithSapSystemUnder(locale))
 {
     t.sap->AddEmptyClient(QStringLiteral("200"));
     Main(t.app);

@@ -29,7 +29,8 @@ struct NetworkTables {
 class RoundTrip
 {
   public:
-    explicit RoundTrip(const Language& language);
+    // Under the regional profile given (a desktop's, see testsupport::DesktopLocale).
+    explicit RoundTrip(const Language& language, const rt::LocaleProfile& locale = rt::LocaleProfile::EnglishUS());
 
     coretest::TestApp t;
 

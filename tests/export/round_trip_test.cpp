@@ -73,12 +73,11 @@ const QStringList kColumnsByDesign = {
 
 // Rows that differ by design on both roads, with the demo client's value and the exported one's.
 const QStringList kRowsByDesign = {
-    // The import file drops ";" and double quotes from names (a double quote stands for inches).
-    "ACTIVITY.DESCRIPTION 000004000001/0060: Isométricos; linhas de 6\" e 8\" -> Isométricos- linhas de 6 in e 8 in",
-    "ACTIVITY.DESCRIPTION 001000000100/0010: Subestação; ligação -> Subestação- ligação",
-    "MILESTONE.DESCRIPTION 001000000100/0030: Utilidades \"prontas\" -> Utilidades  inprontas in",
     // A start constraint without a date does not reach the plan.
     "ACTIVITY.CONSTRAINT_TYPE_START VK1000-MONT/0120: 3 -> ",
+    // A work center named twice on an activity (its own and an element's) is one assignment with the units
+    // added, sent as the activity's capacities.
+    "ACTIVITY.NUMBER_OF_CAPACITIES 000004000001/0010: 1 -> 2",
     // A plan assigns a resource once per task: the element of the activity's own work center is not sent;
     // the others are numbered anew and described by the resource's name.
     "ELEMENT: missing 000004000001/0010/ENG-MEC",
@@ -89,13 +88,10 @@ const QStringList kRowsByDesign = {
     // Milestones are created with offsets in days from the activity's start in the plan's schedule, and
     // carry the plan's dates (the baseline as forecast) and progress; a fixed one keeps its date alone.
     "MILESTONE.SCHED_MILESTONE_DATE_FORECAST 000004000001/0080: 00000000 -> 2026-02-07",
-    "MILESTONE.OFFSET_MILESTONE_DATE 000004000001/0080: 0 -> -25",
     "MILESTONE.ACTUAL_DATE 000004000001/0080: 00000000 -> 2026-02-07",
     "MILESTONE.SCHED_MILESTONE_DATE_FORECAST 001000000100/0030: 00000000 -> 2026-06-25",
-    "MILESTONE.OFFSET_MILESTONE_DATE 001000000100/0030: 0 -> -13.08",
     "MILESTONE.SCHED_MILESTONE_DATE_FORECAST VK1000-MONT/0100: 00000000 -> 2026-04-13",
     "MILESTONE.OFFSET_START_END_INDICATOR VK1000-MONT/0100: X -> ",
-    "MILESTONE.OFFSET_MILESTONE_DATE VK1000-MONT/0100: 1 -> -32.17",
     "MILESTONE.ACTUAL_DATE VK1000-MONT/0100: 00000000 -> 2026-04-13",
     "MILESTONE.SCHED_MILESTONE_DATE_BASIC VK1000-MONT/0150: 2026-04-28 -> 00000000",
     "MILESTONE.FIXED_MILESTONE_DATE_FORECAST VK1000-MONT/0150: 00000000 -> 2026-04-28",
@@ -121,6 +117,10 @@ const QStringList kDurationRows = {
 
 // The project road's own rows.
 const QStringList kProjectRoadRows = {
+    // Milestone offsets in the plan's days: the project calendar's 8 hours.
+    "MILESTONE.OFFSET_MILESTONE_DATE 000004000001/0080: 0 -> -25",
+    "MILESTONE.OFFSET_MILESTONE_DATE 001000000100/0030: 0 -> -32.08",
+    "MILESTONE.OFFSET_MILESTONE_DATE VK1000-MONT/0100: 1 -> -32.17",
     // One network per WBS element (summary task) that has activities, of the network type, with the summary
     // task's name, without SAP's scheduling (no SchedNet set) and without a profit center.
     "NETWORK.NETWORK 000004000001: 000004000001 -> 000004000010",
@@ -310,6 +310,11 @@ TEST(RoundTrip, ProjectRoad)
 // and have no summary task to take a short text from; networks of no project send durations in days, as
 // the project road does.
 const QStringList kNetworkRoadRows = {
+    // Milestone offsets in the plan's days. The demo's work of a two-capacity activity is 8 hours a day for
+    // both, so one capacity's day, the shortest of the work centers', is 4 hours.
+    "MILESTONE.OFFSET_MILESTONE_DATE 000004000001/0080: 0 -> 1.83",
+    "MILESTONE.OFFSET_MILESTONE_DATE 001000000100/0030: 0 -> 34.71",
+    "MILESTONE.OFFSET_MILESTONE_DATE VK1000-MONT/0100: 1 -> -3.17",
     "NETWORK.NETWORK 000004000001: 000004000001 -> 000004000010",
     "NETWORK.SHORT_TEXT 000004000001: Engenharia do projeto -> ",
     "NETWORK.PROFIT_CTR 000004000001: ENG0000001 -> ",
@@ -362,9 +367,9 @@ const QStringList kNetworkRoadChangesInSap = {
     "LATEST_START_DATE=2026-07-07; LATEST_FINISH_DATE=2026-07-09; UN_WORK=H",
     "+ MILESTONE Limpeza concluída: MILESTONE_NUMBER=000000000005; ACTIVITY=0035; DESCRIPTION=Limpeza concluída; "
     "SCHED_MILESTONE_DATE_BASIC=2026-01-06; OFFSET_MILESTONE_DATE=1.33; OFFSET_MILESTONE_DATE_UNIT_ISO=DAY",
-    "RELATION FS 000004000011/0020 -> 000004000011/0030 DURATION_RELATION: 2 -> 5",
+    "RELATION FS 000004000011/0020 -> 000004000011/0030 DURATION_RELATION: 2 -> 10",
     "+ RELATION SS 000004000012/0030 -> 000004000012/0040: ACTIVITY_PREDECESSOR=0030; ACTIVITY_SUCCESSOR=0040; "
-    "RELATION_TYPE=SS; DURATION_RELATION_UNIT=DAY; DURATION_RELATION=2; DURATION_RELATION_UNIT_ISO=DAY; "
+    "RELATION_TYPE=SS; DURATION_RELATION_UNIT=DAY; DURATION_RELATION=4; DURATION_RELATION_UNIT_ISO=DAY; "
     "FACTORY_CALENDAR=01; PERCENT_OF_SUC_PR=000",
 };
 

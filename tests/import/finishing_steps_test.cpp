@@ -194,3 +194,29 @@ TEST(FinishingSteps, PlaceholdersUnderLeafElementsAndGroupsFromPlants)
     EXPECT_EQ(plan.Resources().Item(2)->Group(), QString()) << "letter case matters";
     EXPECT_EQ(plan.Resources().Item(3)->Group(), QStringLiteral("1000"));
 }
+
+// Near the plan's task limit the walk goes past 32,767 positions: the placeholders there are made like the
+// others, numbered by their position.
+TEST(FinishingSteps, PlaceholdersPastThe16BitPositions)
+{
+    ImportApp a;
+    App& app = a.t.app;
+    msp::Project& plan = app.startup.gMSProject->ActiveProject();
+    app.startup.gMSProject->SetCalculation(false);
+    constexpr int kFiller = 32770;
+    for (int i = 1; i <= kFiller; ++i) {
+        plan.Tasks().Add(QStringLiteral("Marco")).SetMilestone(true);
+    }
+    for (const char* code : {"P-1-01", "P-1-02"}) {
+        msp::Task& t = plan.Tasks().Add(QString::fromLatin1(code));
+        t.SetWBS(QString::fromLatin1(code));
+        t.SetDuration(QStringLiteral("2d"));
+    }
+    a.t.script.msgbox.Answer(ui::vbOK);
+    CreatePlaceholderActivities(app, plan);
+    ASSERT_EQ(plan.Tasks().Count(), kFiller + 4);
+    EXPECT_EQ(plan.Tasks().Item(kFiller + 2)->Name(), QStringLiteral("* Created by Vek *"));
+    EXPECT_EQ(plan.Tasks().Item(kFiller + 2)->WBS(), QStringLiteral("32772"));
+    EXPECT_EQ(plan.Tasks().Item(kFiller + 4)->WBS(), QStringLiteral("32774"));
+    EXPECT_EQ(a.t.script.msgbox.texts(), QStringList{QStringLiteral("2 activities have been created by Vek")});
+}

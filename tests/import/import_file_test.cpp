@@ -94,7 +94,8 @@ TEST(ImportFile, EveryLineHas51FieldsAndTheHeaderNamesThem)
                             QString(43, QLatin1Char(';')));
 }
 
-// Custom Yes/No words are typed in the options: they are cleaned like every other text column.
+// Custom Yes/No words are typed in the options: like every other text they are kept whole, quoted where they
+// hold the separator or a quote, and read back exactly.
 TEST(ImportFile, CustomFlagWordsCannotShiftTheColumns)
 {
     const struct {
@@ -103,10 +104,10 @@ TEST(ImportFile, CustomFlagWordsCannotShiftTheColumns)
         const char* yesInFile;
         const char* noInFile;
     } cases[] = {
-        {"Sim;", "Não", "Sim-", "Não"},
-        {"J\"a", "N\"o", "J ina", "N ino"},
-        {"Oui,oui", "Non", "Oui-oui", "Non"},
-        {"S", ";", "S", "-"},
+        {"Sim;", "Não", "Sim;", "Não"},
+        {"J\"a", "N\"o", "J\"a", "N\"o"},
+        {"Oui,oui", "Non", "Oui,oui", "Non"},
+        {"S", ";", "S", ";"},
     };
     for (const auto& c : cases) {
         ImportApp a;
@@ -147,7 +148,7 @@ TEST(ImportFile, ResourceNamesStayOneField)
         Written(a.t.app);
         const QStringList fields = MapFields(rt::ReadAnsiLines(ImportFilePath(a.t.app))[4]);
         ASSERT_EQ(fields.size(), 51) << c.workCenter;
-        EXPECT_EQ(fields[1], QStringLiteral("Crane- lift")) << c.workCenter;
+        EXPECT_EQ(fields[1], QStringLiteral("Crane; lift")) << c.workCenter;
         EXPECT_EQ(fields[50], QString::fromUtf8(c.field)) << c.workCenter;
     }
 }
@@ -171,7 +172,7 @@ TEST(TaskTable, SuccessorsByTaskNumberMarksConstraintsAndProgress)
     EXPECT_EQ(task(4).key, QStringLiteral("N10010"));
     EXPECT_EQ(task(4).successors, QStringLiteral("6FS2D,11FF50%"));
     EXPECT_EQ(task(6).successors, QStringLiteral("8SS30D")) << "a lag of one month is 30 days";
-    EXPECT_EQ(task(8).successors, QStringLiteral("N90010SF")) << "outside the import: the key stays";
+    EXPECT_EQ(task(8).successors, QString()) << "outside the import: left out";
     EXPECT_EQ(task(11).successors, QStringLiteral("4")) << "a type of no PS word gives no word";
     EXPECT_EQ(task(4).resources, QStringLiteral("\"CRANE[2],WELD[1]\""));
     EXPECT_EQ(task(6).resources, QStringLiteral("\"WELD[0.5]\""));
@@ -191,7 +192,7 @@ TEST(TaskTable, SuccessorsByTaskNumberMarksConstraintsAndProgress)
     EXPECT_EQ(task(8).actualStart, QStringLiteral("NA"));
     EXPECT_EQ(run.gActCalendars[4], QStringLiteral("01"));
     EXPECT_EQ(run.gActCalendars[11], QStringLiteral("DC"));
-    EXPECT_DOUBLE_EQ(run.gActHours[4], 8);
+    EXPECT_DOUBLE_EQ(run.gActHours[4], 4) << "one of its 2 capacities";
     EXPECT_DOUBLE_EQ(run.gActHours[6], 8) << "hours: the default hours per day";
     EXPECT_EQ(run.gActCalendars[3], QString());
 }
@@ -202,16 +203,21 @@ TEST(TaskTable, HoursOfAnActivityAreCappedAndDefaulted)
         const char* work;
         const char* duration;
         const char* unit;
-        double hours;
-    } cases[] = {{"40", "5", "DAY", 8},   {"300", "5", "DAY", 24}, {"16", "2", "H", 8},     {"0", "5", "DAY", 8},
-                 {"10", "0.5", "DAY", 8}, {"60", "1", "WK", 8},    {"7.5", "1", "DAY", 7.5}};
+        const char* capacities;
+        double hours; // of one capacity
+    } cases[] = {{"40", "5", "DAY", "1", 8},   {"80", "5", "DAY", "2", 8},    {"300", "5", "DAY", "1", 24},
+                 {"16", "2", "H", "1", 8},     {"0", "5", "DAY", "1", 8},     {"10", "0.5", "DAY", "1", 8},
+                 {"60", "1", "WK", "1", 8},    {"7.5", "1", "DAY", "1", 7.5}, {"30", "2", "DAY", "2", 7.5},
+                 {"100", "10", "DAY", "0", 10}};
     for (const auto& c : cases) {
         ImportApp a;
         FixtureProject fixture(a.t);
         a.t->tables.gEActivityTable->SetValue(1, QStringLiteral("WORK_ACTIVITY"), QString::fromLatin1(c.work));
         a.t->tables.gEActivityTable->SetValue(1, QStringLiteral("DURATION_NORMAL"), QString::fromLatin1(c.duration));
         a.t->tables.gEActivityTable->SetValue(1, QStringLiteral("DURATION_NORMAL_UNIT"), QString::fromLatin1(c.unit));
+        a.t->tables.gEActivityTable->SetValue(1, QStringLiteral("NUMBER_OF_CAPACITIES"),
+                                              QString::fromLatin1(c.capacities));
         const ImportRun run = Written(a.t.app);
-        EXPECT_DOUBLE_EQ(run.gActHours[4], c.hours) << c.work << " " << c.duration << c.unit;
+        EXPECT_DOUBLE_EQ(run.gActHours[4], c.hours) << c.work << " " << c.duration << c.unit << " " << c.capacities;
     }
 }

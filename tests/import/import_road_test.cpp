@@ -68,6 +68,7 @@ struct Road {
         s.OptPlt = true;
         s.LowPlt = s.HighPlt = QStringLiteral("2100");
         t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& f) {
+            EXPECT_EQ(f.Label1.Caption(), QString()) << "no count before a list is read";
             f.CUpdate.UserClick();
             EXPECT_EQ(f.Label1.Caption(), QStringLiteral("3"));
             EXPECT_TRUE(f.List1.UserClick(0));
@@ -190,18 +191,18 @@ TEST(ImportRoad, DemoProjectBecomesAPlan)
     const QStringList expected = {
         "1|VK-1000|Ampliação da planta São Paulo|1|S||244 days|01|4|||12|1/5/2026|",
         "3|000000000001|Engenharia aprovada|3||M|0 days|None|4|||30|6/5/2026|",
-        "5|0010|Memorial descritivo|4|||8 days|01|0|6,15SS+2 days|ENG-MEC,ENG-ELE[50%]|100|1/5/2026|000004000001",
+        "5|0010|Memorial descritivo|4|||8 days|01|0|6,15SS+2 days|ENG-MEC[200%],ENG-ELE[50%]|100|1/5/2026|000004000001",
         "6|0020|Fluxogramas de processo|4|||11 days|01|0|7,16SF|ENG-MEC|100|1/8/2026|000004000001",
         "7|0030|Arranjo geral|4|||7 days|01|0|8,17SS+50%|ENG-MEC|36|1/11/2026|000004000001",
         "8|0040|Especificação de bombas|4|||10 days|01|4|9|ENG-MEC|0|1/14/2026|000004000001",
-        "10|0060|Isométricos- linhas de 6 in e 8 in|4|||9 days|01|0|11|ENG-MEC|0|1/20/2026|000004000001",
+        "10|0060|Isométricos; linhas de 6\" e 8\"|4|||9 days|01|0|11|ENG-MEC|0|1/20/2026|000004000001",
         "12|0080|Revisão de projeto mecânico|4|||8 days|01|0|21FF+8 hrs|ENG-MEC|0|1/26/2026|000004000001",
         "13|000000000004|Projeto mecânico revisado|4||M|0 days|None|4|||20|2/7/2026|000004000001",
         "21|0150|Revisão de projeto elétrico|4|||4 days|01|0|25FS-1.5 days|ENG-ELE|0|2/16/2026|000004000001",
         "31|0060|Montagem de tubulação|4|||6 days|01|0|34FF+25%,32|MONTAGEM[200%],SOLDA|0|3/17/2026|VK1000-MONT",
         "34|0090|Lançamento de cabos|4|||9 days|01|0|35|MONTAGEM[200%]|0|3/26/2026|VK1000-MONT",
         "38|000000000003|Entrega ao cliente|3||M|0 days|None|2|||100|12/18/2026|",
-        "39|0010|Subestação- ligação|3|||5 days|01|0|40|ENG-ELE|0|6/1/2026|001000000100",
+        "39|0010|Subestação; ligação|3|||5 days|01|0|40|ENG-ELE|0|6/1/2026|001000000100",
         "44|0120|Comissionamento a quente|3|||7 days|DC|0|45|MONTAGEM[200%]|0|4/4/2026|VK1000-MONT",
         "45|0130|Partida assistida|3|||8 days|DC|0|39,46|SOLDA|0|4/7/2026|VK1000-MONT",
         "46|0140|Desmobilização|3|||10 days|01|0|47FS+30 days|MONTAGEM[200%]|0|4/10/2026|VK1000-MONT",
@@ -212,7 +213,8 @@ TEST(ImportRoad, DemoProjectBecomesAPlan)
         EXPECT_EQ(dump[id - 1], line);
     }
     EXPECT_EQ(plan.Resources().Find(QStringLiteral("MONTAGEM"))->Group(), QStringLiteral("2100"));
-    EXPECT_EQ(plan.BaseCalendars().Find(QStringLiteral("DC"))->WeekDay(1).periods.front().to, 600) << "10 hours";
+    // DC's day from its first activity: 60 hours of 2 capacities over 6 days.
+    EXPECT_EQ(plan.BaseCalendars().Find(QStringLiteral("DC"))->WeekDay(1).periods.front().to, 300) << "5 hours";
     EXPECT_DOUBLE_EQ(plan.HoursPerDay(), 8);
     EXPECT_EQ(plan.Info().title, QStringLiteral("VK-1000 - Ampliação da planta São Paulo"));
     EXPECT_EQ(plan.Info().comments, QStringLiteral("Created by Vek to Vek Brasil Ltda (1000)"));
@@ -567,15 +569,15 @@ TEST(ImportRoad, NetworkRoadImportsTheChosenNetworks)
               QStringList({"000004000001", "001000000100"}));
     msp::Project& plan = r.Plan();
     // Each activity followed by its milestones, all at level 1, network by network. The relation from
-    // 0150 into VK1000-MONT, which was not chosen, keeps its key and the plan refuses it; a quote in a
-    // name becomes " in".
+    // 0150 into VK1000-MONT, which was not chosen, is left out and counted in the log; names keep their
+    // ";" and quotes.
     const QStringList expected = {
-        "1|0010|Memorial descritivo|1|||8 days|01|0|2,10SS+2 days|ENG-MEC,ENG-ELE[50%]|100|1/5/2026|000004000001",
+        "1|0010|Memorial descritivo|1|||8 days|01|0|2,10SS+2 days|ENG-MEC[200%],ENG-ELE[50%]|100|1/5/2026|000004000001",
         "2|0020|Fluxogramas de processo|1|||11 days|01|0|3,11SF|ENG-MEC|100|1/8/2026|000004000001",
         "3|0030|Arranjo geral|1|||7 days|01|0|4,12SS+50%|ENG-MEC|36|1/11/2026|000004000001",
         "4|0040|Especificação de bombas|1|||10 days|01|4|5|ENG-MEC|0|1/14/2026|000004000001",
         "5|0050|Especificação de tubulação|1|||6 days|01|0|6|ENG-MEC|0|1/17/2026|000004000001",
-        "6|0060|Isométricos- linhas de 6 in e 8 in|1|||9 days|01|0|7|ENG-MEC|0|1/20/2026|000004000001",
+        "6|0060|Isométricos; linhas de 6\" e 8\"|1|||9 days|01|0|7|ENG-MEC|0|1/20/2026|000004000001",
         "7|0070|Lista de materiais mecânicos|1|||5 days|01|0|8|ENG-MEC|0|1/23/2026|000004000001",
         "8|0080|Revisão de projeto mecânico|1|||8 days|01|0|16FF+8 hrs|ENG-MEC|0|1/26/2026|000004000001",
         "9|000000000004|Projeto mecânico revisado|1||M|0 days|None|4|||20|2/7/2026|000004000001",
@@ -586,10 +588,10 @@ TEST(ImportRoad, NetworkRoadImportsTheChosenNetworks)
         "14|0130|Projeto de aterramento|1|||8 days|01|0|15|ENG-ELE|0|2/10/2026|000004000001",
         "15|0140|Lista de cabos|1|||6 days|01|0|16|ENG-ELE|0|2/13/2026|000004000001",
         "16|0150|Revisão de projeto elétrico|1|||4 days|01|0||ENG-ELE|0|2/16/2026|000004000001",
-        "17|0010|Subestação- ligação|1|||5 days|01|0|18|ENG-ELE|0|6/1/2026|001000000100",
+        "17|0010|Subestação; ligação|1|||5 days|01|0|18|ENG-ELE|0|6/1/2026|001000000100",
         "18|0020|Rede de água gelada|1|||10 days|01|0|19FS+2 days|MONTAGEM|0|6/8/2026|001000000100",
         "19|0030|Testes de utilidades|1|||4 days|01|0||SOLDA|0|6/22/2026|001000000100",
-        "20|000000000007|Utilidades  inprontas in|1||M|0 days|None|4|||0|6/25/2026|001000000100",
+        "20|000000000007|Utilidades \"prontas\"|1||M|0 days|None|4|||0|6/25/2026|001000000100",
     };
     EXPECT_EQ(Dump(plan), expected);
     EXPECT_EQ(plan.Resources().Find(QStringLiteral("MONTAGEM"))->Group(), QStringLiteral("2100"));
@@ -610,8 +612,256 @@ TEST(ImportRoad, NetworkRoadImportsTheChosenNetworks)
         QStringLiteral("Importation of 45 objects - 20 tasks was completed successfully in 0.00 s at 0.00 objects/s"));
     EXPECT_GT(r.t->progress.gProgress, 1.0f);
     EXPECT_TRUE(r.t->startup.gMSProject->Visible());
-    EXPECT_EQ(r.Log(), log) << "the import writes nothing to the processing log";
+    EXPECT_EQ(r.Log(), log + "\r\n1 relationship(s) lead to activities outside the import and were left out of "
+                             "the plan.\r\n");
 
     ExpectSameAfterSaving(r, QStringLiteral("networks.xml"));
     SaveScreenshot(r, QStringLiteral("import/plan_window_networks.png"));
+}
+
+namespace
+{
+
+msp::Task* WithWbs(msp::Project& plan, const QString& wbs, int from = 1)
+{
+    for (int i = from; i <= plan.Tasks().Count(); ++i)
+        if (msp::Task* t = plan.Tasks().Item(i); t && t->WBS() == wbs)
+            return t;
+    return nullptr;
+}
+
+} // namespace
+
+// A WBS element on a factory calendar of its own (one SAP holds) gets that calendar in the plan, with SAP's
+// weekdays; the rest of the project is built as before.
+TEST(ImportRoad, AnElementsOwnCalendarBecomesABaseCalendar)
+{
+    Road r;
+    r.t.sap->system->db().Exec(
+        QStringLiteral("UPDATE PRPS SET CALENDAR = 'US' WHERE MANDT = '100' AND WBS_ELEMENT = 'VK-1000-02'"));
+    r.Import();
+    ASSERT_TRUE(r.t->startup.gMSProject->ActiveProjectOrNull());
+    msp::Project& plan = r.Plan();
+    EXPECT_EQ(plan.Tasks().Count(), 48);
+    const msp::BaseCalendar* us = plan.BaseCalendars().Find(QStringLiteral("US"));
+    ASSERT_TRUE(us);
+    EXPECT_TRUE(us->WeekDay(1).periods.empty()) << "Sunday is off in SAP's US calendar";
+    msp::Task* element = WithWbs(plan, QStringLiteral("VK-1000-02"));
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->CalendarName(), QStringLiteral("US"));
+    EXPECT_EQ(WithWbs(plan, QStringLiteral("VK-1000-01"))->CalendarName(), QStringLiteral("01"));
+    EXPECT_TRUE(r.Status().startsWith(QStringLiteral("Importation of "))) << r.Status().toStdString();
+}
+
+// A relation into a network the import leaves out is dropped alone: the task keeps its successors inside
+// the import, and the processing log counts what was left out.
+TEST(ImportRoad, ASuccessorOutsideTheImportIsLeftOutAlone)
+{
+    Road r;
+    r.t.sap->system->db().Exec(QStringLiteral(
+        "INSERT INTO AFAB (MANDT, RELATION_TYPE, NETWORK_PREDECESSOR, ACTIVITY_PREDECESSOR, NETWORK_SUCCESSOR, "
+        "ACTIVITY_SUCCESSOR) VALUES ('100', 'FS', '000004000001', '0150', '001000000100', '0020')"));
+    r.ImportNetworks();
+    msp::Project& plan = r.Plan();
+    // 0150 leads into VK1000-MONT (not chosen) and into 0020 of 001000000100 (task 18).
+    msp::Task* last = WithWbs(plan, QStringLiteral("0150"));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Successors(), QStringLiteral("18"));
+    EXPECT_TRUE(r.Log().contains("1 relationship(s) lead to activities outside the import and were left out of "
+                                 "the plan."))
+        << r.Log().toStdString();
+}
+
+// Hours per day come from the work of one capacity: a first activity with 2 capacities gives its factory
+// calendar's day, not twice that; a 7.5-hour and a 10-hour day come through as they are.
+TEST(ImportRoad, HoursPerDayCountOneCapacity)
+{
+    const struct {
+        int capacities;
+        double work;
+        double hoursPerDay;
+        int calendarEnd; // minute the project calendar's Monday ends
+    } cases[] = {{2, 128, 8, 480}, {2, 120, 7.5, 450}, {1, 80, 10, 600}, {4, 240, 7.5, 450}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.work);
+        Road r;
+        r.t.sap->system->db().Exec(QStringLiteral("UPDATE AFVC SET NUMBER_OF_CAPACITIES = %1, WORK_ACTIVITY = %2, "
+                                                  "DURATION_NORMAL = 8, DURATION_NORMAL_UNIT = 'DAY', "
+                                                  "DURATION_NORMAL_UNIT_ISO = 'DAY' WHERE MANDT = '100' AND "
+                                                  "NETWORK = '000004000001' AND ACTIVITY = '0010'")
+                                       .arg(c.capacities)
+                                       .arg(c.work));
+        r.Import();
+        msp::Project& plan = r.Plan();
+        EXPECT_DOUBLE_EQ(plan.HoursPerDay(), c.hoursPerDay);
+        EXPECT_EQ(plan.BaseCalendars().Find(QStringLiteral("01"))->WeekDay(2).periods.back().to, c.calendarEnd);
+        // Its 8 days are 8 of the plan's days.
+        EXPECT_DOUBLE_EQ(double(WithWbs(plan, QStringLiteral("0010"))->Duration()), 8 * c.hoursPerDay * 60);
+    }
+}
+
+// The progress bar moves in small steps on both roads up to its closing top-up, never jumping a stage.
+TEST(ImportRoad, TheProgressBarMovesInSmallSteps)
+{
+    for (const bool networks : {false, true}) {
+        SCOPED_TRACE(networks ? "networks" : "project");
+        Road r;
+        QList<int> seen;
+        r.t.script.pump.OnDoEvents([&] {
+            const int percent = int(r.t->progress.gProgress * 100);
+            if (percent <= 100 && (seen.isEmpty() || seen.last() != percent))
+                seen << percent;
+        });
+        if (networks)
+            r.ImportNetworks();
+        else
+            r.Import();
+        r.t.script.pump.OnDoEvents({});
+        ASSERT_FALSE(seen.isEmpty());
+        QStringList steps;
+        int largest = 0;
+        for (int i = 1; i < seen.size(); ++i) {
+            largest = std::max(largest, seen[i] - seen[i - 1]);
+            steps << QString::number(seen[i]);
+        }
+        EXPECT_LE(largest, 10) << steps.join(' ').toStdString();
+        EXPECT_GE(seen.last(), 99) << steps.join(' ').toStdString();
+    }
+}
+
+// The network-selection dialog reached through the menu: its criterion on loading, its sample values and
+// "?", Update storing the range, OK without a selection, and its Portuguese captions.
+TEST(ImportRoad, TheNetworkDialogsOwnBehaviour)
+{
+    struct Seen {
+        QString label2, text1, text2, frame, option3, update, label1;
+        bool net, tex, plt;
+        QStringList boxes;
+    };
+    const struct {
+        const char* name;
+        void (*arrange)(Settings&);
+        void (*act)(fimportnet&);
+        Seen expected;
+    } cases[] = {
+        {"no criterion set takes the network number with its samples",
+         [](Settings&) {},
+         [](fimportnet&) {},
+         {"Network",
+          "001000000000",
+          "001000000500",
+          "Selection Criterion",
+          "Plant",
+          "Update",
+          "",
+          true,
+          false,
+          false,
+          {}}},
+        {"of two criteria set the first wins; a stored range shows, an empty box its sample",
+         [](Settings& s) {
+             s.OptTex = s.OptPlt = true;
+             s.LowTex = QStringLiteral("Ampliação");
+         },
+         [](fimportnet&) {},
+         {"Short Text",
+          "Ampliação",
+          "Project Omega",
+          "Selection Criterion",
+          "Plant",
+          "Update",
+          "",
+          false,
+          true,
+          false,
+          {}}},
+        {"\"?\" becomes the sample of its box",
+         [](Settings& s) { s.OptTex = true; },
+         [](fimportnet& f) {
+             f.Text1.UserType(QStringLiteral("?"));
+             f.Text2.UserType(QStringLiteral("?"));
+         },
+         {"Short Text",
+          "Project Alfa",
+          "Project Omega",
+          "Selection Criterion",
+          "Plant",
+          "Update",
+          "",
+          false,
+          true,
+          false,
+          {}}},
+        {"Update stores the range and reads the list; OK without a selection asks for one",
+         [](Settings&) {},
+         [](fimportnet& f) {
+             f.Option3.UserClick();
+             f.Text1.UserType(QStringLiteral("2100"));
+             f.Text2.UserType(QStringLiteral("2100"));
+             f.CUpdate.UserClick();
+             f.cok.UserClick();
+         },
+         {"Plant",
+          "2100",
+          "2100",
+          "Selection Criterion",
+          "Plant",
+          "Update",
+          "3",
+          false,
+          false,
+          true,
+          {"Make a selection using Shift and/or Ctrl key, please"}}},
+        {"Portuguese captions",
+         [](Settings& s) {
+             s.OptEN = false;
+             s.OptPT = true;
+         },
+         [](fimportnet&) {},
+         {"Rede",
+          "001000000000",
+          "001000000500",
+          "Crit\u00e9rio de Sele\u00e7\u00e3o",
+          "Centro",
+          "Atualizar",
+          "",
+          true,
+          false,
+          false,
+          {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Road r;
+        c.arrange(r.t->settings);
+        Seen seen;
+        if (!c.expected.boxes.isEmpty())
+            r.t.script.msgbox.Answer(ui::vbOK);
+        r.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [&](fimportnet& f) {
+            c.act(f);
+            seen = {f.Label2.Caption(),
+                    f.Text1.Text(),
+                    f.Text2.Text(),
+                    f.Frame1.Caption(),
+                    f.Option3.Caption(),
+                    f.CUpdate.Caption(),
+                    f.Label1.Caption(),
+                    f.Option1.Value(),
+                    f.Option2.Value(),
+                    f.Option3.Value(),
+                    {}};
+            f.ccancelar.UserClick();
+        });
+        EXPECT_TRUE(r.t->fvek().mimportarnetwork.UserClick());
+        const Seen& e = c.expected;
+        EXPECT_EQ(
+            QStringList({seen.label2, seen.text1, seen.text2, seen.frame, seen.option3, seen.update, seen.label1}),
+            QStringList({e.label2, e.text1, e.text2, e.frame, e.option3, e.update, e.label1}));
+        EXPECT_EQ((std::vector<bool>{seen.net, seen.tex, seen.plt}), (std::vector<bool>{e.net, e.tex, e.plt}));
+        const Settings& s = r.t->settings;
+        EXPECT_EQ((std::vector<bool>{s.OptNet, s.OptTex, s.OptPlt}), (std::vector<bool>{e.net, e.tex, e.plt}));
+        EXPECT_EQ(r.t.script.msgbox.texts(), e.boxes);
+        if (!e.label1.isEmpty())
+            EXPECT_EQ(QStringList({s.LowPlt, s.HighPlt}), QStringList({e.text1, e.text2})) << "Update stored them";
+    }
 }

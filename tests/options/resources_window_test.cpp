@@ -178,6 +178,8 @@ TEST(ResourcesWindow, ManySelectedNameThreeThenDotsAndNoneAsksNothing)
                                          "ao projeto ") +
                           plan.Name() + QLatin1Char('?')));
     EXPECT_EQ(plan.Resources().Count(), 0);
+    EXPECT_EQ(x.t->startup.gMSProject->InterfaceLanguage(), msp::Application::Language::Portuguese)
+        << "the window speaks to the planning application in the program's language";
 
     for (ui::ListItem item : x.w.ListView1.AllItems())
         item.SetSelected(false);

@@ -152,6 +152,9 @@ TEST(ToolCommands, AMacroThatKeepsFailingIsRepairedOnceThenReportedAndChangesNot
     ToolsRun run;
     // Coding by mask 2 cannot go below level 6.
     run->settings.MaskID = QStringLiteral("2");
+    run->settings.OptEN = false;
+    run->settings.OptCT = true;
+    coretest::TypeCustomWords(run->settings);
     const QString plan = run.SavePlan({"1:A", "2:B", "3:C", "4:D", "5:E", "6:F", "7:G", "8:0010"});
     run.t.script.dialogs.Choose(plan);
     run.t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
@@ -171,6 +174,8 @@ TEST(ToolCommands, AMacroThatKeepsFailingIsRepairedOnceThenReportedAndChangesNot
     EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Error "))) << texts[1].toStdString();
     EXPECT_TRUE(texts[1].contains(QStringLiteral("Task 7"))) << texts[1].toStdString();
     EXPECT_EQ(run.Codes(), (QStringList{"A", "B", "C", "D", "E", "F", "G", "0010"}));
+    EXPECT_EQ(run->startup.gMSProject->InterfaceLanguage(), msp::Application::Language::Custom)
+        << "the repaired application speaks the user's words";
 }
 
 TEST(ToolCommands, TheTwoConversionsAreExactInversesThroughTheMenu)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 using namespace msptest;
 
@@ -176,6 +177,11 @@ TEST(MspFiles, AnIndependentReaderTakesTheTasksAndLinks)
     EXPECT_TRUE(out.contains(QLatin1String("predecessor-id=\"2\" type=\"SS\""))) << out.toStdString();
     EXPECT_TRUE(out.contains(QLatin1String("predecessor-id=\"3\" type=\"FF\""))) << out.toStdString();
     EXPECT_TRUE(out.contains(QLatin1String("name=\"CRANE\""))) << out.toStdString();
+    // Read as fixed work, the reader would recompute the durations from the work.
+    EXPECT_EQ(out.count(QLatin1String("scheduling=\"fixed-work\"")), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("name=\"Build\"[^>]*duration=\"57600\"[^>]*"
+                                                               "scheduling=\"fixed-duration\""))))
+        << out.toStdString();
 }
 
 TEST(MspFiles, OpenRefusesWhatItCannotRead)

@@ -159,3 +159,33 @@ TEST(MspImportMap, ATaskWithoutAStartStartsWithThePlan)
     EXPECT_EQ(p.Tasks().Item(1)->Start(), p.ProjectStart());
     EXPECT_EQ(p.Tasks().Item(1)->ConstraintType(), msp::kAsSoonAsPossible);
 }
+
+// Texts come whole through their quotes, line breaks too; a task on a calendar the plan lacks stays on the
+// project calendar instead of failing the open; an unreadable date names its line and column.
+TEST(MspImportMap, QuotedTextsUnknownCalendarsAndUnreadableDates)
+{
+    MspFixture f;
+    f.InstallItems();
+    const QString csv = f.program.File("texts.csv");
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name;Calendar;Duration;Text1\r\n"
+               "\"Isom\xe9tricos; linhas de 6\"\" e 8\"\"\";US;2;\"two\r\nlines\"\r\n"
+               "Plain;Standard;1;\"a;b\"\r\n");
+    file.close();
+    msp::Project& p = f.app->FileOpen(csv, false, "ImportMap");
+    ASSERT_EQ(p.Tasks().Count(), 2);
+    EXPECT_EQ(p.Tasks().Item(1)->Name(), QStringLiteral("Isométricos; linhas de 6\" e 8\""));
+    EXPECT_EQ(p.Tasks().Item(1)->Text(1), QStringLiteral("two\r\nlines"));
+    EXPECT_EQ(p.Tasks().Item(1)->CalendarName(), QStringLiteral("None")) << "the project calendar";
+    EXPECT_EQ(p.Tasks().Item(2)->Text(1), QStringLiteral("a;b"));
+    f.app->FileClose(0);
+
+    rt::WriteAnsiLines(csv, {"Name;Start", "A;1/5/2026", "B;5 Jan 2026"});
+    try {
+        f.app->FileOpen(csv, false, "ImportMap");
+        FAIL() << "a date in words was read";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_TRUE(e.description().contains("Line 3, column \"Start\"")) << e.description().toStdString();
+    }
+}

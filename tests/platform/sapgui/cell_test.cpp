@@ -4,6 +4,7 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/sapgui/cell.h"
 #include "platform/sapgui/data_object.h"
+#include "tests/fixtures/desktop_locale.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -190,5 +191,38 @@ TEST(SapCells, TextsConvertAsTheirVariantsDo)
         }
     }
 }
+
+class SapDateCells : public ::testing::TestWithParam<std::string>
+{
+};
+
+// The plan's date texts, as the desktop writes them, land in SAP as the same day in every century; a text
+// whose year could be another century's is refused with the field's name.
+TEST_P(SapDateCells, TheDesktopsShortDateReadsBackTheSameDay)
+{
+    testsupport::DesktopLocale desktop(GetParam());
+    auto t = MakeTable(desktop.profile());
+    for (const QDate d : {QDate(1999, 12, 31), QDate(2026, 1, 5), QDate(2031, 7, 14)}) {
+        for (const QString& text : {d.toString(desktop.profile().shortDateFormat),
+                                    d.toString(desktop.profile().shortDateFormat) + QStringLiteral(" 08:00")}) {
+            t->SetValue(1, QStringLiteral("DAY"), text);
+            EXPECT_EQ(t->Value(1, QStringLiteral("DAY")), QVariant(d)) << text.toStdString();
+        }
+    }
+    const QString twoDigitYear =
+        QString(desktop.profile().shortDateFormat).replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
+    const QString twoDigits = QDate(2031, 7, 14).toString(twoDigitYear);
+    try {
+        t->SetValue(1, QStringLiteral("DAY"), twoDigits);
+        FAIL() << twoDigits.toStdString() << " was taken as "
+               << t->Value(1, QStringLiteral("DAY")).toString().toStdString();
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), rt::kTypeMismatch);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("field DAY"))) << e.description().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, SapDateCells, ::testing::ValuesIn(testsupport::DesktopLocales()),
+                         [](const auto& info) { return testsupport::LocaleTestName(info.param); });
 
 } // namespace
