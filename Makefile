@@ -4,7 +4,7 @@
 BUILD_PACKAGES := cmake ninja-build g++ ccache pkgconf qt6-base-dev qt6-charts-dev libqt6opengl6-dev \
                   libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
                   adwaita-icon-theme
-TEST_PACKAGES  := xsltproc planner-data poppler-utils locales-all
+TEST_PACKAGES  := xsltproc planner-data poppler-utils locales-all libreoffice-calc-nogui
 FUZZ_PACKAGES  := clang libclang-rt-dev
 
 JOBS     ?= $(shell nproc)

@@ -31,6 +31,9 @@ void DeleteLog(App& app)
     try {
         rt::Kill(ErrorLogPath(app));
     } catch (const rt::RuntimeError& e) {
+        // A first run has no log yet: the run creates it.
+        if (e.number() == rt::kFileNotFound)
+            return;
         app.ui.MsgBox(QStringLiteral("Error %1: %2 on ErroMsgTable.txt").arg(e.number()).arg(e.description()));
         if (e.number() == rt::kPathFileAccess)
             app.ui.MsgBox(QStringLiteral("Contact your Admnistrator in order to give you authorization for change the "

@@ -13,6 +13,7 @@
 #include "core/table_query.h"
 #include "explorer/fqtable.h"
 #include "platform/runtime/ansi_file.h"
+#include "platform/runtime/csv_cell.h"
 #include "platform/runtime/integer.h"
 
 #include <QFile>
@@ -146,6 +147,47 @@ bool fqtable::CheckMyTableFile()
     }
 }
 
+namespace
+{
+
+// Where a field lies in the row SAP returns.
+struct Cell {
+    int offset;
+    int length;
+    bool text; // type C: numbers and dates keep their sign and form
+};
+
+QList<Cell> CellsOfRow(const sapgui::TablePtr& fields)
+{
+    QList<Cell> cells;
+    for (int r = 1; fields && r <= fields->RowCount(); ++r)
+        cells.append({int(fields->Value(r, QStringLiteral("OFFSET")).toString().toInt()),
+                      int(fields->Value(r, QStringLiteral("LENGTH")).toString().toInt()),
+                      fields->Value(r, QStringLiteral("TYPE")).toString() == QLatin1String("C")});
+    return cells;
+}
+
+// The fields of a row as cells a spreadsheet takes for what they are: a value that would start a formula,
+// or that holds the separator, a quote or a line end, cannot run or shift the columns.
+void AppendCells(QString& line, const QString& row, const QList<Cell>& cells, const QString& separator)
+{
+    const QChar sep = separator.isEmpty() ? QLatin1Char(';') : separator.front();
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        if (c > 0)
+            line += separator;
+        const QStringView value = QStringView(row).mid(cells[c].offset, cells[c].length);
+        if (cells[c].text)
+            line += rt::CsvCell(value, sep);
+        else
+            line += value;
+    }
+    // The blanks SAP leaves at the end of a row are not a value.
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+}
+
+} // namespace
+
 // Joins chunk k's rows to the lines. The separators each line holds are counted as they are put in, so a
 // value that holds the separator cannot shift the columns of later chunks.
 void fqtable::WriteLineData(int16_t k)
@@ -161,6 +203,7 @@ void fqtable::WriteLineData(int16_t k)
     const float step = 0.6f / (float(gMyTableRows) * float(gChunkCount));
     const int32_t inside = chunk.lastField - chunk.firstField;
     try {
+        const QList<Cell> cells = CellsOfRow(app_.query.gFields);
         for (int32_t n = 1; n <= gMyTableRows; ++n) {
             QString& line = gMyTableLines[n];
             int32_t& count = lineSeparators_[n];
@@ -169,7 +212,7 @@ void fqtable::WriteLineData(int16_t k)
                 count = chunk.firstField - 1;
             }
             if (n <= chunk.rows) {
-                line += data->Value(n, QStringLiteral("WA")).toString();
+                AppendCells(line, data->Value(n, QStringLiteral("WA")).toString(), cells, separator);
                 count += inside;
             }
             app_.progress.gProgress += step;

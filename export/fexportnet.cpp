@@ -95,7 +95,7 @@ void fexportnet::SetLayout(Layout layout)
     Frame2.SetVisible(false);
     Frame4.SetTop(720);
     Frame4.SetVisible(true);
-    copcoes.SetEnabled(false);
+    copcoes.SetVisible(false);
     SetHeight(3525);
 }
 

@@ -144,7 +144,7 @@ void fexpimp::SetLayout(Layout layout)
         Frame4.SetTop(1060);
         Frame3.SetVisible(true);
         Frame4.SetVisible(true);
-        copcoes.SetEnabled(false);
+        copcoes.SetVisible(false);
         cbprojeto.SetText(app_.settings.Project);
         break;
     }

@@ -140,11 +140,23 @@ bool falterarpep::ChangeInPlan()
 
 bool falterarpep::ChangeInTables()
 {
+    // The new codes stay in memory only once the folder holds them: after a failure memory keeps the old
+    // codes, so that OK again changes them once.
+    ProjectTables& t = app_.tables;
+    const ProjectTables before = t;
+    for (sapgui::TablePtr* table : {&t.gEWbsHierarchieTable, &t.gEWbsElementTable, &t.gEWbsMilestoneTable,
+                                    &t.gENetwork, &t.gEActivityTable, &t.gEActivityElement}) {
+        if (*table)
+            *table = (*table)->Clone();
+    }
+    if (t.gEProjectDefinition)
+        t.gEProjectDefinition = t.gEProjectDefinition->Clone();
     try {
         AlterarPepExcel(app_);
         tables::WriteTables(app_, QStringLiteral("IT"));
         return true;
     } catch (const rt::RuntimeError& e) {
+        t = before;
         ShowErrorMessage(app_, e.number(), e.description());
         if (e.number() == rt::kPermissionDenied)
             app_.ui.MsgBox(QStringLiteral("Please, close your ") + app_.fvek().StatusBar1.Panels(1).Text() +

@@ -123,6 +123,7 @@ void malterarpep_Click(App& app)
         return;
     app.tablesState.gChangeMode = QStringLiteral("Project");
     AlterarPepDialog(app).Show(ui::vbModal);
+    app.tablesState.gChangeMode.clear();
 }
 
 void mverificarpep_Click(App& app)
@@ -174,14 +175,17 @@ void malterarpepexcel_Click(App& app)
     s.Project = FileNameOnly(s.FolderTable);
     if (!EnsureConnected(app))
         return;
+    // The mode lives for this one change: whatever way it ends, no later command reads every table or
+    // leaves out SystemClient.csv because of it.
     app.tablesState.gChangeMode = QStringLiteral("Excel");
     // A folder that cannot be read whole is not changed and written back half.
-    if (!tables::ReadProjectTables(app))
-        return;
-    // The writer puts the project folder below the root again.
-    if (!s.Project.isEmpty())
-        s.FolderTable = ParentFolder(s.FolderTable);
-    AlterarPepDialog(app).Show(ui::vbModal);
+    if (tables::ReadProjectTables(app)) {
+        // The writer puts the project folder below the root again.
+        if (!s.Project.isEmpty())
+            s.FolderTable = ParentFolder(s.FolderTable);
+        AlterarPepDialog(app).Show(ui::vbModal);
+    }
+    app.tablesState.gChangeMode.clear();
 }
 
 void mauxiliogeral_Click(App& app)

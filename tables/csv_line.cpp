@@ -3,6 +3,7 @@
 
 #include "core/text_utils.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tables
@@ -40,26 +41,76 @@ QString UnquotedField(QStringView field)
 }
 
 LineWriter::LineWriter(const QString& path, const FileFormat& format, const QString& separator)
-    : out_(path, rt::AnsiWriter::Replace), format_(format), separator_(separator)
+    : path_(path), format_(format), separator_(separator),
+      quoteWith_(separator.isEmpty() ? u'"' : separator.front().unicode())
 {
-    Flush(1 << 16);
+    Grow(1 << 16);
 }
 
-void LineWriter::Flush(qsizetype room)
+void LineWriter::Grow(qsizetype room)
 {
-    if (next_)
-        out_.WriteBytes(QByteArrayView(block_.constData(), next_ - block_.constData()));
-    if (room > block_.size())
-        block_.resize(room);
-    next_ = block_.data();
-    end_ = next_ + block_.size();
+    const qsizetype used = next_ ? next_ - block_.constData() : 0;
+    if (used + room > block_.size())
+        block_.resize(std::max(used + room, 2 * block_.size()));
+    next_ = block_.data() + used;
+    end_ = block_.data() + block_.size();
 }
 
-void LineWriter::Encode(QStringView text)
+void LineWriter::SwitchToUtf8()
 {
-    char* byte = Room(text.size());
-    for (QChar c : text)
-        *byte++ = rt::Cp1252Byte(c);
+    QByteArray utf8 = rt::kUtf8Mark.toByteArray();
+    utf8 += rt::FromCp1252(block_.left(next_ - block_.constData())).toUtf8();
+    const qsizetype used = utf8.size();
+    block_ = std::move(utf8);
+    next_ = block_.data() + used;
+    end_ = next_;
+    Grow(1 << 16);
+    utf8_ = true;
+}
+
+void LineWriter::Encode(QStringView text, bool quoted)
+{
+    // Most characters are ASCII other than the quote: one test lets them through.
+    char* byte = Room(2 * text.size());
+    const char16_t* const end = text.utf16() + text.size();
+    for (const char16_t* next = text.utf16(); next != end; ++next) {
+        const char16_t c = *next;
+        if (c < 0x80) {
+            if (c == u'"' && quoted)
+                *byte++ = '"';
+            *byte++ = char(c);
+            continue;
+        }
+        if (!utf8_) {
+            const char b = rt::Cp1252HighByte(c);
+            if (b != '?') {
+                *byte++ = b;
+                continue;
+            }
+            next_ = byte;
+            SwitchToUtf8();
+        } else {
+            next_ = byte;
+        }
+        // Four bytes at most for a character, and two for each one still to come.
+        byte = Room(4 + 2 * (end - next));
+        if (c < 0x800) {
+            *byte++ = char(0xC0 | (c >> 6));
+            *byte++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && next + 1 != end && QChar::isLowSurrogate(next[1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, next[1]);
+            ++next;
+            *byte++ = char(0xF0 | (u >> 18));
+            *byte++ = char(0x80 | ((u >> 12) & 0x3F));
+            *byte++ = char(0x80 | ((u >> 6) & 0x3F));
+            *byte++ = char(0x80 | (u & 0x3F));
+        } else {
+            const char16_t u = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
+            *byte++ = char(0xE0 | (u >> 12));
+            *byte++ = char(0x80 | ((u >> 6) & 0x3F));
+            *byte++ = char(0x80 | (u & 0x3F));
+        }
+    }
     next_ = byte;
 }
 
@@ -69,47 +120,36 @@ void LineWriter::WriteHeader()
     EndLine();
 }
 
-void LineWriter::Add(int column, bool code, QStringView value)
+void LineWriter::Add(int column, Kind kind, QStringView value)
 {
-    const bool cleaned = column == format_.cleanedColumn;
-    if (separator_.size() != 1) {
-        QString text = value.toString();
-        if (text.contains(separator_))
-            text = ReplaceText(text, separator_, QStringLiteral("-"));
-        if (cleaned && text.contains(QLatin1Char('"')))
-            text = ReplaceText(text, QStringLiteral("\""), QStringLiteral(" in"));
-        if (column > 1)
-            Encode(separator_);
-        if (code)
-            Encode(u"_");
-        Encode(text);
-        return;
+    QString cleanedText;
+    if (kind == Kind::Text && column == format_.cleanedColumn &&
+        (value.contains(separator_) || value.contains(QLatin1Char('"')))) {
+        cleanedText = value.toString();
+        if (!separator_.isEmpty())
+            cleanedText = ReplaceText(cleanedText, separator_, QStringLiteral("-"));
+        cleanedText = ReplaceText(cleanedText, QStringLiteral("\""), QStringLiteral(" in"));
+        value = cleanedText;
     }
-    const QChar separator = separator_.front();
-    // The separator, the "_" and at most three bytes (" in") for each character.
-    char* byte = Room(2 + 3 * value.size());
     if (column > 1)
-        *byte++ = rt::Cp1252Byte(separator);
-    if (code)
-        *byte++ = '_';
-    // Most characters are ASCII other than the separator and the quote: one test lets them through.
-    const char16_t sep = separator.unicode();
-    const char16_t quote = cleaned ? u'"' : sep;
-    const char16_t* const end = value.utf16() + value.size();
-    for (const char16_t* next = value.utf16(); next != end; ++next) {
-        const char16_t c = *next;
-        if (c < 0x80 && c != sep && c != quote) {
-            *byte++ = char(c);
-        } else if (c == sep) {
-            *byte++ = '-';
-        } else if (c == quote) {
-            std::memcpy(byte, " in", 3);
-            byte += 3;
-        } else {
-            *byte++ = rt::Cp1252Byte(c);
+        Encode(separator_);
+    bool quoted = false;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u == u'"' || u == u'\r' || u == u'\n' || u == quoteWith_) {
+            quoted = true;
+            break;
         }
     }
-    next_ = byte;
+    if (quoted)
+        Put('"');
+    if (kind == Kind::Code)
+        Put('_');
+    else if (kind == Kind::Text && rt::NeedsFormulaMark(value))
+        Put('\'');
+    Encode(value, quoted);
+    if (quoted)
+        Put('"');
 }
 
 void LineWriter::EndLine()
@@ -120,8 +160,9 @@ void LineWriter::EndLine()
 
 void LineWriter::Close()
 {
-    Flush(0);
-    out_.Close();
+    rt::AnsiWriter out(path_, rt::AnsiWriter::Replace);
+    out.WriteBytes(QByteArrayView(block_.constData(), next_ - block_.constData()));
+    out.Close();
 }
 
 } // namespace tables

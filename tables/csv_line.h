@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The lines of a project folder file. The writer joins values with the list separator and writes no
-// quotes; the reader splits a line at the separator, but a spreadsheet that saved the file again encloses
-// fields in double quotes (a quote inside doubled), and such a field is taken without them, separators
-// inside it included.
+// The lines of a project folder file. Values are joined with the list separator; a field enclosed in
+// double quotes (a quote inside doubled) is taken without them, separators and line ends inside it
+// included.
 
 #include "platform/runtime/ansi_file.h"
+#include "platform/runtime/csv_cell.h"
 #include "tables/project_folder.h"
 
 #include <QByteArray>
@@ -54,19 +54,25 @@ void CsvFieldBounds(const Char* begin, const Char* end, unsigned separator, Fiel
 // and what follows the closing quote kept as written.
 QString UnquotedField(QStringView field);
 
-// Writes the lines of a file in the ANSI code page, gathered into blocks: values joined by the separator,
-// "_" in front of the value of a code column; the separator inside a value is written as "-" and, in the
-// cleaned column of the format, a double quote as " in". The file is replaced on Close only.
+// The lines of a file, gathered in memory and written on Close: values joined by the separator. A value
+// holding the separator, a double quote, CR or LF is enclosed in double quotes (a quote inside doubled); a
+// code column carries "_" in front of its value; a text that would start a formula carries an apostrophe in
+// front; the cleaned column of the format keeps its cleaning (the separator as "-", a double quote as " in").
+// The file is in Windows-1252, or in UTF-8 behind the byte-order mark as soon as a text does not fit it.
 class LineWriter
 {
   public:
+    // How a column's value is written: text (quoted and marked as needed), code ("_" in front), or a
+    // number or date (as it is).
+    enum class Kind { Text, Code, Plain };
+
     LineWriter(const QString& path, const FileFormat& format, const QString& separator);
 
     // The columns of the format, as the first line.
     void WriteHeader();
     // The value of a column (from 1) of the line being written.
-    void Add(int column, QStringView value) { Add(column, format_.IsCode(column), value); }
-    void Add(int column, bool code, QStringView value);
+    void Add(int column, QStringView value) { Add(column, format_.IsCode(column) ? Kind::Code : Kind::Text, value); }
+    void Add(int column, Kind kind, QStringView value);
     void EndLine();
     void Close();
 
@@ -75,15 +81,20 @@ class LineWriter
     char* Room(qsizetype count)
     {
         if (end_ - next_ < count)
-            Flush(count);
+            Grow(count);
         return next_;
     }
-    void Flush(qsizetype room);
-    void Encode(QStringView text);
+    void Grow(qsizetype room);
+    void Put(char byte) { *Room(1) = byte, ++next_; }
+    // The text in the file's encoding, a double quote doubled when quoted.
+    void Encode(QStringView text, bool quoted = false);
+    void SwitchToUtf8();
 
-    rt::AnsiWriter out_;
+    QString path_;
     const FileFormat& format_;
     QString separator_;
+    char16_t quoteWith_; // the character that makes a value quoted besides '"', CR and LF
+    bool utf8_ = false;
     QByteArray block_;
     char* next_ = nullptr; // into block_
     char* end_ = nullptr;

@@ -133,7 +133,12 @@ bool FolderMatchesData(App& app)
         app.settings.OptPT
             ? QStringLiteral("A pasta é do projeto %1, mas as tabelas são do projeto %2. Nada foi exportado.")
             : QStringLiteral("The folder is project %1, but its tables hold project %2. Nothing was exported.");
-    app.ui.MsgBox(text.arg(app.settings.Project, data), ui::vbExclamation);
+    // A folder without a project definition holds nothing to send.
+    const QString empty = app.settings.OptPT
+                              ? QStringLiteral("A pasta %1 não tem as tabelas de um projeto. Nada foi exportado.")
+                              : QStringLiteral("The folder %1 holds no project tables. Nothing was exported.");
+    app.ui.MsgBox(data.isEmpty() ? empty.arg(app.settings.Project) : text.arg(app.settings.Project, data),
+                  ui::vbExclamation);
     SetStatusMessage(app, app.settings.OptPT ? QStringLiteral("Exportação cancelada!")
                                              : QStringLiteral("Exportation canceled!"));
     return false;

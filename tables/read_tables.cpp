@@ -42,16 +42,24 @@ class RecordReader
 {
   public:
     RecordReader(App& app, const QString& path, const FileFormat& format)
-        : format_(format), bytes_(rt::ReadAnsiBytes(path)),
-          sep_(app.startup.gListSep.isEmpty() ? QLatin1Char(';') : app.startup.gListSep.at(0))
+        : format_(format), bytes_(rt::ReadRegularFile(path)),
+          sep_(app.startup.gListSep.isEmpty() ? QLatin1Char(';') : app.startup.gListSep.at(0)),
+          utf8_(rt::IsUtf8Text(bytes_))
     {
-        // A separator the code page cannot write ("?" stands for it) splits no line, as in the decoded text.
-        const char byte = rt::Cp1252Byte(sep_);
-        if (byte != '?' || sep_ == QLatin1Char('?'))
-            sepByte_ = static_cast<unsigned char>(byte);
+        if (utf8_) {
+            next_ = bytes_.size() - rt::WithoutUtf8Mark(bytes_).size();
+            if (sep_.unicode() < 0x80)
+                sepByte_ = sep_.unicode();
+        } else {
+            // A separator the code page cannot write ("?" stands for it) splits no line, as in the decoded
+            // text.
+            const char byte = rt::Cp1252Byte(sep_);
+            if (byte != '?' || sep_ == QLatin1Char('?'))
+                sepByte_ = static_cast<unsigned char>(byte);
+        }
         if (!NextLine())
             Fail(format, 0, QStringLiteral("the file has no header line"));
-        rt::FromCp1252(LineBytes(), text_);
+        Decode(LineBytes());
         const QStringList fields = SplitCsvLine(text_, sep_);
         bool same = fields.size() == format.columns.size();
         for (qsizetype c = 0; same && c < fields.size(); ++c)
@@ -88,7 +96,7 @@ class RecordReader
     QStringView Field(int c)
     {
         const QByteArrayView raw = Raw(c);
-        rt::FromCp1252(raw, text_);
+        Decode(raw);
         if (!raw.isEmpty() && raw.front() == '"')
             text_ = UnquotedField(text_);
         return text_;
@@ -96,6 +104,14 @@ class RecordReader
     int Line() const { return lineNumber_; }
 
   private:
+    void Decode(QByteArrayView bytes)
+    {
+        if (utf8_)
+            text_ = QString::fromUtf8(bytes);
+        else
+            rt::FromCp1252(bytes, text_);
+    }
+
     QByteArrayView LineBytes() const { return QByteArrayView(bytes_.constData() + begin_, end_ - begin_); }
 
     bool Blank() const
@@ -107,15 +123,35 @@ class RecordReader
     }
 
     // Finds the next line that is not blank; a CR LF, a LF and a lone CR each end a line, as
-    // ReadAnsiLines splits them.
+    // ReadAnsiLines splits them, unless they are inside a quoted field.
     bool NextLine()
     {
         const char* const data = bytes_.constData();
         const qsizetype size = bytes_.size();
         while (next_ < size) {
             qsizetype end = next_;
-            while (end < size && data[end] != '\n' && data[end] != '\r')
-                ++end;
+            bool quoted = false;
+            bool fieldStart = true;
+            bool closed = false; // a quoted field's closing quote just passed: a quote now is a doubled one
+            for (; end < size; ++end) {
+                const char c = data[end];
+                if (quoted) {
+                    if (c == '"') {
+                        quoted = false;
+                        closed = true;
+                    }
+                    continue;
+                }
+                if (c == '\n' || c == '\r')
+                    break;
+                if (c == '"' && (fieldStart || closed)) {
+                    quoted = true;
+                    closed = fieldStart = false;
+                    continue;
+                }
+                closed = false;
+                fieldStart = static_cast<unsigned char>(c) == sepByte_;
+            }
             begin_ = next_;
             end_ = end;
             if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
@@ -139,6 +175,7 @@ class RecordReader
     const FileFormat& format_;
     const QByteArray bytes_;
     const QChar sep_;
+    const bool utf8_;
     unsigned sepByte_ = 256;
     qsizetype next_ = 0;
     qsizetype begin_ = 0; // the line found last
@@ -148,17 +185,47 @@ class RecordReader
     QString text_;                    // the field decoded last
 };
 
-// What a field of the file stores into its memory field.
-QStringView StoredValue(bool code, const sapgui::FieldDef& field, QStringView value)
+// Fields of type CHAR that SAP fills with leading zeros on input when their value is all digits, as it
+// does NUMC fields: a spreadsheet drops those zeros when it saves the folder.
+bool ZeroFilledOnInput(const sapgui::FieldDef& field)
+{
+    static const QStringList names = {QStringLiteral("RESPSBL_CCTR"),        QStringLiteral("REQUEST_CCTR"),
+                                      QStringLiteral("COST_ELEM"),           QStringLiteral("PROFIT_CTR"),
+                                      QStringLiteral("VENDOR_NO"),           QStringLiteral("NETWORK"),
+                                      QStringLiteral("NETWORK_PREDECESSOR"), QStringLiteral("NETWORK_SUCCESSOR"),
+                                      QStringLiteral("ORDER")};
+    return field.type == sapgui::AbapType::Char && names.contains(field.name);
+}
+
+bool AllDigits(QStringView value)
+{
+    if (value.isEmpty())
+        return false;
+    for (QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// What a field of the file stores into its memory field; zeros go in front into room.
+QStringView StoredValue(bool code, const sapgui::FieldDef& field, QStringView value, QString& room)
 {
     if (code && value.startsWith(QLatin1Char('_')))
         value = value.sliced(1);
     if (sapgui::IsNumeric(field.type))
-        value = rt::TrimBlanks(value);
+        return rt::TrimBlanks(value);
     if (field.type == sapgui::AbapType::Dats) {
         value = rt::TrimBlanks(value);
         if (value == QLatin1String("0"))
             value = {};
+        return value;
+    }
+    if (!code)
+        value = rt::WithoutFormulaMark(value);
+    if (ZeroFilledOnInput(field) && value.size() < field.length && AllDigits(value)) {
+        room = QString(field.length - value.size(), QLatin1Char('0'));
+        room += value;
+        return room;
     }
     return value;
 }
@@ -205,7 +272,8 @@ class RecordValues
                 const QStringView text = record.Field(c);
                 const sapgui::FieldDef& field = layout_.field(column.field);
                 try {
-                    lastValue_[i] = sapgui::TextToInternal(field, StoredValue(column.code, field, text), locale_);
+                    lastValue_[i] =
+                        sapgui::TextToInternal(field, StoredValue(column.code, field, text, filled_), locale_);
                 } catch (const rt::RuntimeError& e) {
                     Fail(format_, record.Line(),
                          format_.columns[c - 1] + QStringLiteral(" \"") + text.toString() + QStringLiteral("\": ") +
@@ -225,15 +293,23 @@ class RecordValues
     const std::vector<Column> columns_;
     std::vector<QByteArrayView> lastRaw_; // into the file's bytes
     std::vector<QString> lastValue_;
+    QString filled_;
     bool seen_ = false;
 };
+
+// A file that is not there at all: a link to nothing is there, and refused by the reading.
+bool Missing(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.exists() && !info.isSymLink();
+}
 
 void ReadProjectDefinition(App& app, const QString& folder)
 {
     const FileFormat& format = Format(FolderFile::ProjectDefinition);
     SetStatusMessage(app, format.table);
     const QString path = FolderFilePath(folder, FolderFile::ProjectDefinition);
-    if (!QFileInfo::exists(path))
+    if (Missing(path))
         return;
     sapgui::Structure& definition = *app.tables.gEProjectDefinition;
     RecordReader record(app, path, format);
@@ -252,7 +328,7 @@ void ReadTableFile(App& app, const QString& folder, FolderFile file)
     const FileFormat& format = Format(file);
     SetStatusMessage(app, format.table);
     const QString path = FolderFilePath(folder, file);
-    if (!QFileInfo::exists(path))
+    if (Missing(path))
         return;
     sapgui::Table& table = *MemoryTable(app, file);
     RecordReader record(app, path, format);
@@ -363,6 +439,22 @@ bool ReadProjectTables(App& app)
     return true;
 }
 
+QString FolderProject(App& app, const QString& folder)
+{
+    const QString path = FolderFilePath(folder, FolderFile::ProjectDefinition);
+    if (Missing(path))
+        return {};
+    try {
+        RecordReader record(app, path, Format(FolderFile::ProjectDefinition));
+        if (record.Next())
+            return rt::WithoutFormulaMark(record.Field(1)).trimmed().toString();
+    } catch (const ReadFailure&) {
+    } catch (const rt::RuntimeError&) {
+        // The reading proper reports what is wrong with the file.
+    }
+    return {};
+}
+
 void ReadSystemClient(App& app)
 {
     SetStatusMessage(app, QStringLiteral("Reading SystemClient (csv)"));
@@ -374,9 +466,9 @@ void ReadSystemClient(App& app)
         QString key;
         bool any = false;
         while (record.Next()) {
-            key = record.Field(1).toString();
-            key += record.Field(2);
-            key += record.Field(4);
+            key = rt::WithoutFormulaMark(record.Field(1)).toString();
+            key += rt::WithoutFormulaMark(record.Field(2));
+            key += rt::WithoutFormulaMark(record.Field(4));
             any = true;
         }
         if (any)

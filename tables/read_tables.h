@@ -20,6 +20,9 @@ int16_t PrepareMemoryTables(App& app, bool& connected);
 // ProjectDefinition.csv and the table files whose box is ticked (every one while the WBS change works
 // on the tables). False when the tables could not be made or a file could not be read (reported).
 bool ReadProjectTables(App& app);
+// The project definition that ProjectDefinition.csv of folder holds; empty when it holds none or cannot be
+// read (the reading of the tables then says why).
+QString FolderProject(App& app, const QString& folder);
 // gTableSysClient from SystemClient.csv: system, client and project definition of the last data line.
 // A failure is shown as "Error n: description" and leaves gTableSysClient as it was.
 void ReadSystemClient(App& app);

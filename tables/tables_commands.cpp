@@ -76,6 +76,10 @@ int16_t OpenExportTables(App& app)
     if (ShowOpenTable(app) == 0)
         return 0;
     TakePickedFolder(app);
+    // The dialog proposes the project the tables hold: after a WBS change in the folder it is no longer
+    // the folder's name.
+    if (const QString held = FolderProject(app, s.FolderTable); !held.isEmpty())
+        s.Project = held;
     ReadSystemClient(app);
     app.transfer.gSysClient = SystemClientProject(app);
     app.ui.cursor().Hourglass();

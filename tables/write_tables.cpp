@@ -8,6 +8,7 @@
 #include "platform/runtime/text.h"
 #include "platform/sapgui/cell.h"
 #include "tables/csv_line.h"
+#include "tables/folder_set.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -79,7 +80,14 @@ double WorkValue(const sapgui::FieldDef& field, const QString& internal)
     return sapgui::FromInternal(field, internal).toDouble();
 }
 
-void WriteTableFile(App& app, const QString& folder, FolderFile file, const sapgui::Table& table)
+LineWriter::Kind WrittenAs(CellKind kind, bool code)
+{
+    if (code)
+        return LineWriter::Kind::Code;
+    return kind == CellKind::Text ? LineWriter::Kind::Text : LineWriter::Kind::Plain;
+}
+
+void WriteTableFile(App& app, const FolderSet& set, FolderFile file, const sapgui::Table& table)
 {
     const FileFormat& format = Format(file);
     SetStatusMessage(app, format.table);
@@ -96,19 +104,20 @@ void WriteTableFile(App& app, const QString& folder, FolderFile file, const sapg
     struct Column {
         int field;
         CellKind kind;
-        bool code;
+        LineWriter::Kind written;
     };
     std::vector<Column> columns;
     for (int c = 0; c < valueColumns; ++c) {
         const int f = field(format.columns[c]);
-        columns.push_back({f, KindOf(layout.field(f)), format.IsCode(c + 1)});
+        const CellKind kind = KindOf(layout.field(f));
+        columns.push_back({f, kind, WrittenAs(kind, format.IsCode(c + 1))});
     }
     const int finish = percent ? field(QStringLiteral("Actual_Finish_Date")) : -1;
     const int complete = percent ? field(QStringLiteral("Complete")) : -1;
     const int actual = percent ? field(QStringLiteral("Work_Actual")) : -1;
     const int forecast = percent ? field(QStringLiteral("Work_Forecast")) : -1;
 
-    LineWriter out(FolderFilePath(folder, file), format, app.startup.gListSep);
+    LineWriter out(set.Path(format.FileName()), format, app.startup.gListSep);
     out.WriteHeader();
     const int rows = table.RowCount();
     const float share = float(format.weight / rows);
@@ -118,11 +127,11 @@ void WriteTableFile(App& app, const QString& folder, FolderFile file, const sapg
             const Column& column = columns[size_t(c)];
             const QString& internal = table.Cell(r, column.field);
             if (column.kind == CellKind::Text) {
-                out.Add(c + 1, column.code, internal);
+                out.Add(c + 1, column.written, internal);
             } else {
                 cell.resize(0);
                 AppendInternalText(cell, column.kind, internal);
-                out.Add(c + 1, column.code, cell);
+                out.Add(c + 1, column.written, cell);
             }
         }
         if (percent) {
@@ -133,7 +142,7 @@ void WriteTableFile(App& app, const QString& folder, FolderFile file, const sapg
             const QString finished = done.isEmpty() ? QString() : text(finish);
             const bool open = done.isEmpty() || finished.startsWith(QLatin1String("00"));
             const int16_t p = PercentComplete(finished, done, open ? work(actual) : 0.0, open ? work(forecast) : 0.0);
-            out.Add(valueColumns + 1, rt::PrintNumber(qint64(p)));
+            out.Add(valueColumns + 1, LineWriter::Kind::Plain, rt::PrintNumber(qint64(p)));
         }
         out.EndLine();
         app.progress.gProgress += share;
@@ -144,13 +153,13 @@ void WriteTableFile(App& app, const QString& folder, FolderFile file, const sapg
 
 // A table file that this writing leaves alone but an earlier one wrote keeps only its header, so that
 // rows of the earlier project are never read back and exported again.
-void EmptyOldFile(App& app, const QString& folder, FolderFile file)
+void EmptyOldFile(App& app, const QString& folder, const FolderSet& set, FolderFile file)
 {
-    const QString path = FolderFilePath(folder, file);
-    if (!QFileInfo::exists(path))
+    const QFileInfo old(FolderFilePath(folder, file));
+    if (!old.exists() && !old.isSymLink())
         return;
     SetStatusMessage(app, Format(file).table);
-    LineWriter out(path, Format(file), app.startup.gListSep);
+    LineWriter out(set.Path(Format(file).FileName()), Format(file), app.startup.gListSep);
     out.WriteHeader();
     out.Close();
 }
@@ -160,7 +169,7 @@ bool HasRows(const sapgui::TablePtr& table)
     return table && table->RowCount() > 0;
 }
 
-void WriteSystemClient(App& app, const QString& folder, const QString& mode)
+void WriteSystemClient(App& app, const FolderSet& set, const QString& mode)
 {
     const FileFormat& format = Format(FolderFile::SystemClient);
     SetStatusMessage(app, format.table);
@@ -168,7 +177,7 @@ void WriteSystemClient(App& app, const QString& folder, const QString& mode)
     const QString key = mode == QLatin1String("IT")
                             ? CellText(app.tables.gEProjectDefinition->Value(QStringLiteral("Project_Definition")))
                             : app.settings.Project;
-    LineWriter out(FolderFilePath(folder, FolderFile::SystemClient), format, app.startup.gListSep);
+    LineWriter out(set.Path(format.FileName()), format, app.startup.gListSep);
     out.WriteHeader();
     out.Add(1, logon.System);
     out.Add(2, logon.client);
@@ -178,15 +187,18 @@ void WriteSystemClient(App& app, const QString& folder, const QString& mode)
     out.Close();
 }
 
-void WriteProjectDefinition(App& app, const QString& folder)
+void WriteProjectDefinition(App& app, const FolderSet& set)
 {
     const FileFormat& format = Format(FolderFile::ProjectDefinition);
     SetStatusMessage(app, format.table);
     const sapgui::Structure& definition = *app.tables.gEProjectDefinition;
-    LineWriter out(FolderFilePath(folder, FolderFile::ProjectDefinition), format, app.startup.gListSep);
+    LineWriter out(set.Path(format.FileName()), format, app.startup.gListSep);
     out.WriteHeader();
-    for (int c = 0; c < format.columns.size(); ++c)
-        out.Add(c + 1, CellText(definition.Value(format.columns[c])));
+    for (int c = 0; c < format.columns.size(); ++c) {
+        const int f = definition.layout().IndexOf(format.columns[c]);
+        const CellKind kind = f < 0 ? CellKind::Text : KindOf(definition.layout().field(f));
+        out.Add(c + 1, WrittenAs(kind, format.IsCode(c + 1)), CellText(definition.Value(format.columns[c])));
+    }
     out.EndLine();
     out.Close();
 }
@@ -222,14 +234,15 @@ void WriteTables(App& app, const QString& mode)
 {
     const QString folder = ProjectFolderPath(app.settings.FolderTable, app.settings.Project);
     const bool excel = app.tablesState.gChangeMode == QLatin1String("Excel");
+    FolderSet set(folder);
     if (!excel)
-        WriteSystemClient(app, folder, mode);
+        WriteSystemClient(app, set, mode);
 
     // Which table files this writing fills; the others are emptied when an earlier writing left them.
     QList<FolderFile> written;
     const ProjectTables& t = app.tables;
     if (mode != QLatin1String("IN")) {
-        WriteProjectDefinition(app, folder);
+        WriteProjectDefinition(app, set);
         if (HasRows(t.gEWbsHierarchieTable))
             written << FolderFile::WbsHierarchie;
         if (HasRows(t.gEWbsElementTable)) {
@@ -254,12 +267,13 @@ void WriteTables(App& app, const QString& mode)
         if (f == FolderFile::SystemClient || f == FolderFile::ProjectDefinition)
             continue;
         if (written.contains(f))
-            WriteTableFile(app, folder, f, *MemoryTable(app, f));
+            WriteTableFile(app, set, f, *MemoryTable(app, f));
         // The WBS change wrote back a folder it read, and a reading never takes the components: their
         // file stays as it is.
         else if (!(excel && f == FolderFile::Component))
-            EmptyOldFile(app, folder, f);
+            EmptyOldFile(app, folder, set, f);
     }
+    set.Commit();
 }
 
 } // namespace tables

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // WriteTables: the project held in memory as the CSV files of its project folder (FolderTable/Project).
-// Mode "IT" writes a project, "IN" the files of chosen networks. Errors are not trapped: the first one
-// ends the writing and reaches the caller, the files written before it keeping their new content.
+// Mode "IT" writes a project, "IN" the files of chosen networks. The folder is written as a set: the first
+// error ends the writing and reaches the caller with the folder as it was before.
 
 #include "tables/project_folder.h"
 

@@ -6,7 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rt
 {
@@ -42,6 +47,15 @@ QByteArray ToCp1252(const QString& text)
     for (QChar c : text)
         *byte++ = Cp1252Byte(c);
     return out;
+}
+
+bool FitsCp1252(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80 && Cp1252HighByte(c.unicode()) == '?')
+            return false;
+    }
+    return true;
 }
 
 QString FromCp1252(const QByteArray& bytes)
@@ -84,6 +98,106 @@ QByteArray ReadAnsiBytes(const QString& path)
     if (f.error() != QFileDevice::NoError)
         Raise(kDeviceIO, ErrorText(kDeviceIO) + QStringLiteral(": ") + path);
     return all;
+}
+
+QByteArray ReadRegularFile(const QString& path, qint64 limit)
+{
+    const QByteArray name = QFile::encodeName(path);
+    auto refuse = [&](int number, const QString& why) {
+        Raise(number, ErrorText(number) + QStringLiteral(": ") + path + QStringLiteral(" (") + why + QLatin1Char(')'));
+    };
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        struct stat link {};
+        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            refuse(kFileNotFound, QStringLiteral("a link to nothing"));
+        RaiseFileError(path, false);
+    }
+    if (!S_ISREG(info.st_mode))
+        refuse(kPathFileAccess, QStringLiteral("not a regular file"));
+    // Non-blocking, so that a FIFO put in its place since the look above cannot hang the open.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        RaiseFileError(path, false);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        refuse(kPathFileAccess, QStringLiteral("not a regular file"));
+    if (info.st_size > limit)
+        refuse(kPathFileAccess, QStringLiteral("larger than %1 bytes").arg(limit));
+    QByteArray all(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (true) {
+        if (got == all.size()) {
+            // The file may have grown since; read on, within the limit.
+            if (got >= limit + 1)
+                refuse(kPathFileAccess, QStringLiteral("larger than %1 bytes").arg(limit));
+            all.resize(std::min<qsizetype>(std::max<qsizetype>(got * 2, 4096), qsizetype(limit + 1)));
+        }
+        const ssize_t n = ::read(fd, all.data() + got, size_t(all.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            Raise(kDeviceIO, ErrorText(kDeviceIO) + QStringLiteral(": ") + path);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > limit)
+        refuse(kPathFileAccess, QStringLiteral("larger than %1 bytes").arg(limit));
+    all.truncate(got);
+    return all;
+}
+
+bool IsUtf8Text(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kUtf8Mark))
+        return true;
+    bool beyondAscii = false;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + more >= size)
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            if ((b[i + k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (b[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and codes beyond Unicode are not UTF-8.
+        if ((more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+            (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        beyondAscii = true;
+        i += more + 1;
+    }
+    return beyondAscii;
+}
+
+QByteArrayView WithoutUtf8Mark(QByteArrayView bytes)
+{
+    return bytes.startsWith(kUtf8Mark) ? bytes.sliced(kUtf8Mark.size()) : bytes;
 }
 
 QStringList ReadAnsiLines(const QString& path)

@@ -18,6 +18,8 @@ namespace rt
 
 // Characters outside Windows-1252 become "?".
 QByteArray ToCp1252(const QString& text);
+// Whether every character has a byte in Windows-1252.
+bool FitsCp1252(QStringView text);
 char Cp1252HighByte(char16_t c);
 inline char Cp1252Byte(QChar c)
 {
@@ -31,6 +33,22 @@ void FromCp1252(QByteArrayView bytes, QString& out);
 QStringList ReadAnsiLines(const QString& path);
 // The bytes of a file, not yet decoded.
 QByteArray ReadAnsiBytes(const QString& path);
+
+// The most a file handed in by the user is read of: more is refused, never taken into memory.
+constexpr qint64 kMaxUserFileBytes = qint64(1) << 30;
+// The bytes of a regular file (a link to one is followed). A FIFO, a device, a folder, a link to one of
+// them or a dangling link is refused without being opened for reading, and so is a file above limit:
+// error 75 (53 for the dangling link), the description naming the file.
+QByteArray ReadRegularFile(const QString& path, qint64 limit = kMaxUserFileBytes);
+
+// The UTF-8 byte-order mark a file carries in front when its texts do not fit Windows-1252.
+inline constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF", 3);
+// A file's text is UTF-8 when it begins with the mark, or, written without it by a spreadsheet, when it
+// is valid UTF-8 holding some character beyond ASCII (Windows-1252 text that reads as valid UTF-8 is
+// practically never written). Otherwise it is Windows-1252.
+bool IsUtf8Text(QByteArrayView bytes);
+// The bytes after the mark, if any.
+QByteArrayView WithoutUtf8Mark(QByteArrayView bytes);
 // The lines of a file's bytes, as ReadAnsiLines reads them.
 QStringList SplitAnsiLines(const QByteArray& bytes);
 // Replaces the file with these lines, atomically.

@@ -360,8 +360,10 @@ QString TextToInternal(const FieldDef& f, QStringView text, const rt::LocaleProf
     case AbapType::Fltp:
         break;
     default:
-        if (text.size() > f.length && !f.key)
-            text.truncate(f.length);
+        if (text.size() > f.length && !f.key) {
+            // Never half a character: a pair of surrogates is cut whole.
+            text.truncate(f.length > 0 && text[f.length - 1].isHighSurrogate() ? f.length - 1 : f.length);
+        }
         while (!text.isEmpty() && text.back() == QLatin1Char(' '))
             text.chop(1);
         return text.toString();

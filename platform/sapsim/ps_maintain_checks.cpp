@@ -68,6 +68,11 @@ QStringList MaintainCall::Check(const MaintainKind& kind, const StoredRow& row, 
         if (!value.isEmpty() && !Exists(table, {value}))
             errors << QStringLiteral("%1 %2 does not exist").arg(QLatin1String(label), value);
     };
+    // Controlling objects of the client: SAP takes none that its client does not hold.
+    reference("PROFIT_CTR", "CEPCT", "PRCTR", "Profit center");
+    reference("RESPSBL_CCTR", "CSKT", "KOSTL", "Cost center");
+    reference("REQUEST_CCTR", "CSKT", "KOSTL", "Cost center");
+    reference("COST_ELEM", "CSKU", "KSTAR", "Cost element");
     const bool wbsLike = IsKind(kind, "ProjectDefinition") || IsKind(kind, "WBS-Element");
     if (wbsLike) {
         reference("RESPONSIBLE_NO", "TCJ04", "VERNR", "Person responsible");

@@ -94,10 +94,9 @@ TEST(ProcessingLog, ModeNewStartsAFreshLogExceptForTheTransferExport)
     LogFixture f;
     f.app().settings.OptELAdd = false;
     f.app().settings.OptELNew = true;
-    // No log yet: the deletion reports "file not found" and the header is still written.
-    f.t.script.msgbox.Answer(ui::vbOK);
+    // No log yet (a fresh installation): nothing to report, the header is written.
     WriteExportLogHeader(f.app());
-    EXPECT_EQ(f.t.script.msgbox.texts(), QStringList{QStringLiteral("Error 53: File not found on ErroMsgTable.txt")});
+    EXPECT_EQ(f.t.script.msgbox.texts(), QStringList());
     EXPECT_TRUE(f.Log().startsWith("\r\n----------- VEK - Dizezedir oru DAZ E/3 Ziduvuz Evazor 3.1.7 -----------\r\n"));
 
     const qsizetype one = f.Log().size();
@@ -246,8 +245,7 @@ TEST(ProcessingLog, AReturnMessageEndsTheRun)
     LogFixture f;
     f.app().settings.OptELAdd = false;
     f.app().settings.OptELNew = true;
-    f.t.script.msgbox.Answer(ui::vbOK); // no log to delete yet
-    WriteExportLogHeader(f.app());
+    WriteExportLogHeader(f.app()); // no log to delete yet: nothing to say
     MessageRows(f);
     LogMessageTable(f.app());
     f.SetReturn(QStringLiteral("035"), QStringLiteral("Projeto P-100 não foi gravado: erros na rede"));

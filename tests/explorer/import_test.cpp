@@ -12,7 +12,8 @@ namespace
 {
 
 // T001 chunk (company code, name), T024 chunk (purchasing group, name), T001 chunk (city). T001 gives
-// four rows, T024 two; one company name holds the list separator ("," in the test's locale).
+// four rows, T024 two; one company name holds the list separator ("," in the test's locale), one would
+// start a formula in a spreadsheet.
 void Fixture(Explorer& x)
 {
     auto row = [](std::initializer_list<std::pair<const char*, const char*>> values) {
@@ -23,7 +24,7 @@ void Fixture(Explorer& x)
     };
     x.AddRows(QStringLiteral("T001"), {row({{"BUKRS", "Z1"}, {"BUTXT", "Alpha, Beta"}, {"ORT01", "Curitiba"}}),
                                        row({{"BUKRS", "Z2"}, {"BUTXT", "Gama"}, {"ORT01", "São Luís"}}),
-                                       row({{"BUKRS", "Z3"}, {"BUTXT", "Delta"}, {"ORT01", "Natal"}}),
+                                       row({{"BUKRS", "Z3"}, {"BUTXT", "=HYPERLINK(\"x\")"}, {"ORT01", "Natal"}}),
                                        row({{"BUKRS", "Z4"}, {"BUTXT", "Épsilon"}, {"ORT01", "Belém"}})});
     x.AddRows(QStringLiteral("T024"),
               {row({{"EKGRP", "Z01"}, {"EKNAM", "Buyer one"}}), row({{"EKGRP", "Z02"}, {"EKNAM", "Buyer two"}})});

@@ -94,7 +94,7 @@ TEST(NetworkExportDialog, Layouts)
         int height;
         bool objects, complements; // Frame1, Frame2 visible
         int tablesTop;             // Frame4
-        bool options;              // copcoes enabled
+        bool options;              // copcoes shown
     } cases[] = {
         {fexportnet::Layout::Plan, "MSProject", 2870, true, true, 2400, true},
         {fexportnet::Layout::Tables, "Project", 3525, false, false, 720, false},
@@ -108,7 +108,8 @@ TEST(NetworkExportDialog, Layouts)
             EXPECT_EQ(f.Frame2.Visible(), c.complements);
             EXPECT_EQ(f.Frame4.Top(), c.tablesTop);
             EXPECT_TRUE(f.Frame4.Visible());
-            EXPECT_EQ(f.copcoes.Enabled(), c.options);
+            EXPECT_EQ(f.copcoes.Visible(), c.options);
+            EXPECT_TRUE(f.copcoes.Enabled());
             // In the plan layout the table boxes lie below the dialog's lower edge.
             EXPECT_EQ(f.Frame4.Top() + f.CheckTNet.Top() >= f.ScaleHeight(), c.layout == fexportnet::Layout::Plan)
                 << f.ScaleHeight();

@@ -193,7 +193,7 @@ TEST(WbsChangeDialog, EqualTextsAreRefusedAfterTheQuestion)
         EXPECT_EQ(run.t.script.msgbox.prompts().last().Buttons(), ui::vbOKOnly);
         EXPECT_EQ(run.Codes(), (QStringList{"P-12", "P-12.01", "0010"}));
         EXPECT_FALSE(IniExists(run));
-        EXPECT_EQ(run->tablesState.gChangeMode, QStringLiteral("Project")) << "kept after a change not made";
+        EXPECT_EQ(run->tablesState.gChangeMode, QString()) << "ended with the change";
     }
 }
 

@@ -154,6 +154,18 @@ TEST_F(Commands, TablesImportWritesTheFolderTheUserChoseAndLogsItsRows)
     EXPECT_EQ(TablesFixture::FolderBytes(f.root + QStringLiteral("/VK-1000")), files);
 }
 
+// A fresh installation has no processing log yet: the first import makes one and says nothing of the
+// log it could not delete.
+TEST_F(Commands, TheFirstTablesImportOfAFreshInstallationStartsTheLogSilently)
+{
+    App& app = f.app();
+    ASSERT_TRUE(QFile::remove(ErrorLogPath(app)));
+    f.ImportTablesFromTheMenu();
+    EXPECT_EQ(f.t.script.msgbox.texts(), QStringList());
+    EXPECT_TRUE(testsupport::ReadBytes(ErrorLogPath(app)).contains("Import SAP R/3 PS >> Tables (csv)"));
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Importation of "))) << Status().toStdString();
+}
+
 // The project folder is the folder the user pointed into when it bears the project's name, else one made
 // in it: a name merely containing the project's, or an earlier folder of that name, is not the project's.
 TEST_F(Commands, TablesImportFindsTheProjectFolderByItsWholeLastName)
@@ -332,8 +344,8 @@ TEST_F(Commands, TablesExportOfAFolderWhoseProjectIsNotItsDataSendsNothing)
     const struct {
         const char* name;
         QString folder;
-        const char* typed; // empty: the dialog's proposal, the folder's name
-    } cases[] = {{"renamed folder", renamed, ""}, {"another project typed", written, "VK-2000"}};
+        const char* typed; // over the dialog's proposal, the project the tables hold
+    } cases[] = {{"renamed folder, its name typed", renamed, "VK-2000"}, {"another project typed", written, "VK-2000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.folder == renamed)
@@ -453,6 +465,98 @@ TEST_F(Commands, NetworkRoadReadsChosenNetworksIntoAFolderAndSendsItsChangesBack
     EXPECT_EQ(app.log.gActivitiesCreated, 0);
     f.ReadFromSap(QStringLiteral("VK-1000"));
     EXPECT_TRUE(f.MemoryText().contains(QStringLiteral("|Descrição nova|")));
+}
+
+} // namespace
+} // namespace tablestest
+
+namespace tablestest
+{
+namespace
+{
+
+// Every command of the tables road that the user leaves at one of its dialogs, or points at nothing to
+// read, ends there: nothing goes to SAP, no folder is made, and the status says so where the command
+// says anything.
+TEST(TablesCommandsEnding, CancelOrNothingToReadEndsEveryCommandThere)
+{
+    struct Case {
+        const char* what;
+        ui::Menu fvek::*item;
+        std::function<void(TablesFixture&)> answer;
+        const char* status; // "" when the command says nothing of its own
+    };
+    const auto cancelProject = [](TablesFixture& f) {
+        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.ccancelar.UserClick(); });
+    };
+    const Case cases[] = {
+        {"Tables > Import PS, the project dialog cancelled", &fvek::mimportartabelas, cancelProject,
+         "Importation canceled!"},
+        {"Tables > Import PS, the folder dialog cancelled", &fvek::mimportartabelas,
+         [](TablesFixture& f) {
+             f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) {
+                 d.cbprojeto.SetText(QStringLiteral("VK-1000"));
+                 d.cok.UserClick();
+             });
+             f.t.script.dialogs.Cancel();
+         },
+         ""},
+        {"Tables > Export, the file dialog cancelled", &fvek::mexportartabelas,
+         [](TablesFixture& f) { f.t.script.dialogs.Cancel(); }, ""},
+        {"Tables > Export, the project dialog cancelled", &fvek::mexportartabelas,
+         [&](TablesFixture& f) {
+             f.t.script.dialogs.Choose(f.root + QStringLiteral("/VK-1000/SystemClient.csv"));
+             f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"),
+                                                 [](fexpimp& d) { d.ccancelar.UserClick(); });
+         },
+         "Exportation canceled!"},
+        {"Tables > Export of a folder with no tables", &fvek::mexportartabelas,
+         [](TablesFixture& f) {
+             f.t.script.dialogs.Choose(f.root + QStringLiteral("/Empty/any.csv"));
+             // No SystemClient.csv to read, then nothing to send.
+             f.t.script.msgbox.Answer(ui::vbOK).Answer(ui::vbOK);
+             f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) { d.cok.UserClick(); });
+         },
+         "Exportation canceled!"},
+        {"Network > Import table, the network dialog cancelled", &fvek::mimportarnetworktable,
+         [](TablesFixture& f) {
+             f.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"),
+                                                    [](fimportnet& d) { d.ccancelar.UserClick(); });
+         },
+         ""},
+        {"Network > Export table, the file dialog cancelled", &fvek::mexportarnetworktable,
+         [](TablesFixture& f) { f.t.script.dialogs.Cancel(); }, ""},
+        {"Network > Export table, the dialog cancelled", &fvek::mexportarnetworktable,
+         [](TablesFixture& f) {
+             f.t.script.dialogs.Choose(f.root + QStringLiteral("/VK-1000/SystemClient.csv"));
+             f.t.script.display.OnModal<fexportnet>(QStringLiteral("fexportnet"),
+                                                    [](fexportnet& d) { d.ccancelar.UserClick(); });
+         },
+         "Exportation canceled!"},
+        {"Project > Transfer PS, the project dialog cancelled", &fvek::mtransferir, cancelProject,
+         "Transfer canceled!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TablesFixture f;
+        f.ReadFromSap(QStringLiteral("VK-1000"));
+        f.WriteFolder(f.root);
+        QDir().mkpath(f.root + QStringLiteral("/Empty"));
+        // The log may go: a new one is started by some of the commands.
+        const auto listing = [&] {
+            QStringList names = Listing(f.t.folder.path());
+            names.removeAll(ErrorLogPath(f.app()));
+            return names;
+        };
+        const QStringList before = listing();
+        const qsizetype calls = f.system().calls().size();
+        c.answer(f);
+        ASSERT_TRUE((f.app().fvek().*c.item).UserClick());
+        EXPECT_EQ(f.MaintainCallsSince(calls), QStringList());
+        if (*c.status)
+            EXPECT_EQ(f.Status(), QString::fromUtf8(c.status));
+        EXPECT_EQ(listing(), before);
+    }
 }
 
 } // namespace

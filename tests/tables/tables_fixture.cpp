@@ -71,6 +71,28 @@ void TablesFixture::TypeTexts(bool asReadBack)
                                asReadBack ? QStringLiteral("Rede 6 in x 2-") : QStringLiteral("Rede 6\" x 2;"));
 }
 
+void TablesFixture::UseSeparator(const QString& separator)
+{
+    t.app.startup.gListSep = separator;
+    t.app.startup.gListSepMark = separator + QLatin1Char('_');
+}
+
+QString TablesFixture::Status()
+{
+    return t.app.fvek().StatusBar1.Panels(1).Text();
+}
+
+QString TablesFixture::ImportTablesFromTheMenu(const QString& project)
+{
+    t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [project](fexpimp& d) {
+        d.cbprojeto.SetText(project);
+        d.cok.UserClick();
+    });
+    t.script.dialogs.Choose(root + QStringLiteral("/any.csv"));
+    EXPECT_TRUE(t.app.fvek().mimportartabelas.UserClick());
+    return tables::ProjectFolderPath(root, project);
+}
+
 void TablesFixture::TickAllTables(bool on)
 {
     Settings& s = t.app.settings;
@@ -184,13 +206,7 @@ QStringList TablesFixture::MaintainCallsSince(qsizetype n) const
 
 QMap<QString, QByteArray> TablesFixture::FolderBytes(const QString& folder)
 {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        files.insert(it.fileName(), testsupport::ReadBytes(it.filePath()));
-    }
-    return files;
+    return testsupport::FolderBytes(folder);
 }
 
 } // namespace tablestest

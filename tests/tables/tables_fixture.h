@@ -40,6 +40,13 @@ class TablesFixture
     // The bytes of each file of a folder, by file name.
     static QMap<QString, QByteArray> FolderBytes(const QString& folder);
     void TickAllTables(bool on = true);
+    // The planning application's list separator, as a desktop of that language gives it.
+    void UseSeparator(const QString& separator);
+    // The status bar's text.
+    QString Status();
+    // Tables > Import PS of project through the menu into the root (the project dialog's OK, then the
+    // folder dialog); the folder written.
+    QString ImportTablesFromTheMenu(const QString& project = QStringLiteral("VK-1000"));
     // The Tables export command on file, as the user runs it: the file dialog, then the project dialog's OK,
     // with project typed first when given. Whether the menu item ran.
     bool ExportTablesFromTheMenu(const QString& file, const QString& project = {});

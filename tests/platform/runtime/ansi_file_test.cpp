@@ -113,3 +113,57 @@ TEST(AnsiFile, AFullDiskRaisesInsteadOfCuttingTheFileShort)
         EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.txt")}) << append;
     }
 }
+
+// A file a spreadsheet saved is UTF-8 when it says so by its mark, or when its bytes can only be UTF-8;
+// Windows-1252 text, even one that happens to hold bytes of UTF-8's lead range, is not.
+TEST(AnsiFile, TellsUtf8FromWindows1252)
+{
+    const struct {
+        const char* bytes;
+        bool utf8;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "plain", true},   // the mark alone decides
+        {"Amplia\xC3\xA7\xC3\xA3o", true}, // "Ampliação" in UTF-8
+        {"Amplia\xE7\xE3o", false},        // and in Windows-1252
+        {"plain ASCII", false},            // either: read as the code page
+        {"\xC3", false},                   // a lead byte cut off at the end
+        {"\xC0\xAF", false},               // an overlong form
+        {"\xED\xA0\x80", false},           // a surrogate
+        {"\xF0\x9F\x98\x80", true},        // beyond 16 bits
+        {"caf\xE9 \xC3\xA9", false},       // mixed: not valid UTF-8
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsUtf8Text(QByteArrayView(c.bytes)), c.utf8) << c.bytes;
+}
+
+// Only a regular file is read, and never beyond the limit: what is not one is refused before any byte.
+TEST(AnsiFile, ReadsOnlyRegularFilesWithinTheLimit)
+{
+    TempFolder tmp;
+    const QString file = tmp.File(QStringLiteral("t.csv"));
+    WriteAnsiLines(file, {QStringLiteral("abc")});
+    EXPECT_EQ(ReadRegularFile(file), QByteArray("abc\r\n"));
+    const QString link = tmp.File(QStringLiteral("link.csv"));
+    ASSERT_TRUE(QFile::link(file, link));
+    EXPECT_EQ(ReadRegularFile(link), QByteArray("abc\r\n")) << "a link to a regular file is followed";
+    const struct {
+        const char* name;
+        QString path;
+        qint64 limit;
+        int number;
+    } refused[] = {
+        {"folder", tmp.path(), kMaxUserFileBytes, kPathFileAccess},
+        {"device", QStringLiteral("/dev/zero"), kMaxUserFileBytes, kPathFileAccess},
+        {"above the limit", file, 4, kPathFileAccess},
+        {"missing", tmp.File(QStringLiteral("none.csv")), kMaxUserFileBytes, kFileNotFound},
+    };
+    for (const auto& c : refused) {
+        try {
+            ReadRegularFile(c.path, c.limit);
+            ADD_FAILURE() << c.name;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.number) << c.name;
+            EXPECT_TRUE(e.description().contains(c.path)) << c.name << ": " << e.description().toStdString();
+        }
+    }
+}

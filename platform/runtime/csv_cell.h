@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Cells of the CSV files that spreadsheets open. A text that begins with "=", "+", "-", "@", a tab or a
+// CR (after any apostrophes) would start a formula there: it is written with an apostrophe in front,
+// which the reader takes off again, so every text reads back exactly and none is run.
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace rt
+{
+
+bool NeedsFormulaMark(QStringView text);
+// The text of a cell as it was before the writer marked it.
+QStringView WithoutFormulaMark(QStringView text);
+// A text as a cell of a line joined by separator: marked as above, and enclosed in double quotes (a quote
+// inside doubled) when it holds the separator, a double quote, CR or LF.
+QString CsvCell(QStringView text, QChar separator);
+
+} // namespace rt
