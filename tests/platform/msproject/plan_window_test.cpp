@@ -190,3 +190,30 @@ TEST(MspPlanWindow, TheHostShowsTheWindowWhileVisible)
     f.app->SetVisible(false);
     EXPECT_FALSE(host.Window()->isVisible());
 }
+
+TEST(MspPlanWindow, APlanARoadRunsOnCannotBeClosed)
+{
+    MspFixture f;
+    msp::Project& p = SmallPlan(f);
+    p.SetSaved(true);
+    msp::PlanWindowHost host(*f.app);
+    f.app->SetVisible(true);
+    msp::PlanWindow& window = *host.Window();
+    QStringList told;
+    window.SetMessenger([&](const QString& text) { told << text; });
+    {
+        const msp::BusyPlan busy(*f.app, p, "the export");
+        window.Close();
+        EXPECT_EQ(f.app->ProjectsCount(), 1);
+        EXPECT_FALSE(f.app->QueryQuit());
+        EXPECT_EQ(told, QStringList(2, "\"Project1\" is in use by the export. Wait until it has finished."));
+    }
+    window.Close();
+    EXPECT_EQ(f.app->ProjectsCount(), 0);
+    // A mark outlives nothing: the plan closed under a road takes its marks with it.
+    msp::Project& next = SmallPlan(f);
+    const int mark = f.app->MarkBusy(next, "the import");
+    f.app->FileClose(0);
+    f.app->EndBusy(mark);
+    EXPECT_EQ(f.app->BusyWith(SmallPlan(f)), QString());
+}
