@@ -133,6 +133,8 @@ PlanEdit::PlanEdit(Project& project, const std::vector<Task*>& touched, const st
         return out;
     };
     const Order was = order();
+    const bool saved = project.Saved();
+    resourcesBefore_ = project.Resources().items_.size();
     std::vector<Task*> recorded = WithPartners(touched);
     Record(*before_, recorded);
     const auto slices = [&](const Order& now) {
@@ -146,6 +148,8 @@ PlanEdit::PlanEdit(Project& project, const std::vector<Task*>& touched, const st
     } catch (...) {
         slices(order());
         Restore(*after_, *before_);
+        project.Resources().items_.resize(resourcesBefore_);
+        project.SetSaved(saved);
         throw;
     }
     const Order now = order();
@@ -202,10 +206,18 @@ void PlanEdit::Restore(const State& from, const State& to)
 void PlanEdit::Undo()
 {
     Restore(*after_, *before_);
+    auto& resources = project_->Resources().items_;
+    resourcesAway_.assign(std::make_move_iterator(resources.begin() + std::ptrdiff_t(resourcesBefore_)),
+                          std::make_move_iterator(resources.end()));
+    resources.resize(resourcesBefore_);
 }
 
 void PlanEdit::Redo()
 {
+    auto& resources = project_->Resources().items_;
+    resources.insert(resources.end(), std::make_move_iterator(resourcesAway_.begin()),
+                     std::make_move_iterator(resourcesAway_.end()));
+    resourcesAway_.clear();
     Restore(*before_, *after_);
 }
 

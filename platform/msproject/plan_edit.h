@@ -15,6 +15,7 @@ namespace msp
 {
 
 class Project;
+class Resource;
 class Task;
 
 class PlanEdit
@@ -50,6 +51,10 @@ class PlanEdit
 
     Project* project_;
     std::unique_ptr<State> before_, after_;
+    // Resources the edit added at the end of the list (a resource name typed for the first time), out
+    // of the plan while the edit is undone.
+    size_t resourcesBefore_ = 0;
+    std::vector<std::unique_ptr<Resource>> resourcesAway_;
     std::vector<Task*> added_;
 };
 

@@ -121,6 +121,7 @@ class PlanWindow : public QMainWindow
     std::map<const Project*, PlanHistory> histories_;
     // Set while the window's own command changes the plan.
     bool editing_ = false;
+    int changesSeen_ = 0;
     std::shared_ptr<const PlanEdit::Copy> copied_;
     // The cell to make current after the next refresh (a task the last edit added or moved).
     std::pair<const Task*, int> current_{nullptr, 0};

@@ -58,7 +58,11 @@ void PlanWindow::AddEditMenu()
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     undoAction_ = edit->addAction(tr("&Undo"), QKeySequence::Undo, this, &PlanWindow::Undo);
     redoAction_ = edit->addAction(tr("&Redo"), this, &PlanWindow::Redo);
-    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    // Ctrl+Y as on the desktop the planner knows, beside the platform's own redo keys.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redoAction_->setShortcuts(redoKeys);
     undoAction_->setEnabled(false);
     redoAction_->setEnabled(false);
     connect(&undo_, &QUndoGroup::canUndoChanged, undoAction_, &QAction::setEnabled);
@@ -93,7 +97,9 @@ QUndoStack& PlanWindow::HistoryOf(Project& project)
         undo_.addStack(h.stack.get());
         QUndoStack* stack = h.stack.get();
         h.listener = project.AddChangeListener([this, stack] {
-            if (!editing_)
+            if (editing_)
+                ++changesSeen_;
+            else
                 stack->clear();
         });
     }
@@ -117,11 +123,18 @@ bool PlanWindow::Edit(const QString& what, const std::vector<Task*>& touched, co
     QUndoStack& history = HistoryOf(*project);
     undo_.setActiveStack(&history);
     editing_ = true;
+    changesSeen_ = 0;
     try {
-        auto done = std::make_unique<PlanEdit>(*project, touched, edit);
+        // A plan the edit leaves unschedulable (a summary linked to its own subtask) refuses the edit.
+        auto done = std::make_unique<PlanEdit>(*project, touched, [&] {
+            edit();
+            project->EnsureCurrent();
+        });
         if (!done->Added().empty())
             Select(done->Added());
-        history.push(new EditCommand(what, std::move(done)));
+        // An edit that changed nothing (an indent of the first task) is no command.
+        if (changesSeen_ > 0)
+            history.push(new EditCommand(what, std::move(done)));
     } catch (const rt::RuntimeError& e) {
         editing_ = false;
         tell_(e.description());

@@ -62,6 +62,7 @@ class Resources
     auto end() const { return items_.end(); }
 
   private:
+    friend class PlanEdit; // an undo takes back the resources an edit added
     void Renumber(size_t from);
     std::vector<std::unique_ptr<Resource>> items_;
     int nextUniqueId_ = 1;
