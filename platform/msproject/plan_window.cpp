@@ -81,6 +81,12 @@ PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     connect(sheet_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PlanWindow::SelectionChanged);
     appListener_ = app_.AddListener([this] {
         DropClosedHistories();
+        // The sheet lets go of a closed plan's tasks at once: the window may paint before it refreshes.
+        if (followed_ && !histories_.count(followed_)) {
+            followed_ = nullptr;
+            model_->Reload(nullptr);
+            chart_->SetProject(nullptr);
+        }
         refresh_.start();
     });
     Refresh();

@@ -85,6 +85,7 @@ class Assignment
     void SetUnits(double units);
 
   private:
+    friend class PlanFileAccess; // plan files keep the unique ID they gave
     int uniqueId_;
     msp::Task* task_;
     msp::Resource* resource_;

@@ -7,6 +7,8 @@
 
 #include "platform/msproject/application.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QUndoStack>
 #include <functional>
 
@@ -297,4 +299,80 @@ TEST(MspPlanWindowEdits, AChangeFromTheProgramStartsTheHistoryOver)
     EXPECT_EQ(e.window.History()->count(), 0);
     e.user.Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(e.Task(7).Duration(), 9 * 480);
+}
+
+TEST(MspPlanWindowEdits, OpeningAnOpenPlanShowsItAndAsksWhenTheFileIsNewer)
+{
+    const struct {
+        const char* name;
+        bool newer, changedHere, answer;
+        const char* question; // null: none asked
+        bool reread;
+    } cases[] = {
+        {"same file: the open plan shown", false, false, true, nullptr, false},
+        {"newer file, keep the open plan", true, false, false,
+         "\"edited.xml\" has changed on disk since it was opened. Open the file again?", false},
+        {"newer file, read it again", true, false, true,
+         "\"edited.xml\" has changed on disk since it was opened. Open the file again?", true},
+        {"newer file over changes made here", true, true, true,
+         "\"edited.xml\" has changed on disk since it was opened. Open the file again and drop the changes made "
+         "here?",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Edited e;
+        if (c.changedHere)
+            e.user.Type(e.Task(7), "Duration", "9d");
+        if (c.newer) {
+            // Another program saved the plan with a task renamed.
+            QByteArray bytes = e.original;
+            bytes.replace("<Name>Steel</Name>", "<Name>Steel beams</Name>");
+            QFile file(e.path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        }
+        QStringList asked;
+        e.window.SetQuestion([&](const QString& text) {
+            asked << text;
+            return c.answer;
+        });
+        e.f.app->FileNew(false); // another plan is active
+        e.user.Choose("File", "Open");
+        EXPECT_EQ(asked, c.question ? QStringList{c.question} : QStringList());
+        EXPECT_EQ(e.f.app->ProjectsCount(), 2);
+        msp::Project& shown = e.f.app->ActiveProject();
+        EXPECT_EQ(shown.Path(), QFileInfo(e.path).absoluteFilePath());
+        EXPECT_EQ(&shown == &e.plan, !c.reread);
+        EXPECT_EQ(shown.Tasks().Item(8)->Name(), c.reread ? "Steel beams" : "Steel");
+        WindowDriver::Settle();
+        EXPECT_EQ(e.window.Model().TaskAt(e.window.Model().index(0, 0)), shown.Tasks().Item(1));
+    }
+}
+
+TEST(MspPlanWindowEdits, ScreenshotWithAnEditorOpen)
+{
+    Edited e;
+    QWidget* editor = e.user.OpenEditor(e.Task(7), "Duration");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "6d");
+    WindowDriver::Settle();
+    EXPECT_TRUE(e.window.grab().save(testsupport::OutputPath("platform/msproject/plan_window_editing.png")));
+    QTest::keyClick(editor, Qt::Key_Return);
+    WindowDriver::Settle();
+    EXPECT_EQ(e.Task(7).Duration(), 6 * 480);
+}
+
+TEST(MspPlanWindowEdits, AClosedPlanLeavesTheSheetAtOnce)
+{
+    Edited e;
+    e.user.Click(e.Task(4));
+    e.window.SetQuestion([](const QString&) { return true; });
+    e.user.Choose("File", "Close");
+    // Drawn before the window's refresh, the sheet holds none of the closed plan's tasks.
+    EXPECT_EQ(e.window.Model().rowCount(), 0);
+    e.window.repaint();
+    EXPECT_EQ(e.f.app->ProjectsCount(), 0);
 }
