@@ -14,7 +14,7 @@ ExportRun::ExportRun(App& app, msp::Project& plan)
       gWbsMilestoneRow(app.transfer.gWbsMilestoneRow), application_(&plan.Parent())
 {
     hoursPerDay = plan.HoursPerDay();
-    plan.BeginRoad();
+    busy_ = std::make_unique<msp::BusyPlan>(*application_, plan, QStringLiteral("the export"));
     // Window events run inside the walks; a plan closed there is freed, so the run must know before it
     // touches the plan again.
     listener_ = application_->AddListener([this] {
@@ -28,8 +28,6 @@ ExportRun::ExportRun(App& app, msp::Project& plan)
 ExportRun::~ExportRun()
 {
     application_->RemoveListener(listener_);
-    if (!planClosed_)
-        plan.EndRoad();
 }
 
 void ExportRun::CheckPlan() const

@@ -6,6 +6,7 @@
 // closing report; nothing of it outlives the command except the counters of the closing summary, which
 // live in the log state.
 
+#include "platform/msproject/application.h"
 #include "platform/msproject/project.h"
 #include "platform/runtime/integer.h"
 #include "platform/sapgui/data_object.h"
@@ -68,6 +69,7 @@ struct ExportRun {
   private:
     msp::Application* application_;
     int listener_ = 0;
+    std::unique_ptr<msp::BusyPlan> busy_;
     bool planClosed_ = false;
 };
 

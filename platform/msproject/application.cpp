@@ -96,6 +96,27 @@ void Application::RefuseOpen(const QString& fileName, int times)
     refusedOpens_[fileName.toLower()] = times;
 }
 
+int Application::MarkBusy(const Project& project, const QString& road)
+{
+    instance_.busy[instance_.nextBusy] = {&project, road};
+    return instance_.nextBusy++;
+}
+
+void Application::EndBusy(int mark)
+{
+    instance_.busy.erase(mark);
+}
+
+QString Application::BusyWith(const Project& project) const
+{
+    QString road;
+    for (const auto& [mark, entry] : instance_.busy) {
+        if (entry.first == &project)
+            road = entry.second;
+    }
+    return road;
+}
+
 void Application::Notify()
 {
     // A listener may remove itself while it is told.
@@ -185,6 +206,7 @@ Project& Application::FileOpen(const QString& name, bool readOnly, const QString
     project->SetPath(path);
     project->SetReadOnly(readOnly);
     project->SetSaved(true);
+    project->SetFileTime(QFileInfo(path).lastModified());
     return AddProject(std::move(project));
 }
 
@@ -194,6 +216,7 @@ void Application::FileClose(int save)
     if (save == 1 && !project.ReadOnly())
         FileSave();
     instance_.selection.tasks.clear();
+    std::erase_if(instance_.busy, [&](const auto& entry) { return entry.second.first == &project; });
     std::erase_if(instance_.projects, [&](const std::unique_ptr<Project>& p) { return p.get() == &project; });
     instance_.active = instance_.projects.empty() ? nullptr : instance_.projects.back().get();
     Notify();
@@ -208,6 +231,7 @@ void Application::FileSave()
         RaiseFailed(QStringLiteral("The plan \"%1\" is open read-only.").arg(project.Name()));
     WriteMspdi(project, project.Path());
     project.SetSaved(true);
+    project.SetFileTime(QFileInfo(project.Path()).lastModified());
 }
 
 void Application::FileSaveAs(const QString& name)
@@ -217,6 +241,7 @@ void Application::FileSaveAs(const QString& name)
     project.SetPath(QFileInfo(name).absoluteFilePath());
     project.SetReadOnly(false);
     project.SetSaved(true);
+    project.SetFileTime(QFileInfo(project.Path()).lastModified());
 }
 
 void Application::OrganizerMoveItem(int type, const QString& fileName, const QString& toFileName, const QString& name)

@@ -169,6 +169,13 @@ class Application
     int AddListener(std::function<void()> listener);
     void RemoveListener(int id);
 
+    // A road marks the plan it runs on; while marked, the plan window refuses to edit or close that plan.
+    // The mark names the road for the window's message; closing the plan drops its marks.
+    int MarkBusy(const Project& project, const QString& road);
+    void EndBusy(int mark);
+    // The road running on the plan (the latest mark), empty when none.
+    QString BusyWith(const Project& project) const;
+
     // A new instance of the application: no plan open, options and interface language as a fresh start
     // has them. The global template (a file) and the macros stay.
     void Restart();
@@ -199,6 +206,8 @@ class Application
         QString yesWord, noWord;
         RelationWords customWords = RelationWords::English();
         Language language = Language::English;
+        std::map<int, std::pair<const Project*, QString>> busy;
+        int nextBusy = 1;
     };
     Instance instance_;
     std::unique_ptr<msp::GlobalTemplate> template_;
@@ -209,6 +218,23 @@ class Application
     int nextListener_ = 1;
     std::map<QString, int> refusedOpens_;
     void Notify();
+};
+
+// A road's mark on the plan it runs on, for the scope of the road.
+class BusyPlan
+{
+  public:
+    BusyPlan(Application& app, const Project& project, const QString& road)
+        : app_(app), mark_(app.MarkBusy(project, road))
+    {
+    }
+    ~BusyPlan() { app_.EndBusy(mark_); }
+    BusyPlan(const BusyPlan&) = delete;
+    BusyPlan& operator=(const BusyPlan&) = delete;
+
+  private:
+    Application& app_;
+    int mark_;
 };
 
 // The running planning application of this process: hands out handles to its one state.

@@ -36,12 +36,14 @@ void GanttView::SetProject(Project* project)
 void GanttView::UpdateRange()
 {
     days_ = 0;
-    if (project_) {
-        const PlanDate start = project_->ProjectStart();
-        const PlanDate finish = project_->ProjectFinish();
-        // From the Monday of the start's week to a week past the finish.
+    const PlanDate start = project_ ? project_->ProjectStart() : PlanDate();
+    const PlanDate finish = project_ ? project_->ProjectFinish() : PlanDate();
+    // A plan without tasks has no finish, and nothing to draw.
+    if (!start.IsNA() && !finish.IsNA() && finish >= start) {
+        // From the Monday of the start's week to a week past the finish; a plan of centuries is cut short
+        // rather than overflowing the scroll range.
         firstDay_ = start.DayIndex() - ((start.DayIndex() + 5) % 7);
-        days_ = int(finish.DayIndex() - firstDay_) + 8;
+        days_ = int(std::min<int64_t>(finish.DayIndex() - firstDay_ + 8, 100000));
     }
     horizontalScrollBar()->setRange(0, std::max(0, days_ * dayWidth_ - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());

@@ -21,6 +21,7 @@ namespace msp
 class PlanFileAccess
 {
   public:
+    static void KeepUniqueID(Assignment& assignment, int uid) { assignment.uniqueId_ = uid; }
     struct Record {
         int uid = 0;
         int id = 0;
@@ -667,7 +668,12 @@ class Reader
             const auto r = resourceByUid.find(a.resourceUid);
             if (t == taskByUid.end() || r == resourceByUid.end())
                 continue;
-            t->second->Assign(*r->second, a.units);
+            Assignment& assignment = t->second->Assign(*r->second, a.units);
+            // The file's IDs stay, so that a plan saved and opened again is the same plan.
+            if (a.uid > 0) {
+                PlanFileAccess::KeepUniqueID(assignment, a.uid);
+                p.NoteAssignmentUniqueID(a.uid);
+            }
         }
         return project;
     }

@@ -30,6 +30,8 @@ PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     sheet_->setSelectionBehavior(QAbstractItemView::SelectRows);
     sheet_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sheet_->setAllColumnsShowFocus(true);
+    sheet_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     chart_ = new GanttView(*sheet_, *model_, splitter);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -42,6 +44,7 @@ PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     file->addAction(tr("&Save"), QKeySequence::Save, this, &PlanWindow::Save);
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &PlanWindow::SaveAs);
     file->addAction(tr("&Close"), QKeySequence::Close, this, &PlanWindow::Close);
+    AddEditMenu();
 
     askFile_ = [this](bool save) {
         if (!save)
@@ -66,12 +69,26 @@ PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent),
             return SaveAnswer::Cancel;
         }
     };
+    tell_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    ask_ = [this](const QString& text) {
+        return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
     // Many changes in a row give one refresh once the program gives the event loop its turn.
     refresh_.setSingleShot(true);
     refresh_.setInterval(0);
     connect(&refresh_, &QTimer::timeout, this, &PlanWindow::Refresh);
     connect(sheet_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PlanWindow::SelectionChanged);
-    appListener_ = app_.AddListener([this] { refresh_.start(); });
+    appListener_ = app_.AddListener([this] {
+        DropClosedHistories();
+        // The sheet lets go of a closed plan's tasks at once: the window may paint before it refreshes.
+        if (followed_ && !histories_.count(followed_)) {
+            followed_ = nullptr;
+            model_->Reload(nullptr);
+            chart_->SetProject(nullptr);
+        }
+        refresh_.start();
+    });
     Refresh();
 }
 
@@ -79,6 +96,9 @@ PlanWindow::~PlanWindow()
 {
     app_.RemoveListener(appListener_);
     Follow(nullptr);
+    DropClosedHistories();
+    for (auto& [project, history] : histories_)
+        const_cast<Project*>(project)->RemoveChangeListener(history.listener);
 }
 
 void PlanWindow::Follow(Project* project)
@@ -94,6 +114,7 @@ void PlanWindow::Follow(Project* project)
     followed_ = project;
     if (followed_)
         projectListener_ = followed_->AddChangeListener([this] { refresh_.start(); });
+    undo_.setActiveStack(followed_ ? &HistoryOf(*followed_) : nullptr);
 }
 
 void PlanWindow::Refresh()
@@ -107,6 +128,11 @@ void PlanWindow::Refresh()
                 folded.insert(model_->TaskAt(i));
         }
     }
+    // The cell the user was in stays current, on the same task.
+    auto current = current_.first ? current_
+                                  : std::pair<const Task*, int>(project == followed_ ? model_->TaskAt(sheet_->currentIndex()) : nullptr,
+                                                                sheet_->currentIndex().column());
+    current_ = {nullptr, 0};
     Follow(project);
     const QSignalBlocker block(sheet_->selectionModel());
     try {
@@ -146,6 +172,9 @@ void PlanWindow::Refresh()
     }
     flush();
     sheet_->selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (const QModelIndex at = model_->IndexOf(current.first); at.isValid())
+        sheet_->selectionModel()->setCurrentIndex(at.siblingAtColumn(std::max(0, current.second)),
+                                                  QItemSelectionModel::NoUpdate);
     chart_->SetProject(project);
     setWindowTitle(project ? project->Name() : QStringLiteral("Plan"));
 }
@@ -172,6 +201,24 @@ void PlanWindow::Open()
     const QString path = askFile_(false);
     if (path.isEmpty())
         return;
+    // An open plan is shown rather than read again; a newer file on disk may replace it.
+    const QFileInfo file(path);
+    for (int i = 1; i <= app_.ProjectsCount(); ++i) {
+        Project& open = app_.Projects(i);
+        if (open.Path().isEmpty() || QFileInfo(open.Path()) != file)
+            continue;
+        app_.Activate(open);
+        if (!file.exists() || file.lastModified() <= open.FileTime())
+            return;
+        const QString question =
+            open.Saved() ? tr("\"%1\" has changed on disk since it was opened. Open the file again?")
+                         : tr("\"%1\" has changed on disk since it was opened. Open the file again and drop "
+                              "the changes made here?");
+        if (!ask_(question.arg(open.Name())) || RefusedWhileBusy(open))
+            return;
+        app_.FileClose(0);
+        break;
+    }
     try {
         app_.FileOpen(path);
     } catch (const rt::RuntimeError& e) {
@@ -210,9 +257,20 @@ void PlanWindow::SaveAs()
     }
 }
 
+bool PlanWindow::RefusedWhileBusy(const Project& project)
+{
+    const QString road = app_.BusyWith(project);
+    if (road.isEmpty())
+        return false;
+    tell_(tr("\"%1\" is in use by %2. Wait until it has finished.").arg(project.Name(), road));
+    return true;
+}
+
 bool PlanWindow::MayClose()
 {
     Project* project = app_.ActiveProjectOrNull();
+    if (project && RefusedWhileBusy(*project))
+        return false;
     if (!project || project->Saved())
         return true;
     switch (askSave_(project->Name())) {
@@ -230,10 +288,6 @@ bool PlanWindow::MayClose()
 
 void PlanWindow::Close()
 {
-    if (const Project* project = app_.ActiveProjectOrNull(); project && project->RoadRunning()) {
-        Report(tr("%1 is being sent to SAP; close it when that has ended").arg(project->Name()));
-        return;
-    }
     if (app_.ActiveProjectOrNull() && MayClose())
         app_.FileClose(0);
 }
@@ -241,6 +295,10 @@ void PlanWindow::Close()
 bool PlanWindow::QueryCloseAll()
 {
     Project* wasActive = app_.ActiveProjectOrNull();
+    for (int i = 1; i <= app_.ProjectsCount(); ++i) {
+        if (RefusedWhileBusy(app_.Projects(i)))
+            return false;
+    }
     for (int i = 1; i <= app_.ProjectsCount(); ++i) {
         Project& plan = app_.Projects(i);
         if (plan.Saved())

@@ -11,6 +11,7 @@
 #include "platform/msproject/resource.h"
 #include "platform/msproject/tasks.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <map>
@@ -85,10 +86,9 @@ class Project
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool Saved() const { return saved_; }
     void SetSaved(bool saved) { saved_ = saved; }
-    // A road of the program runs on this plan: the plan window does not close it meanwhile.
-    bool RoadRunning() const { return roadRuns_ > 0; }
-    void BeginRoad() { ++roadRuns_; }
-    void EndRoad() { --roadRuns_; }
+    // When the plan's file was last written, as the plan was read or saved (to tell a newer file on disk).
+    const QDateTime& FileTime() const { return fileTime_; }
+    void SetFileTime(const QDateTime& time) { fileTime_ = time; }
 
     // Items the plan's file carried (an items file opened as a plan).
     std::vector<PlanItem>& Items() { return items_; }
@@ -140,7 +140,7 @@ class Project
     SummaryInfo info_;
     bool readOnly_ = false;
     bool saved_ = true;
-    int roadRuns_ = 0;
+    QDateTime fileTime_;
     std::vector<PlanItem> items_;
     bool outlineStale_ = false;
     bool scheduleStale_ = false;

@@ -62,6 +62,7 @@ class Resources
     auto end() const { return items_.end(); }
 
   private:
+    friend class PlanEdit; // an undo takes back the resources an edit added
     void Renumber(size_t from);
     std::vector<std::unique_ptr<Resource>> items_;
     int nextUniqueId_ = 1;
@@ -84,6 +85,7 @@ class Assignment
     void SetUnits(double units);
 
   private:
+    friend class PlanFileAccess; // plan files keep the unique ID they gave
     int uniqueId_;
     msp::Task* task_;
     msp::Resource* resource_;

@@ -167,6 +167,32 @@ QString Task::OutlineNumber() const
     return parts.join(QLatin1Char('.'));
 }
 
+void Task::Delete()
+{
+    RefreshOutline();
+    if (id_ < 1)
+        RaiseInvalid(QStringLiteral("The project summary task cannot be deleted."));
+    Tasks& tasks = project_->Tasks();
+    size_t last = size_t(id_);
+    while (last < tasks.items_.size() && (!tasks.items_[last] || tasks.items_[last]->level_ > level_))
+        ++last;
+    // Blank rows after the last subtask stay.
+    while (last > size_t(id_) && !tasks.items_[last - 1])
+        --last;
+    const size_t first = size_t(id_ - 1);
+    for (size_t i = first; i < last; ++i) {
+        if (Task* t = tasks.items_[i].get()) {
+            t->ClearSuccessors();
+            t->ClearPredecessors();
+            t->id_ = 0;
+            tasks.removed_[t] = std::move(tasks.items_[i]);
+        }
+    }
+    tasks.items_.erase(tasks.items_.begin() + std::ptrdiff_t(first), tasks.items_.begin() + std::ptrdiff_t(last));
+    tasks.Renumber(first);
+    project_->MarkChanged(true, true);
+}
+
 void Task::SetMilestone(bool milestone)
 {
     milestone_ = milestone;

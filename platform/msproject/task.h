@@ -68,6 +68,8 @@ class Task
     bool Summary() const;
     // "1.2.3", from the outline.
     QString OutlineNumber() const;
+    // Deletes the task with its subtasks; their links go with them.
+    void Delete();
 
     bool Milestone() const { return milestone_; }
     void SetMilestone(bool milestone);
@@ -172,6 +174,7 @@ class Task
     friend class Tasks;
     friend class Project;
     friend class PlanFileAccess; // plan files restore the stored fields as they are
+    friend class PlanEdit;       // undo puts the stored fields back as they were
 
     struct Custom {
         std::array<QString, 30> text;

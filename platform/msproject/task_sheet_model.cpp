@@ -14,11 +14,24 @@ namespace msp
 namespace
 {
 
-const QStringList kFixed = {QStringLiteral("ID"),         QStringLiteral("WBS"),
-                            QStringLiteral("Name"),       QStringLiteral("Duration"),
-                            QStringLiteral("Start"),      QStringLiteral("Finish"),
-                            QStringLiteral("Successors"), QStringLiteral("Resource Names"),
-                            QStringLiteral("% Complete")};
+const QStringList kFixed = {QStringLiteral("ID"),
+                            QStringLiteral("WBS"),
+                            QStringLiteral("Name"),
+                            QStringLiteral("Duration"),
+                            QStringLiteral("Start"),
+                            QStringLiteral("Finish"),
+                            QStringLiteral("Predecessors"),
+                            QStringLiteral("Successors"),
+                            QStringLiteral("Resource Names"),
+                            QStringLiteral("% Complete"),
+                            QStringLiteral("Milestone"),
+                            QStringLiteral("Constraint Type"),
+                            QStringLiteral("Constraint Date"),
+                            QStringLiteral("Text30")};
+
+// A summary takes these from its subtasks.
+const QStringList kRolledUp = {QStringLiteral("Duration"), QStringLiteral("Start"), QStringLiteral("Finish"),
+                               QStringLiteral("% Complete"), QStringLiteral("Milestone")};
 
 } // namespace
 
@@ -57,7 +70,7 @@ void TaskSheetModel::Reload(Project* project)
             }
         }
         for (size_t i = 0; i < used.size(); ++i) {
-            if (used[i])
+            if (used[i] && !columns_.contains(CustomFieldIds()[i].name))
                 columns_ << CustomFieldIds()[i].name;
         }
     }
@@ -112,6 +125,8 @@ QString TaskSheetModel::Text(const Task& t, int column) const
     const QString& name = columns_[column];
     if (name == QLatin1String("ID"))
         return QString::number(t.ID());
+    if (name == QLatin1String("Constraint Type"))
+        return ConstraintNames().value(t.ConstraintType());
     return t.GetField(name);
 }
 
@@ -124,6 +139,7 @@ QVariant TaskSheetModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         try {
             return Text(*t, index.column());
         } catch (const rt::RuntimeError& e) {
@@ -141,6 +157,53 @@ QVariant TaskSheetModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags TaskSheetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+    const Task* t = TaskAt(index);
+    if (!t)
+        return flags;
+    const QString& name = columns_[index.column()];
+    if (name == QLatin1String("ID") || (t->Summary() && kRolledUp.contains(name)))
+        return flags;
+    return flags | Qt::ItemIsEditable;
+}
+
+bool TaskSheetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    Task* t = TaskAt(index);
+    if (role != Qt::EditRole || !t || !edit_ || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    // A cell left as it was is no edit.
+    if (value.toString() == data(index, Qt::EditRole).toString())
+        return false;
+    return edit_(*t, columns_[index.column()], value.toString());
+}
+
+const QStringList& TaskSheetModel::ConstraintNames()
+{
+    static const QStringList names = {
+        QStringLiteral("As Soon As Possible"),    QStringLiteral("As Late As Possible"),
+        QStringLiteral("Must Start On"),          QStringLiteral("Must Finish On"),
+        QStringLiteral("Start No Earlier Than"),  QStringLiteral("Start No Later Than"),
+        QStringLiteral("Finish No Earlier Than"), QStringLiteral("Finish No Later Than")};
+    return names;
+}
+
+std::optional<int> TaskSheetModel::ConstraintTypeOf(const QString& text)
+{
+    const QString t = text.simplified();
+    for (int i = 0; i < ConstraintNames().size(); ++i) {
+        if (t.compare(ConstraintNames()[i], Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (ok && n >= 0 && n < ConstraintNames().size())
+        return n;
+    return std::nullopt;
 }
 
 QVariant TaskSheetModel::headerData(int section, Qt::Orientation orientation, int role) const

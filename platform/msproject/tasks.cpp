@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/msproject/tasks.h"
 
+#include "platform/msproject/errors.h"
 #include "platform/msproject/project.h"
 #include "platform/runtime/runtime_error.h"
+
+#include <algorithm>
 
 namespace msp
 {
@@ -80,6 +83,20 @@ void Tasks::AddBlank(int before)
     const size_t at = Position(before);
     items_.insert(items_.begin() + std::ptrdiff_t(at), nullptr);
     Renumber(at);
+    project_->MarkChanged(true, true);
+}
+
+void Tasks::Move(int first, int count, int before)
+{
+    if (first < 1 || count < 1 || first + count - 1 > Count() || (before >= first && before < first + count))
+        RaiseInvalid(QStringLiteral("Tasks %1 to %2 cannot move before task %3.").arg(first).arg(first + count - 1).arg(before));
+    const size_t from = size_t(first - 1), to = Position(before);
+    auto begin = items_.begin();
+    if (to < from)
+        std::rotate(begin + std::ptrdiff_t(to), begin + std::ptrdiff_t(from), begin + std::ptrdiff_t(from + count));
+    else
+        std::rotate(begin + std::ptrdiff_t(from), begin + std::ptrdiff_t(from + count), begin + std::ptrdiff_t(to));
+    Renumber(std::min(from, to));
     project_->MarkChanged(true, true);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/msproject/task.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace msp
@@ -28,17 +29,25 @@ class Tasks
     void AddBlank(int before = 0);
     // For plan files: a task that keeps its unique ID and gets its fields from the file.
     Task& Restore(int uniqueId);
+    // Moves `count` entries from position `first` (an ID) to stand before position `before` (0: at the
+    // end); the moved tasks keep their outline levels.
+    void Move(int first, int count, int before);
 
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
   private:
     friend class Project;
+    friend class Task;
+    friend class PlanEdit;
     void Renumber(size_t from);
     size_t Position(int before) const;
 
     Project* project_;
     std::vector<std::unique_ptr<Task>> items_;
+    // Deleted tasks stay allocated with the plan: an undo may bring them back, and a caller still
+    // holding one reads a task that is no longer in the plan rather than freed memory.
+    std::unordered_map<const Task*, std::unique_ptr<Task>> removed_;
     int nextUniqueId_ = 1;
 };
 

@@ -292,6 +292,7 @@ TEST(Identity, PlanClosedWhileAnExportRuns)
         r.t.sap->system->ClearCalls();
         int callsAtClose = -1;
         std::unique_ptr<msp::PlanWindow> planWindow;
+        QString refusal;
         r.t.script.pump.OnDoEvents([&] {
             if (callsAtClose >= 0 || MaintainCount(r.t) == 0)
                 return;
@@ -299,6 +300,7 @@ TEST(Identity, PlanClosedWhileAnExportRuns)
             msp::Application& msp = *r.t->startup.gMSProject;
             if (window) {
                 planWindow = std::make_unique<msp::PlanWindow>(msp);
+                planWindow->SetMessenger([&](const QString& text) { refusal = text; });
                 planWindow->Close();
             } else {
                 msp.FileClose();
@@ -310,7 +312,7 @@ TEST(Identity, PlanClosedWhileAnExportRuns)
         ASSERT_GE(callsAtClose, 1);
         if (window) {
             EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation was completed"))) << status.toStdString();
-            EXPECT_TRUE(planWindow->statusBar()->currentMessage().contains(QStringLiteral("being sent to SAP")));
+            EXPECT_TRUE(refusal.contains(QStringLiteral("in use by the export"))) << refusal.toStdString();
             EXPECT_EQ(r.t->startup.gMSProject->ProjectsCount(), 1);
         } else {
             EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed"))) << status.toStdString();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
+#include "small_plan.h"
 #include "platform/msproject/plan_window.h"
 #include "platform/msproject/task_sheet_model.h"
 
@@ -11,34 +12,6 @@ using namespace msptest;
 
 namespace
 {
-
-// A small plan: a summary with three activities, a milestone and a second phase.
-msp::Project& SmallPlan(MspFixture& f)
-{
-    msp::Project& p = f.NewPlan();
-    auto add = [&](const char* name, const char* wbs, int level, const char* duration) -> msp::Task& {
-        msp::Task& t = p.Tasks().Add(name);
-        t.SetWBS(wbs);
-        t.SetOutlineLevel(level);
-        if (duration)
-            t.SetDuration(QString::fromLatin1(duration));
-        return t;
-    };
-    add("Plant", "P-100", 1, nullptr);
-    add("Design", "P-100.01", 2, nullptr);
-    add("Drawings", "0010", 3, "3d").SetResourceNames("ENG[2]");
-    add("Review", "0020", 3, "2d").SetResourceNames("ENG");
-    add("Design approved", "M010", 3, "0d");
-    add("Build", "P-100.02", 2, nullptr);
-    add("Foundations", "0030", 3, "4d").SetText(30, "N100");
-    add("Steel", "0040", 3, "5d").SetText(30, "N100");
-    p.Tasks().Item(3)->SetSuccessors("4");
-    p.Tasks().Item(4)->SetSuccessors("5,7FS+1d");
-    p.Tasks().Item(7)->SetSuccessors("8SS+2d");
-    p.Tasks().Item(3)->SetPercentComplete(100);
-    p.Tasks().Item(4)->SetPercentComplete(50);
-    return p;
-}
 
 void Settle()
 {
@@ -189,4 +162,31 @@ TEST(MspPlanWindow, TheHostShowsTheWindowWhileVisible)
     EXPECT_TRUE(host.Window()->isVisible());
     f.app->SetVisible(false);
     EXPECT_FALSE(host.Window()->isVisible());
+}
+
+TEST(MspPlanWindow, APlanARoadRunsOnCannotBeClosed)
+{
+    MspFixture f;
+    msp::Project& p = SmallPlan(f);
+    p.SetSaved(true);
+    msp::PlanWindowHost host(*f.app);
+    f.app->SetVisible(true);
+    msp::PlanWindow& window = *host.Window();
+    QStringList told;
+    window.SetMessenger([&](const QString& text) { told << text; });
+    {
+        const msp::BusyPlan busy(*f.app, p, "the export");
+        window.Close();
+        EXPECT_EQ(f.app->ProjectsCount(), 1);
+        EXPECT_FALSE(f.app->QueryQuit());
+        EXPECT_EQ(told, QStringList(2, "\"Project1\" is in use by the export. Wait until it has finished."));
+    }
+    window.Close();
+    EXPECT_EQ(f.app->ProjectsCount(), 0);
+    // A mark outlives nothing: the plan closed under a road takes its marks with it.
+    msp::Project& next = SmallPlan(f);
+    const int mark = f.app->MarkBusy(next, "the import");
+    f.app->FileClose(0);
+    f.app->EndBusy(mark);
+    EXPECT_EQ(f.app->BusyWith(SmallPlan(f)), QString());
 }
