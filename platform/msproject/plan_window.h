@@ -66,7 +66,13 @@ class PlanWindow : public QMainWindow
     QTimer refresh_;
     FileAsker askFile_;
     SaveQuestion askSave_;
+    QString lastFolder_;
 };
+
+// Where Save As proposes to save a plan: beside the plan's own file, else in the last folder used, else in
+// the home folder (never the working folder, the program's); named after the plan, as XML. A plan read from
+// an import file is never proposed under the import file's name.
+QString SuggestedPlanFile(const Project& plan, const QString& lastFolder);
 
 class PlanWindowHost
 {
