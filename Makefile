@@ -4,18 +4,19 @@
 BUILD_PACKAGES := cmake ninja-build g++ ccache pkgconf qt6-base-dev qt6-charts-dev libqt6opengl6-dev \
                   libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
                   adwaita-icon-theme
-TEST_PACKAGES  := xsltproc planner-data poppler-utils locales-all libreoffice-calc-nogui
+TEST_PACKAGES  := xsltproc planner-data poppler-utils locales-all libreoffice-calc-nogui desktop-file-utils
 FUZZ_PACKAGES  := clang libclang-rt-dev
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run
 TEST_DIR := build/test
+PACKAGE_DIR := build/package
 
 # Seconds each fuzzer runs, and how many run at once.
 FUZZ_TIME ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: run test bench fuzz deps test-deps build-run build-test clean
+.PHONY: run test bench fuzz package deps test-deps build-run build-test clean
 
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
@@ -41,6 +42,14 @@ run: build-run
 
 test: build-test
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The installation package: the package folder (build/package/bin: Install, setup.exe, vek, its tools and
+# data) and a .deb of the same files in build/.
+package: build-run
+	@rm -rf $(PACKAGE_DIR)
+	@cmake --install $(RUN_DIR) --prefix $(PACKAGE_DIR) >/dev/null
+	@cd $(RUN_DIR) && cpack -G DEB -B $(CURDIR)/build >/dev/null
+	@echo "Package folder: $(PACKAGE_DIR)/bin (run Install there); Debian package: $$(ls build/vek_*.deb)"
 
 bench: build-run
 	@for b in $(RUN_DIR)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -109,7 +109,7 @@ int ShowOpenFile(App& app, const QString& startName)
     return ShowOpenDialog(app, kTableFilter, startName) ? 1 : 0;
 }
 
-void OpenWithProgram(App& app, const QString& file)
+void OpenWithProgram(App& app, const QString& file, const QString& failure)
 {
     const QString program = FindExecutableFor(app, file);
     SetStatusMessage(app, QStringLiteral("Abrindo ") + file + QStringLiteral("..."));
@@ -118,6 +118,10 @@ void OpenWithProgram(App& app, const QString& file)
         SetStatusMessage(app, file + QStringLiteral(" aberto"));
     } catch (const rt::RuntimeError&) {
         const Settings& s = app.settings;
+        if (!failure.isEmpty()) {
+            app.ui.MsgBox(failure);
+            return;
+        }
         if (s.OptEN || s.OptCT)
             app.ui.MsgBox(QStringLiteral("Vek could not open ") + file);
         if (s.OptPT)

@@ -23,8 +23,8 @@ int ShowOpenProject(App& app);
 int ShowOpenTable(App& app);
 // 1 when a file was chosen (CommonDialog1's FileName then holds it), 0 when cancelled.
 int ShowOpenFile(App& app, const QString& startName);
-// Starts the file's associated program on it; says so when it cannot.
-void OpenWithProgram(App& app, const QString& file);
+// Starts the file's associated program on it; says so when it cannot (failure, when given, is what is said).
+void OpenWithProgram(App& app, const QString& file, const QString& failure = {});
 
 // The text before its first "."; "" without one.
 QString CutExtension(const QString& text);

@@ -190,7 +190,12 @@ void ShowReturnMessage(App& app)
 {
     if (!app.maintain.gReturn)
         rt::Raise(rt::kObjectNotSet);
-    app.ui.MsgBox(app.maintain.gReturn->Value(QStringLiteral("MESSAGE")).toString());
+    QString message = app.maintain.gReturn->Value(QStringLiteral("MESSAGE")).toString();
+    // SAP's "(see log)" means the log the program writes; a new user does not know where it is kept.
+    if (message.contains(QLatin1String("see log"), Qt::CaseInsensitive))
+        message += app.settings.OptPT ? QStringLiteral("\n\nO log está em R/3 System > Error Log.")
+                                      : QStringLiteral("\n\nThe log is under R/3 System > Error Log.");
+    app.ui.MsgBox(message);
 }
 
 void OpenErrorLog(App& app)

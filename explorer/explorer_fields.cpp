@@ -130,9 +130,11 @@ void fqtable::PasteListItem()
                     break;
                 }
                 if (row.Key() == field) {
-                    // Rows were moved: the key names the field another row shows.
+                    // Rows were moved: the key names the field another row shows. Once every key equals
+                    // its text again the search goes on, so a field no row shows is still added.
                     RedoListView2();
-                    present = true;
+                    for (const ui::ListItem& redone : ListView2.AllItems())
+                        present = present || redone.Text() == field;
                     break;
                 }
             }

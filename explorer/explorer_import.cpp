@@ -88,7 +88,15 @@ void fqtable::ImportMyTable()
         if (app_.progress.gProgress < 0.99f)
             AdvanceWork(app_, rt::CInt((0.99 - app_.progress.gProgress) * 100));
         app_.progress.gElapsed = ElapsedSinceStart(app_);
-        OpenWithProgram(app_, app_.settings.MyTableF);
+        // The file is written whether or not something opens it: a missing viewer is no failed import.
+        const QString written = app_.settings.OptPT
+                                    ? QStringLiteral("%1 linhas foram gravadas em %2.\nNenhum programa deste "
+                                                     "computador abre arquivos .%3 para mostrá-las.")
+                                    : QStringLiteral("%1 rows were written to %2.\nNo program on this computer "
+                                                     "opens .%3 files to show them.");
+        OpenWithProgram(
+            app_, app_.settings.MyTableF,
+            written.arg(gMyTableRows).arg(app_.settings.MyTableF, QFileInfo(app_.settings.MyTableF).suffix()));
         ShowMyTableResult();
     } catch (const rt::RuntimeError& e) {
         app_.ui.MsgBox(QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description()));

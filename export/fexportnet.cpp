@@ -86,8 +86,10 @@ void fexportnet::SetLayout(Layout layout)
 {
     if (layout == Layout::Plan) {
         Label1.SetCaption(QStringLiteral("MSProject"));
-        // The table frame keeps its place below the shortened dialog, out of view.
+        // The table frame keeps its place below the shortened dialog. The form's height counts the title
+        // bar, so the frame's top edge would still show inside: it is hidden as well.
         SetHeight(2870);
+        Frame4.SetVisible(false);
         return;
     }
     Label1.SetCaption(QStringLiteral("Project"));

@@ -15,6 +15,7 @@
 #include "projecttools/macro_run.h"
 #include "tables/read_tables.h"
 
+#include <QFileInfo>
 #include <functional>
 
 namespace
@@ -191,8 +192,14 @@ void malterarpepexcel_Click(App& app)
 void mauxiliogeral_Click(App& app)
 {
     const QString guide = app.programFolder.File(QStringLiteral("vek.html"));
-    if (!app.services.help->Show(guide))
+    if (app.services.help->Show(guide))
+        return;
+    if (QFileInfo::exists(guide))
         app.ui.MsgBox(QStringLiteral("Vek could not open ") + guide);
+    else
+        app.ui.MsgBox(app.settings.OptPT
+                          ? QStringLiteral("O guia do usuário não está na pasta do programa: ") + guide
+                          : QStringLiteral("The user guide is missing from the program folder: ") + guide);
 }
 
 void WireToolCommands(App& app)

@@ -286,7 +286,12 @@ void Application::Macro(const QString& name)
         if (item.type != kItemModule || (!module.isEmpty() && item.name.compare(module, Qt::CaseInsensitive) != 0))
             continue;
         if (const MacroFunction* f = macros_.Find(item.name, macro)) {
+            // A macro's writes of values a plan already holds change nothing: a saved plan stays saved.
+            Project* plan = ActiveProjectOrNull();
+            const QByteArray before = plan && plan->Saved() ? MspdiBytes(*plan) : QByteArray();
             (*f)(*this);
+            if (!before.isEmpty() && ActiveProjectOrNull() == plan && !plan->Saved() && MspdiBytes(*plan) == before)
+                plan->SetSaved(true);
             return;
         }
     }

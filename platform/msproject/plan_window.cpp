@@ -6,6 +6,7 @@
 #include "platform/msproject/task_sheet_model.h"
 #include "platform/runtime/runtime_error.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -47,15 +48,24 @@ PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     AddEditMenu();
 
     askFile_ = [this](bool save) {
-        if (!save)
-            return QFileDialog::getOpenFileName(this, tr("Open Plan"), {}, tr("Plans (*.xml *.mpp);;All files (*)"));
-        // Plans are XML files here; a name typed without an extension gets the chosen filter's.
-        const QString xml = tr("Plan files (*.xml)"), mpp = tr("Plan files (*.mpp)");
-        QString chosen = xml;
-        QString path =
-            QFileDialog::getSaveFileName(this, tr("Save Plan As"), {}, xml + QStringLiteral(";;") + mpp, &chosen);
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += chosen == mpp ? QStringLiteral(".mpp") : QStringLiteral(".xml");
+        QString path;
+        if (!save) {
+            path = QFileDialog::getOpenFileName(this, tr("Open Plan"),
+                                                lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
+                                                tr("Plans (*.xml *.mpp);;All files (*)"));
+        } else {
+            // Plans are XML files here; a name typed without an extension gets the chosen filter's.
+            const QString xml = tr("Plan files (*.xml)"), mpp = tr("Plan files (*.mpp)");
+            QString chosen = xml;
+            const Project* plan = app_.ActiveProjectOrNull();
+            path = QFileDialog::getSaveFileName(this, tr("Save Plan As"),
+                                                plan ? SuggestedPlanFile(*plan, lastFolder_) : QDir::homePath(),
+                                                xml + QStringLiteral(";;") + mpp, &chosen);
+            if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+                path += chosen == mpp ? QStringLiteral(".mpp") : QStringLiteral(".xml");
+        }
+        if (!path.isEmpty())
+            lastFolder_ = QFileInfo(path).absolutePath();
         return path;
     };
     askSave_ = [this](const QString& name) {
@@ -304,12 +314,26 @@ bool PlanWindow::QueryCloseAll()
         if (plan.Saved())
             continue;
         app_.Activate(plan);
+        // The window names the plan asked about: its title is the question's title.
+        Refresh();
         if (!MayClose())
             return false;
     }
     if (wasActive)
         app_.Activate(*wasActive);
     return true;
+}
+
+QString SuggestedPlanFile(const Project& plan, const QString& lastFolder)
+{
+    const QFileInfo own(plan.Path());
+    const QString folder = !plan.Path().isEmpty()  ? own.absolutePath()
+                           : !lastFolder.isEmpty() ? lastFolder
+                                                   : QDir::homePath();
+    QString name = QFileInfo(plan.Path().isEmpty() ? plan.Name() : own.fileName()).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Plan");
+    return QDir(folder).filePath(name + QStringLiteral(".xml"));
 }
 
 PlanWindowHost::PlanWindowHost(Application& app) : app_(app)

@@ -127,7 +127,13 @@ class PlanWindow : public QMainWindow
     std::pair<const Task*, int> current_{nullptr, 0};
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QString lastFolder_;
 };
+
+// Where Save As proposes to save a plan: beside the plan's own file, else in the last folder used, else in
+// the home folder (never the working folder, the program's); named after the plan, as XML. A plan read from
+// an import file is never proposed under the import file's name.
+QString SuggestedPlanFile(const Project& plan, const QString& lastFolder);
 
 class PlanWindowHost
 {

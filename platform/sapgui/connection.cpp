@@ -3,6 +3,7 @@
 
 #include "platform/runtime/runtime_error.h"
 #include "platform/sapgui/front_end.h"
+#include "platform/sapgui/last_logon.h"
 
 namespace sapgui
 {
@@ -25,6 +26,15 @@ bool Connection::Logon(qintptr, bool silent)
     const auto& config = context_->config;
     const SystemList systems = config.systems ? config.systems() : SystemList{};
     LogonData data{System, SystemID, HostName, SystemNumber, client, User, Password, Language};
+    // A connection that never logged on offers what the dialog was last answered with.
+    if (!silent && !config.lastLogonFile.isEmpty() && data.system.isEmpty() && data.systemId.isEmpty() &&
+        data.client.isEmpty() && data.user.isEmpty()) {
+        const LogonData last = ReadLastLogon(config.lastLogonFile);
+        data.system = last.system;
+        data.client = last.client;
+        data.user = last.user;
+        data.language = last.language;
+    }
     if (!silent) {
         if (!config.ui)
             return false;
@@ -67,6 +77,8 @@ bool Connection::Logon(qintptr, bool silent)
         Password = data.password;
     }
     data.password.fill(QChar(0));
+    if (!silent && !config.lastLogonFile.isEmpty())
+        WriteLastLogon(config.lastLogonFile, {data.system, {}, {}, {}, client, User, {}, Language});
     return true;
 }
 

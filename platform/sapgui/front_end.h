@@ -23,6 +23,7 @@ struct FrontEndConfig {
     std::function<SystemList()> systems; // read at every logon
     LogonUi* ui = nullptr;               // not owned; outlives the front end
     LocalePtr locale;
+    QString lastLogonFile; // where the logon dialog's last answer is kept; none when empty
 };
 
 // Shared by the front end and every control it made.

@@ -92,7 +92,8 @@ sapgui::TransportFactory Host::TransportFactory()
 
 sapgui::FrontEndConfig Host::FrontEndConfig(sapgui::LogonUi* ui, sapgui::LocalePtr locale)
 {
-    return sapgui::FrontEndConfig{TransportFactory(), [this] { return Systems(); }, ui, std::move(locale)};
+    return sapgui::FrontEndConfig{TransportFactory(), [this] { return Systems(); }, ui, std::move(locale),
+                                  paths_.LastLogonFile()};
 }
 
 std::shared_ptr<System> CreateSystem(const QString& database, const QString& client, const QString& clientText,

@@ -21,6 +21,7 @@ struct SapPaths {
     QString dataFolder;   // holds the system databases
 
     QString SystemListFile() const { return configFolder + QStringLiteral("/saplogon.ini"); }
+    QString LastLogonFile() const { return configFolder + QStringLiteral("/lastlogon.ini"); }
     // Per-user folders of the desktop.
     static SapPaths Default();
 };

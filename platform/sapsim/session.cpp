@@ -9,9 +9,14 @@ namespace sapsim {
 
 Session::Session(std::shared_ptr<System> system) : system_(std::move(system)) {}
 
+Session::~Session()
+{
+    Logoff();
+}
+
 QString Session::Logon(const sapgui::LogonData& data)
 {
-    loggedOn_ = false;
+    Logoff();
     const QString refusal = system_->CheckLogon(data.client, data.user, data.password);
     if (!refusal.isEmpty())
         return refusal;
@@ -25,6 +30,8 @@ QString Session::Logon(const sapgui::LogonData& data)
 
 void Session::Logoff()
 {
+    if (loggedOn_)
+        system_->EndSession(caller_.client, caller_.user);
     loggedOn_ = false;
 }
 

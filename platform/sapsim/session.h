@@ -14,6 +14,7 @@ class System;
 class Session : public sapgui::RfcTransport {
 public:
     explicit Session(std::shared_ptr<System> system);
+    ~Session() override;
 
     QString Logon(const sapgui::LogonData& data) override;
     void Logoff() override;

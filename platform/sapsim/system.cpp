@@ -141,6 +141,13 @@ QString System::CheckLogon(const QString& client, const QString& user, const QSt
     }
 }
 
+void System::EndSession(const QString& client, const QString& user)
+{
+    const auto it = openSessions_.find(client + QLatin1Char('/') + user);
+    if (it != openSessions_.end() && --it.value() <= 0)
+        openSessions_.erase(it);
+}
+
 QString System::CheckUser(const QString& client, const QString& name, const QString& password)
 {
     QString hash;
@@ -165,7 +172,8 @@ QString System::CheckUser(const QString& client, const QString& name, const QStr
         Statement(db_.handle(), QStringLiteral("UPDATE USR02 SET LOCNT = 0 WHERE MANDT = ? AND BNAME = ?"))
             .BindAll(client, name)
             .Run();
-        qCInfo(lcSapsim) << "User" << name << "logged on to client" << client;
+        if (openSessions_[client + QLatin1Char('/') + name]++ == 0)
+            qCInfo(lcSapsim) << "User" << name << "logged on to client" << client;
         return {};
     }
     const qint64 count = failures + 1;

@@ -74,6 +74,9 @@ public:
     void ClearCalls() { calls_.clear(); }
 
     HashStrength hashStrength() const { return strength_; }
+    // A session of the user ended. The log tells of a user's first open session only: the program opens
+    // two (its BAPI and RFC connections) for one logon.
+    void EndSession(const QString& client, const QString& user);
 
 private:
     System(const QString& path, bool create);
@@ -87,6 +90,7 @@ private:
     QList<RecordedCall> calls_;
     quint64 generation_ = 0;
     bool recording_ = false;
+    QHash<QString, int> openSessions_; // by client and user
     HashStrength strength_ = HashStrength::Interactive;
 };
 

@@ -266,15 +266,21 @@ void Chart::SetPenWidth(int series, int width)
 QString Chart::DataText() const
 {
     Touch();
+    // A row's labels (day, month and year of a date, say) are one cell, so that a spreadsheet reads the
+    // row's label as one value.
     QString text;
-    for (int l = 0; l < p_.rowLabelCount; ++l)
+    if (p_.rowLabelCount > 0)
         text += QLatin1Char('\t');
     for (int c = 0; c < p_.columns; ++c)
         text += p_.columnLabels[size_t(c)] + (c + 1 < p_.columns ? QStringLiteral("\t") : QString());
     text += QStringLiteral("\r\n");
     for (int r = 0; r < p_.rows; ++r) {
-        for (int l = 0; l < p_.rowLabelCount; ++l)
-            text += p_.rowLabels[size_t(r) * p_.rowLabelCount + l] + QLatin1Char('\t');
+        if (p_.rowLabelCount > 0) {
+            QStringList labels;
+            for (int l = 0; l < p_.rowLabelCount; ++l)
+                labels.append(p_.rowLabels[size_t(r) * p_.rowLabelCount + l]);
+            text += labels.join(QLatin1Char(' ')) + QLatin1Char('\t');
+        }
         for (int c = 0; c < p_.columns; ++c) {
             const ChartCell& cell = p_.cells[size_t(r) * p_.columns + c];
             if (!cell.empty)

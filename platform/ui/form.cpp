@@ -6,6 +6,8 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/ui_context.h"
 
+#include <algorithm>
+
 namespace ui
 {
 
@@ -93,6 +95,14 @@ void Form::Show(int modal)
         Changed(Prop::Visible);
     }
     if (!shownOnce_) {
+        // A child designed larger than its parent's workspace would hang out of the main window.
+        if (Form* parent = kind_ == FormKind::MdiChild ? context_->MdiParent() : nullptr) {
+            const int w = parent->MdiClientWidth(), h = parent->MdiClientHeight();
+            if (w > 0 && h > 0 && (s_.width > w || s_.height > h)) {
+                const int width = std::min(s_.width, w), height = std::min(s_.height, h);
+                SetGeometry(std::min(s_.left, w - width), std::min(s_.top, h - height), width, height, false);
+            }
+        }
         shownOnce_ = true;
         Resize.Raise();
     }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Showing the program's help file (vek.chm in the program folder) in the viewer associated with it.
-// The viewer runs on by itself; the caller does not wait for it.
+// Showing the program's help file (the user guide in the program folder). The viewer runs on by itself;
+// the caller does not wait for it.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTextBrowser>
 
 namespace winsvc {
 
@@ -15,10 +17,16 @@ public:
     virtual bool Show(const QString& helpFile) = 0;
 };
 
-// Hands the file to the desktop, which starts the program associated with its type.
-class DesktopHelpViewer final : public HelpViewer {
+// A help window of the program's own (an HTML text browser), so that help works on a desktop without a
+// web browser. One window: asking again brings it to the front on the file asked for.
+class HelpWindowViewer final : public HelpViewer {
 public:
+    ~HelpWindowViewer() override;
     bool Show(const QString& helpFile) override;
+    QTextBrowser* window() const { return window_; }
+
+private:
+    QPointer<QTextBrowser> window_;
 };
 
 class FakeHelpViewer final : public HelpViewer {

@@ -137,6 +137,26 @@ TEST(Startup, BadSettingsLineIsReportedAndStartUpGoesOn)
     EXPECT_TRUE(t->fvek().Toolbar1.Visible());
 }
 
+TEST(Startup, TheShippedSettingsShowTheToolbarAndStatusBarOnAFirstStart)
+{
+    const struct {
+        const char* name;
+        bool shipped;
+        bool shown;
+    } cases[] = {{"the Vek.ini an installation brings", true, true}, {"no Vek.ini at all", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp t;
+        if (c.shipped)
+            WriteIni(t, testsupport::ReadBytes(QStringLiteral(VEK_SOURCE_DIR "/data/settings/Vek.ini")));
+        Main(t.app);
+        EXPECT_EQ(t->fvek().Toolbar1.Visible(), c.shown);
+        EXPECT_EQ(t->fvek().StatusBar1.Visible(), c.shown);
+        EXPECT_EQ(t->fvek().mtoolbar.Checked(), c.shown);
+        EXPECT_EQ(t->fvek().mstatusbar.Checked(), c.shown);
+    }
+}
+
 TEST(Startup, ManyBadSettingsLinesGiveAFewMessagesAndACount)
 {
     TestApp t;

@@ -58,6 +58,7 @@ TEST(ExplorerChunks, RunsOfOneTableSplitWhereTheLineIsTooWide)
          {{"B-F1", 4}, {"A-F1", 200}, {"A-F2", 200}, {"A-F3", 200}, {"A-F4", 200}},
          {{1, 1}, {2, 3}, {4, 5}}},
         {"exactly 512", {{"A-F1", 255}, {"A-F2", 256}}, {{1, 2}}},
+        {"the separator makes 513", {{"A-F1", 256}, {"A-F2", 256}}, {{1, 1}, {2, 2}}},
         {"one field wider than a line stays whole", {{"A-F1", 600}, {"A-F2", 8}}, {{1, 1}, {2, 2}}},
     };
     for (const Case& c : cases) {

@@ -133,6 +133,22 @@ TEST(ExplorerImport, ImportWritesTheFileAfterTheRowsAreRead)
         testsupport::MatchesGolden(testsupport::ReadBytes(file), QStringLiteral("explorer/golden/MyTable.csv")));
 }
 
+TEST(ExplorerImport, WithoutAViewerTheImportSaysTheRowsWereWritten)
+{
+    Explorer x(true, TwoTables);
+    Fixture(x);
+    const QString file = x.t.folder.File(QStringLiteral("companies.csv"));
+    x.t.script.dialogs.Choose(file);
+    x.t.script.msgbox.Answer(ui::vbOK);
+    ASSERT_TRUE(x.main().mimportmytable.UserClick());
+    EXPECT_EQ(x.t.script.msgbox.texts(),
+              QStringList{QStringLiteral("4 rows were written to ") + file +
+                          QStringLiteral(".\nNo program on this computer opens .csv files to show them.")});
+    EXPECT_TRUE(
+        testsupport::MatchesGolden(testsupport::ReadBytes(file), QStringLiteral("explorer/golden/MyTable.csv")));
+    EXPECT_TRUE(x.Status().startsWith(QStringLiteral("My Table > 5 Fields 4 Rows"))) << x.Status().toStdString();
+}
+
 TEST(ExplorerImport, FailedReadsAndRefusedLimitsLeaveTheChosenFileAlone)
 {
     Explorer x(true, TwoTables);

@@ -72,6 +72,26 @@ TEST(ExplorerMyTable, FieldsAreCopiedOnceMovedAndRemoved)
     EXPECT_EQ(w.Combo2.ListCount(), 0);
 }
 
+TEST(ExplorerMyTable, AFieldRemovedAfterAMoveComesBackWithOneCopy)
+{
+    Explorer x(true, OneTable);
+    fqtable& w = x.w();
+    x.OpenTable(QStringLiteral("T001"));
+    x.CopyFields({"T001-BUKRS", "T001-BUTXT", "T001-ORT01"});
+    w.ListView2.SetSelectedItem(w.ListView2.ListItems(1));
+    ASSERT_TRUE(x.main().mmovedown.UserClick());
+    // BUTXT now shows in the row keyed BUKRS, and BUKRS in the row keyed BUTXT; BUTXT is removed...
+    ASSERT_TRUE(w.ListView2.UserClickItem(1));
+    ASSERT_TRUE(x.main().mremovefield.UserClick());
+    EXPECT_EQ(x.MyTable(), (QStringList{"T001-BUKRS", "T001-ORT01"}));
+    EXPECT_EQ(Keys(w.ListView2), (QStringList{"T001-BUTXT", "T001-ORT01"}));
+
+    // ...so BUTXT's key stays on a row that shows another field: one Copy brings BUTXT back all the same.
+    x.CopyFields({"T001-BUTXT"});
+    EXPECT_EQ(x.MyTable(), (QStringList{"T001-BUKRS", "T001-ORT01", "T001-BUTXT"}));
+    EXPECT_EQ(Keys(w.ListView2), x.MyTable());
+}
+
 TEST(ExplorerMyTable, OptionLinesAreComposedCheckedAndMarked)
 {
     Explorer x(true, OneTable);

@@ -94,10 +94,11 @@ TEST(NetworkExportDialog, Layouts)
         int height;
         bool objects, complements; // Frame1, Frame2 visible
         int tablesTop;             // Frame4
+        bool tables;               // Frame4 visible
         bool options;              // copcoes shown
     } cases[] = {
-        {fexportnet::Layout::Plan, "MSProject", 2870, true, true, 2400, true},
-        {fexportnet::Layout::Tables, "Project", 3525, false, false, 720, false},
+        {fexportnet::Layout::Plan, "MSProject", 2870, true, true, 2400, false, true},
+        {fexportnet::Layout::Tables, "Project", 3525, false, false, 720, true, false},
     };
     for (const Case& c : cases) {
         Dialog d;
@@ -107,7 +108,9 @@ TEST(NetworkExportDialog, Layouts)
             EXPECT_EQ(f.Frame1.Visible(), c.objects);
             EXPECT_EQ(f.Frame2.Visible(), c.complements);
             EXPECT_EQ(f.Frame4.Top(), c.tablesTop);
-            EXPECT_TRUE(f.Frame4.Visible());
+            // Nothing of the table frame shows below the plan layout's boxes (its top edge lies inside).
+            EXPECT_EQ(f.Frame4.Visible(), c.tables);
+            EXPECT_LT(f.Frame4.Top(), f.ScaleHeight());
             EXPECT_EQ(f.copcoes.Visible(), c.options);
             EXPECT_TRUE(f.copcoes.Enabled());
             // In the plan layout the table boxes lie below the dialog's lower edge.

@@ -29,7 +29,9 @@ TEST(NetworkFailure, RefusedCallStoresNothingAndSaysWhy)
     r.t.script.msgbox.Answer(ui::vbOK);
     const QString status = r.ExportNetworks(file, QStringLiteral("200"));
 
-    EXPECT_EQ(r.t.script.msgbox.texts(), QStringList{QStringLiteral("Errors occurred during processing (see log)")});
+    EXPECT_EQ(r.t.script.msgbox.texts(),
+              QStringList{QStringLiteral(
+                  "Errors occurred during processing (see log)\n\nThe log is under R/3 System > Error Log.")});
     EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed."))) << status.toStdString();
     for (const char* table : {"AFKO", "AFVC", "MLST", "AFAB"})
         EXPECT_EQ(ClientRows(r.t, table, QStringLiteral("200")), 0) << table;
@@ -97,7 +99,9 @@ TEST(NetworkFailure, RefusedElementPassAfterAStoredMainCall)
                               "DESCRIPTION = 'ENG-MEC'"),
               0)
         << "nothing of the refused call is stored, not even its valid row";
-    EXPECT_EQ(f.t.script.msgbox.texts(), QStringList{QStringLiteral("Errors occurred during processing (see log)")});
+    EXPECT_EQ(f.t.script.msgbox.texts(),
+              QStringList{QStringLiteral(
+                  "Errors occurred during processing (see log)\n\nThe log is under R/3 System > Error Log.")});
     const QString status = Status(f.app());
     EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed."))) << status.toStdString();
     EXPECT_TRUE(ProcessingLog(f.app()).contains(QStringLiteral("9999"))) << ProcessingLog(f.app()).toStdString();

@@ -108,7 +108,8 @@ TEST(ProjectDefinition, RefusedDefinitionIsReportedAndLogged)
     f.t.script.msgbox.Answer(ui::vbOK);
     bool found = true;
     EXPECT_EQ(MaintainProjectDefinition(f.app(), found), 0);
-    EXPECT_EQ(f.t.script.msgbox.texts(), QStringList{"Errors occurred during processing (see log)"});
+    EXPECT_EQ(f.t.script.msgbox.texts(),
+              QStringList{"Errors occurred during processing (see log)\n\nThe log is under R/3 System > Error Log."});
     EXPECT_EQ(Status(f.app()), QStringLiteral("Project VK-1000 - Ampliação da planta São Paulo could not be created!"));
     const QString log = ProcessingLog(f.app());
     EXPECT_EQ(log.count(QStringLiteral("Start of BAPI Processing")), 2) << log.toStdString();

@@ -256,8 +256,9 @@ TEST(WbsExport, AFailingCallStoresNothingAndTheRunIsNotCompleted)
     f.t.script.msgbox.Answer(ui::vbOK);
     EXPECT_FALSE(SendWbs(run));
     EXPECT_EQ(f.MaintainCalls().size(), 1) << "the milestones are not sent";
-    EXPECT_EQ(f.t.script.msgbox.prompts().value(0).prompt,
-              QStringLiteral("Errors occurred during processing (see log)"));
+    EXPECT_EQ(
+        f.t.script.msgbox.prompts().value(0).prompt,
+        QStringLiteral("Errors occurred during processing (see log)\n\nThe log is under R/3 System > Error Log."));
     EXPECT_EQ(
         QueryCount(f.t, QStringLiteral("SELECT COUNT(*) FROM PRPS WHERE MANDT = '100' AND WBS_ELEMENT = 'VK-1000-04'")),
         0);

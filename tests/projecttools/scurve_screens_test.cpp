@@ -11,15 +11,15 @@
 #include "platform/ui/qt/qt_printer.h"
 #include "platform/ui/testing/form_snapshot.h"
 #include "projecttools/fcurvas.h"
+#include "tables/csv_line.h"
 #include "tests/fixtures/golden.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include "tables/csv_line.h"
-
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 using coretest::TestApp;
@@ -79,40 +79,52 @@ void BuildVk1000(msp::Application& app)
     }
 }
 
-} // namespace
-
-TEST(SCurveScreens, ChartWindowOfTheDemoProject)
+// The demo project's chart window, opened through the main window's menu; arrange places the main window.
+fcurvas* OpenDemoChart(TestApp& t, const std::function<void(fvek&)>& arrange = {})
 {
-    TestApp t;
     t->settings.SGlobal = AppVersionText();
     t->settings.OptEN = true;
     t->settings.Tool = true;
     t->settings.Status = true;
     t->settings.Project = QStringLiteral("VK-1000");
     Main(t.app);
-    t->fvek().Move(0, 0, 16000, 11000);
+    if (arrange)
+        arrange(t->fvek());
     BuildVk1000(t->msproject.State());
     t.script.msgbox.Answer(ui::vbOK);
-    ASSERT_TRUE(t->fvek().mprojetoativo.UserClick());
-    auto* w = dynamic_cast<fcurvas*>(t->fvek().ActiveForm());
+    if (!t->fvek().mprojetoativo.UserClick())
+        return nullptr;
+    return dynamic_cast<fcurvas*>(t->fvek().ActiveForm());
+}
+
+} // namespace
+
+TEST(SCurveScreens, ChartWindowOfTheDemoProject)
+{
+    TestApp t;
+    fcurvas* w = OpenDemoChart(t, [](fvek& main) { main.Move(0, 0, 16000, 11000); });
     ASSERT_NE(w, nullptr);
     EXPECT_GT(w->MSChart1.RowCount(), 100);
     w->Move(0, 0, 15480, 9000);
     ui::testing::SaveFormPng(t->fvek(), QStringLiteral("scurve_vk1000"));
 }
 
+TEST(SCurveScreens, TheChartWindowOpensInsideTheMainWindow)
+{
+    TestApp t;
+    fcurvas* w = OpenDemoChart(t);
+    ASSERT_NE(w, nullptr);
+    EXPECT_LE(w->Left() + w->Width(), t->fvek().MdiClientWidth());
+    EXPECT_LE(w->Top() + w->Height(), t->fvek().MdiClientHeight());
+    EXPECT_EQ(w->MSChart1.Width(), w->ScaleWidth()) << "the chart fills the smaller window";
+    ui::testing::SaveFormPng(t->fvek(), QStringLiteral("scurve_designed_main_window"));
+}
+
 // The program's own printer port with its PDF printer: the picture of the chart on a landscape page.
 TEST(SCurveScreens, PrintToPdf)
 {
     TestApp t;
-    t->settings.SGlobal = AppVersionText();
-    t->settings.OptEN = true;
-    t->settings.Project = QStringLiteral("VK-1000");
-    Main(t.app);
-    BuildVk1000(t->msproject.State());
-    t.script.msgbox.Answer(ui::vbOK);
-    ASSERT_TRUE(t->fvek().mprojetoativo.UserClick());
-    auto* w = dynamic_cast<fcurvas*>(t->fvek().ActiveForm());
+    fcurvas* w = OpenDemoChart(t);
     ASSERT_NE(w, nullptr);
     w->Move(0, 0, 15480, 11295);
 

@@ -271,8 +271,9 @@ TEST(SCurveWindow, CopyPutsDataAndPictureOnTheClipboard)
     ASSERT_TRUE(DrawActivePlan(t));
     ASSERT_TRUE(f.mcopiarcurvas.UserClick());
     const QStringList lines = t.script.clipboard.GetText().split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.first(), QStringLiteral("\t\t\tBase\tActual\tSchedule"));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("07\tJan\t2026\t100\t")));
+    // Each date is one cell of the copied data.
+    EXPECT_EQ(lines.first(), QStringLiteral("\tBase\tActual\tSchedule"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("07 Jan 2026\t100\t"))) << lines[3].toStdString();
     EXPECT_FALSE(t.script.clipboard.GetMetafile().isNull());
     EXPECT_TRUE(Status(t).startsWith(QStringLiteral("Edit Paste (chart's data) and Edit Paste Special (chart bitmap) - "
                                                     "'S' Curve in ")));

@@ -7,6 +7,10 @@
 #include "projecttools/fnumerarpep.h"
 #include "tools_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <functional>
 
 using toolstest::ToolsRun;
@@ -209,9 +213,45 @@ TEST(HelpCommand, ContentsOpensTheUserGuideOfTheProgramFolder)
     toolbar.UserClickButton(toolbar.Buttons(QStringLiteral("Auxilio")).Index());
     EXPECT_EQ(run.t.fakes.help->shown.size(), 2) << "the toolbar's help button runs the same command";
 
+    const QString guide = run->programFolder.File(QStringLiteral("vek.html"));
+    const struct {
+        const char* name;
+        bool present;
+        const char* text;
+    } refused[] = {{"a guide nothing shows", true, "Vek could not open "},
+                   {"no guide", false, "The user guide is missing from the program folder: "}};
     run.t.fakes.help->accepts = false;
-    run.t.script.msgbox.Answer(ui::vbOK);
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        if (c.present)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VEK_SOURCE_DIR "/data/help/vek.html"), guide));
+        else
+            QFile::remove(guide);
+        run.t.script.msgbox.Answer(ui::vbOK);
+        ASSERT_TRUE(run->fvek().mauxiliogeral.UserClick());
+        EXPECT_EQ(run.t.script.msgbox.texts().last(), QString::fromLatin1(c.text) + guide);
+    }
+}
+
+TEST(HelpCommand, ContentsShowsTheGuideInAHelpWindowOfTheProgramsOwn)
+{
+    ToolsRun run(false);
+    const QString guide = run->programFolder.File(QStringLiteral("vek.html"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VEK_SOURCE_DIR "/data/help/vek.html"), guide));
+    auto viewer = std::make_shared<winsvc::HelpWindowViewer>();
+    run->services.help = viewer;
+    run->fvek().Show();
     ASSERT_TRUE(run->fvek().mauxiliogeral.UserClick());
-    EXPECT_EQ(run.t.script.msgbox.texts(),
-              QStringList{QStringLiteral("Vek could not open ") + run->programFolder.File(QStringLiteral("vek.html"))});
+    QTextBrowser* window = viewer->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vek - User Guide"));
+    EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Tables Explorer")));
+    const QString png = testsupport::OutputPath(QStringLiteral("ui/help_window.png"));
+    QDir().mkpath(QFileInfo(png).absolutePath());
+    EXPECT_TRUE(window->grab().save(png));
+
+    ASSERT_TRUE(run->fvek().mauxiliogeral.UserClick());
+    EXPECT_EQ(viewer->window(), window) << "asking again shows the same window";
+    EXPECT_EQ(run.t.script.msgbox.texts(), QStringList());
 }

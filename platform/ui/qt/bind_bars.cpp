@@ -84,6 +84,32 @@ class ToolbarBinder final : public ControlBinder
     Toolbar& toolbar_;
 };
 
+int RestWidth(const QList<int>& widths, int after)
+{
+    int rest = 0;
+    for (int i = after; i < widths.size(); ++i)
+        rest += widths[i];
+    return rest;
+}
+
+// What the panel shows: its text, or the clock or date it keeps.
+QString PanelText(StatusPanel panel)
+{
+    if (panel.Style() == sbrTime)
+        return QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    if (panel.Style() == sbrDate)
+        return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return panel.Text();
+}
+
+// The room the panel's picture and text take, with the sunken border and the gaps the painting leaves.
+int ContentWidth(StatusPanel panel, const QFontMetrics& metrics)
+{
+    const Picture pic = panel.Picture();
+    const int picture = pic.isNull() ? 0 : pic.image.width() + 3;
+    return metrics.horizontalAdvance(PanelText(panel)) + picture + 10;
+}
+
 // Panels drawn as the classic status bar draws them: sunken boxes of their own widths, a picture and text.
 class StatusWidget final : public QWidget
 {
@@ -97,34 +123,13 @@ class StatusWidget final : public QWidget
         });
         ArmClock();
     }
-    QList<QRect> PanelRects() const
-    {
-        QList<QRect> rects;
-        int x = 0;
-        const int n = bar_.PanelCount();
-        for (int i = 1; i <= n; ++i) {
-            StatusPanel p = bar_.Panels(i);
-            int w = p.Visible() ? PixelsFromTwips(p.Width()) : 0;
-            if (p.AutoSize() == sbrSpring || (i == n && x + w < width()))
-                w = std::max(w, width() - x - RestWidth(i));
-            rects.append(QRect(x, 1, w - 2, height() - 2));
-            x += w;
-        }
-        return rects;
-    }
+    QList<QRect> PanelRects() const { return StatusPanelRects(bar_, fontMetrics(), width(), height()); }
 
   protected:
     // The clock and date panels change when the shown time does: on the next second or minute.
     void ArmClock()
     {
         clock_.start(ClockRefreshMs(QLocale().timeFormat(QLocale::ShortFormat), QTime::currentTime()));
-    }
-    int RestWidth(int after) const
-    {
-        int rest = 0;
-        for (int i = after + 1; i <= bar_.PanelCount(); ++i)
-            rest += bar_.Panels(i).Visible() ? PixelsFromTwips(bar_.Panels(i).Width()) : 0;
-        return rest;
     }
     void paintEvent(QPaintEvent*) override
     {
@@ -148,11 +153,7 @@ class StatusWidget final : public QWidget
                 p.drawImage(QPoint(inner.left(), inner.center().y() - pic.image.height() / 2 + 1), pic.image);
                 inner.setLeft(inner.left() + pic.image.width() + 3);
             }
-            QString text = panel.Text();
-            if (panel.Style() == sbrTime)
-                text = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
-            else if (panel.Style() == sbrDate)
-                text = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+            const QString text = PanelText(panel);
             const int a = panel.Alignment();
             p.setPen(palette().color(QPalette::WindowText));
             p.drawText(inner,
@@ -206,6 +207,35 @@ class StatusBinder final : public ControlBinder
 };
 
 } // namespace
+
+QList<QRect> StatusPanelRects(StatusBar& bar, const QFontMetrics& metrics, int width, int height)
+{
+    const int n = bar.PanelCount();
+    QList<int> widths;
+    int total = 0;
+    for (int i = 1; i <= n; ++i) {
+        StatusPanel p = bar.Panels(i);
+        int w = p.Visible() ? PixelsFromTwips(p.Width()) : 0;
+        // This desktop's font is wider than the one the widths were set for: a panel after the first grows
+        // to its text rather than cutting it, and the first panel gives up the room.
+        if (i > 1 && p.Visible() && p.AutoSize() == sbrNoAutoSize)
+            w = std::max(w, ContentWidth(p, metrics));
+        widths.append(w);
+        total += w;
+    }
+    if (n > 1 && total > width)
+        widths[0] = std::max(0, widths[0] - (total - width));
+    QList<QRect> rects;
+    int x = 0;
+    for (int i = 1; i <= n; ++i) {
+        int w = widths[i - 1];
+        if (bar.Panels(i).AutoSize() == sbrSpring || (i == n && x + w < width))
+            w = std::max(w, width - x - RestWidth(widths, i));
+        rects.append(QRect(x, 1, w - 2, height - 2));
+        x += w;
+    }
+    return rects;
+}
 
 std::unique_ptr<ControlBinder> MakeBarBinder(Control& control, QWidget* parent)
 {

@@ -88,18 +88,26 @@ class TreeBinder final : public ControlBinder
                 SyncSoon();
             return;
         }
-        {
+        // The items stay when the nodes are the same ones in the same places: a rebuild between the two
+        // clicks of a double click would leave Qt's view nothing to double-click.
+        QList<std::pair<int, int>> shape;
+        Shape(tree_.RootNodes(), 0, shape);
+        if (shape != shape_) {
             w->clear();
             items_.clear();
             for (const Node& root : tree_.RootNodes())
                 w->addTopLevelItem(Build(root));
-            // Only items inside the tree can be expanded.
+            shape_ = shape;
+        } else {
             for (auto it = items_.cbegin(); it != items_.cend(); ++it)
-                it.value()->setExpanded(Node(&tree_, it.key()).Expanded());
-            w->setIndentation(PixelsFromTwips(tree_.Indentation()));
-            if (Node selected = tree_.SelectedItem(); selected && items_.contains(selected.id()))
-                w->setCurrentItem(items_[selected.id()]);
+                Fill(it.value(), Node(&tree_, it.key()));
         }
+        // Only items inside the tree can be expanded.
+        for (auto it = items_.cbegin(); it != items_.cend(); ++it)
+            it.value()->setExpanded(Node(&tree_, it.key()).Expanded());
+        w->setIndentation(PixelsFromTwips(tree_.Indentation()));
+        if (Node selected = tree_.SelectedItem(); selected && items_.contains(selected.id()))
+            w->setCurrentItem(items_[selected.id()]);
         if (Node editing = tree_.EditingNode(); editing && items_.contains(editing.id()))
             w->editItem(items_[editing.id()], 0);
     }
@@ -107,20 +115,34 @@ class TreeBinder final : public ControlBinder
   private:
     QTreeWidgetItem* Build(const Node& node)
     {
-        auto* item = new QTreeWidgetItem(QStringList(node.Text()));
-        item->setData(0, Qt::UserRole, node.Key());
+        auto* item = new QTreeWidgetItem;
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setIcon(0, IconOf(tree_.ImageList(), node.Image()));
-        item->setForeground(0, QtColor(node.ForeColor()));
+        Fill(item, node);
         items_[node.id()] = item;
         for (const Node& child : tree_.ChildNodes(node))
             item->addChild(Build(child));
         return item;
     }
+    void Fill(QTreeWidgetItem* item, const Node& node)
+    {
+        item->setText(0, node.Text());
+        item->setData(0, Qt::UserRole, node.Key());
+        item->setIcon(0, IconOf(tree_.ImageList(), node.Image()));
+        item->setForeground(0, QtColor(node.ForeColor()));
+    }
+    // Each node with its parent, in the order the items are built.
+    void Shape(const QList<Node>& nodes, int parent, QList<std::pair<int, int>>& shape) const
+    {
+        for (const Node& node : nodes) {
+            shape.append({node.id(), parent});
+            Shape(tree_.ChildNodes(node), node.id(), shape);
+        }
+    }
     static QString KeyOf(QTreeWidgetItem* item) { return item->data(0, Qt::UserRole).toString(); }
 
     TreeView& tree_;
     QHash<int, QTreeWidgetItem*> items_;
+    QList<std::pair<int, int>> shape_;
 };
 
 class ListViewBinder final : public ControlBinder
@@ -181,34 +203,42 @@ class ListViewBinder final : public ControlBinder
             w->header()->setSectionsMovable(list_.AllowColumnReorder());
             grid_->grid = list_.GridLines();
         }
-        {
+        // Rows stay when their number does, so that the view keeps the row a double click began on.
+        const QList<ListItem> items = list_.AllItems();
+        if (w->topLevelItemCount() != items.size()) {
             w->clear();
-            for (const ListItem& item : list_.AllItems()) {
-                QStringList texts(item.Text());
-                for (int i = 1; i < list_.ColumnCount(); ++i)
-                    texts.append(item.SubItems(i));
-                auto* row = new QTreeWidgetItem(texts);
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                auto* row = new QTreeWidgetItem;
                 row->setFlags(row->flags() | Qt::ItemIsEditable);
-                row->setIcon(0, IconOf(list_.SmallIcons(), item.SmallIcon()));
-                row->setForeground(0, QtColor(item.ForeColor()));
-                if (!item.ToolTipText().isEmpty())
-                    for (int c = 0; c < texts.size(); ++c)
-                        row->setToolTip(c, item.ToolTipText());
-                for (int i = 1; i <= list_.ColumnCount(); ++i)
-                    if (list_.ColumnHeaders(i).Alignment() == lvwColumnRight)
-                        row->setTextAlignment(i - 1, Qt::AlignRight | Qt::AlignVCenter);
-                if (item.Selected())
-                    for (int c = 0; c < texts.size(); ++c)
-                        row->setBackground(c, QGuiApplication::palette().highlight()),
-                            row->setForeground(c, QGuiApplication::palette().highlightedText());
                 w->addTopLevelItem(row);
             }
         }
+        for (qsizetype i = 0; i < items.size(); ++i)
+            Fill(w->topLevelItem(int(i)), items[i]);
         if (ListItem editing = list_.EditingItem())
             w->editItem(w->topLevelItem(editing.Index() - 1), 0);
     }
 
   private:
+    void Fill(QTreeWidgetItem* row, const ListItem& item)
+    {
+        const int columns = std::max(1, list_.ColumnCount());
+        const bool selected = item.Selected();
+        const QBrush highlight = QGuiApplication::palette().highlight();
+        const QBrush highlightedText = QGuiApplication::palette().highlightedText();
+        for (int c = 0; c < columns; ++c) {
+            row->setText(c, c == 0 ? item.Text() : item.SubItems(c));
+            row->setToolTip(c, item.ToolTipText());
+            const bool right = c < list_.ColumnCount() && list_.ColumnHeaders(c + 1).Alignment() == lvwColumnRight;
+            row->setTextAlignment(c, right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            row->setBackground(c, selected ? highlight : QBrush());
+            row->setForeground(c, selected ? highlightedText : QBrush());
+        }
+        row->setIcon(0, IconOf(list_.SmallIcons(), item.SmallIcon()));
+        if (!selected)
+            row->setForeground(0, QtColor(item.ForeColor()));
+    }
+
     ListView& list_;
     GridDelegate* grid_ = nullptr;
 };

@@ -6,7 +6,9 @@
 
 #include "platform/ui/control.h"
 
+#include <QFontMetrics>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <memory>
 
@@ -57,6 +59,10 @@ std::unique_ptr<ControlBinder> MakeBarBinder(Control& control, QWidget* parent);
 std::unique_ptr<ControlBinder> MakeViewBinder(Control& control, QWidget* parent);
 std::unique_ptr<ControlBinder> MakeTextBinder(Control& control, QWidget* parent);
 std::unique_ptr<ControlBinder> MakeChartBinder(Control& control, QWidget* parent);
+
+class StatusBar;
+// Where the status bar's panels are drawn in a bar of width by height pixels.
+QList<QRect> StatusPanelRects(StatusBar& bar, const QFontMetrics& metrics, int width, int height);
 
 // "&Open" as Qt shows a caption with an access key ("&&" stays one ampersand).
 QString QtCaption(const QString& caption);

@@ -2,6 +2,7 @@
 #include "platform/ui/qt/qt_ports.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -13,7 +14,7 @@ namespace ui
 namespace
 {
 
-DialogAnswer ShowFileDialog(const DialogRequest& request)
+DialogAnswer ShowFileDialog(const DialogRequest& request, QString& lastFolder)
 {
     const CommonDialogState& s = request.state;
     QFileDialog dialog(QApplication::activeWindow(), s.DialogTitle);
@@ -28,10 +29,7 @@ DialogAnswer ShowFileDialog(const DialogRequest& request)
         dialog.selectNameFilter(filters.value(std::max(s.FilterIndex, 1) - 1, filters.first()));
     }
     const QFileInfo start(s.FileName);
-    if (!s.InitDir.isEmpty())
-        dialog.setDirectory(s.InitDir);
-    else if (start.isAbsolute())
-        dialog.setDirectory(start.absolutePath());
+    dialog.setDirectory(DialogStartFolder(s, lastFolder));
     if (!s.FileName.isEmpty())
         dialog.selectFile(start.fileName());
 
@@ -40,6 +38,7 @@ DialogAnswer ShowFileDialog(const DialogRequest& request)
         return answer;
     answer.cancelled = false;
     answer.fileName = dialog.selectedFiles().first();
+    lastFolder = QFileInfo(answer.fileName).absolutePath();
     answer.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return answer;
 }
@@ -65,19 +64,33 @@ DialogAnswer ShowPrinterDialog(const DialogRequest& request)
 
 } // namespace
 
+QString DialogStartFolder(const CommonDialogState& state, const QString& lastFolder)
+{
+    if (!state.InitDir.isEmpty())
+        return state.InitDir;
+    const QFileInfo start(state.FileName);
+    if (start.isAbsolute())
+        return start.absolutePath();
+    return lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+}
+
 QStringList QtNameFilters(const QString& filter)
 {
     QStringList filters;
     for (const FilterEntry& entry : ParseFilter(filter)) {
         const QString patterns = entry.patterns.split(u';', Qt::SkipEmptyParts).join(u' ');
-        filters.append(entry.description + QStringLiteral(" (") + patterns + u')');
+        QString description = entry.description.trimmed();
+        // "Project (*.mpp;*.xml)": the brackets Qt reads the patterns from are the ones added here.
+        if (const qsizetype open = description.lastIndexOf(u'('); open > 0 && description.endsWith(u')'))
+            description = description.left(open).trimmed();
+        filters.append(description + QStringLiteral(" (") + patterns + u')');
     }
     return filters;
 }
 
 DialogAnswer QtCommonDialog::Show(const DialogRequest& request)
 {
-    return request.kind == DialogKind::Printer ? ShowPrinterDialog(request) : ShowFileDialog(request);
+    return request.kind == DialogKind::Printer ? ShowPrinterDialog(request) : ShowFileDialog(request, lastFolder_);
 }
 
 } // namespace ui

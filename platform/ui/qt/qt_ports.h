@@ -21,7 +21,14 @@ class QtCommonDialog final : public CommonDialogPort
 {
   public:
     DialogAnswer Show(const DialogRequest& request) override;
+
+  private:
+    QString lastFolder_;
 };
+
+// The folder a file dialog opens in: InitDir, else the folder of a file name with one, else the last folder
+// a file was chosen in, else the home folder (never the working folder, which is the program's).
+QString DialogStartFolder(const CommonDialogState& state, const QString& lastFolder);
 
 // Keeps at most one override cursor, so "restore" is one call whatever came before.
 class QtCursor final : public CursorPort
@@ -46,7 +53,8 @@ class QtTimerPort final : public TimerPort
     std::unique_ptr<TimerDriver> Create(std::function<void()> tick) override;
 };
 
-// "description|*.a;*.b|..." as the name filters of a Qt file dialog ("description (*.a *.b)").
+// "description|*.a;*.b|..." as the name filters of a Qt file dialog ("description (*.a *.b)"); a description
+// that already ends with its patterns in brackets shows them once.
 QStringList QtNameFilters(const QString& filter);
 
 class QtPorts

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace ui
 {
@@ -132,7 +133,15 @@ void QtPrinters::PaintPicture(const Metafile& picture, double left, double top, 
     if (!painter_)
         StartJob();
     const double perTwip = printer_->resolution() / 1440.0;
-    DrawStretched(*painter_, picture, QRectF(left * perTwip, top * perTwip, width * perTwip, height * perTwip));
+    QRectF target(left * perTwip, top * perTwip, width * perTwip, height * perTwip);
+    // A picture sized for a larger sheet (or a page with wider margins) would lose its right or lower edge,
+    // and with it the chart's legend: it is shrunk to the printable area, keeping its proportions.
+    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const double room =
+        std::min((page.width() - target.left()) / target.width(), (page.height() - target.top()) / target.height());
+    if (target.width() > 0 && target.height() > 0 && room > 0 && room < 1)
+        target.setSize(target.size() * room);
+    DrawStretched(*painter_, picture, target);
 }
 
 void QtPrinters::EndDoc()

@@ -81,6 +81,24 @@ TEST(MspMacros, NumerarPepCodesTheSummaryTasksByMask)
               (QStringList{"P-100", "P-100.01", "P-100.01.01", "0010", "P-100.01.02", "0020", "P-100.02", "0030"}));
 }
 
+TEST(MspMacros, APlanTheMacroLeftAsItWasStaysSaved)
+{
+    const struct {
+        const char* name;
+        const char* code; // NumerarWBS
+        bool saved;       // afterwards
+    } cases[] = {{"the codes the plan has", "P-100", true}, {"new codes", "P-200", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MacroPlan f;
+        f.Build({"1:P-100", "2:P-100-00010", "3:0010"});
+        f.Ini({{"NumerarWBS", c.code}, {"MaskID", "1"}});
+        f.plan->SetSaved(true);
+        f.app->Macro("NumerarPEP");
+        EXPECT_EQ(f.plan->Saved(), c.saved);
+    }
+}
+
 TEST(MspMacros, NumerarPepStopsBeforeAnyChangeBelowLevelSix)
 {
     MacroPlan f;

@@ -5,6 +5,7 @@
 #include "platform/msproject/task_sheet_model.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
@@ -139,13 +140,15 @@ TEST(MspPlanWindow, TheProgramEndsOnlyWhenEveryChangedPlanWasAnswered)
     f.app->Projects(2).SetSaved(true);
     f.app->SetVisible(true);
     QList<Answer> answers{Answer::No, Answer::Cancel};
-    QStringList asked;
+    QStringList asked, titles;
     host.Window()->SetSaveQuestion([&](const QString& plan) {
         asked << plan;
+        titles << host.Window()->windowTitle(); // the question's title
         return answers.takeFirst();
     });
     EXPECT_FALSE(f.app->QueryQuit());
     EXPECT_EQ(asked, QStringList({"first", "third"}));
+    EXPECT_EQ(titles, asked) << "each question's title names the plan its text names";
     EXPECT_EQ(f.app->ProjectsCount(), 3);
     answers = {Answer::No, Answer::No};
     EXPECT_TRUE(f.app->QueryQuit());
@@ -189,4 +192,30 @@ TEST(MspPlanWindow, APlanARoadRunsOnCannotBeClosed)
     f.app->FileClose(0);
     f.app->EndBusy(mark);
     EXPECT_EQ(f.app->BusyWith(SmallPlan(f)), QString());
+}
+
+TEST(MspPlanWindow, SaveAsProposesAFileNamedAfterThePlanAwayFromTheProgramFolder)
+{
+    MspFixture f;
+    msp::Project& imported = f.NewPlan();
+    const struct {
+        const char* name;
+        QString path;
+        QString last;
+        QString proposed;
+    } cases[] = {
+        {"an import, nothing used yet", {}, {}, QDir::home().filePath(QStringLiteral("Project.xml"))},
+        {"an import, a folder used before",
+         {},
+         QStringLiteral("/data/plans"),
+         QStringLiteral("/data/plans/Project.xml")},
+        {"a plan with a file", QStringLiteral("/srv/p/VK-1000.mpp"), QStringLiteral("/data"),
+         QStringLiteral("/srv/p/VK-1000.xml")},
+    };
+    for (const auto& c : cases) {
+        imported.SetPath(c.path);
+        if (c.path.isEmpty())
+            imported.SetName(QStringLiteral("Project.csv")); // as the import file named it
+        EXPECT_EQ(msp::SuggestedPlanFile(imported, c.last), c.proposed) << c.name;
+    }
 }

@@ -60,6 +60,33 @@ TEST(SapLogon, DialogLogonSetsTheConnectionProperties)
     EXPECT_EQ(functions->Connection().IsConnected(), 1);
 }
 
+TEST(SapLogon, TheDialogOffersTheLastLogonButNeverThePassword)
+{
+    testsupport::SapFixture sap;
+    auto first = sap.frontEnd.CreateBapiControl();
+    auto logon = sap.DemoLogon();
+    logon.language = QStringLiteral("pt");
+    sap.ui.QueueLogon(logon);
+    ASSERT_TRUE(first->Connection().Logon(0, false));
+    EXPECT_TRUE(sap.ui.lastPrefill.user.isEmpty()) << "nothing to offer before the first logon";
+    EXPECT_TRUE(testsupport::MatchesGolden(testsupport::ReadBytes(sap.host.paths().LastLogonFile()),
+                                           QStringLiteral("platform/sapsim/golden/lastlogon.ini")));
+
+    // The next start of the program: a new front end over the same folders.
+    sapgui::ScriptedLogonUi again;
+    sapgui::FrontEnd next(sap.host.FrontEndConfig(&again, nullptr));
+    auto second = next.CreateBapiControl();
+    again.QueueLogon(std::nullopt);
+    EXPECT_FALSE(second->Connection().Logon(0, false));
+    const sapgui::LogonData& offered = again.lastPrefill;
+    EXPECT_EQ(sap.host.Systems().Find(offered.system)->systemId, sap.demo.systemId);
+    EXPECT_EQ(offered.client, sap.demo.client);
+    EXPECT_EQ(offered.user, sap.demo.user.toUpper());
+    EXPECT_EQ(offered.language, QStringLiteral("PT"));
+    EXPECT_TRUE(offered.password.isEmpty());
+    EXPECT_FALSE(testsupport::ReadBytes(sap.host.paths().LastLogonFile()).contains(sap.DemoLogon().password.toUtf8()));
+}
+
 TEST(SapLogon, CancelWrongPasswordAndBlankLanguage)
 {
     testsupport::SapFixture sap;
@@ -148,6 +175,30 @@ TEST(SapLogon, PasswordNeverReachesAFileOrTheLog)
     for (const QString& message : gMessages)
         for (const QString& p : passwords)
             EXPECT_FALSE(message.contains(p)) << message.toStdString();
+}
+
+TEST(SapLogon, TheLogTellsOfOneLogonOncePerUser)
+{
+    testsupport::SapFixture sap;
+    auto bapi = sap.frontEnd.CreateBapiControl();
+    auto functions = sap.frontEnd.CreateFunctionsControl();
+    gMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Capture);
+    auto loggedOn = [] { return int(gMessages.filter(QStringLiteral("logged on")).size()); };
+    // The program's logon: the dialog for the BAPI connection, then the RFC connection silently.
+    sap.ui.QueueLogon(sap.DemoLogon());
+    EXPECT_TRUE(bapi->Connection().Logon(0, false));
+    testsupport::SapFixture::Fill(functions->Connection(), sap.DemoLogon());
+    EXPECT_TRUE(functions->Connection().Logon(0, true));
+    const int once = loggedOn();
+    bapi->Connection().Logoff();
+    functions->Connection().Logoff();
+    sap.ui.QueueLogon(sap.DemoLogon());
+    EXPECT_TRUE(bapi->Connection().Logon(0, false));
+    const int twice = loggedOn();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(twice, 2) << "a logon after both ended is told again";
 }
 
 TEST(SapLogon, SwitchedOffComponentCannotBeCreated)

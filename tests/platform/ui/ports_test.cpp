@@ -8,6 +8,7 @@
 #include "platform/ui/testing/scripted_ports.h"
 
 #include <QApplication>
+#include <QDir>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -137,13 +138,38 @@ TEST(CommonDialogPort, PrinterSetUpTakesOrientationAndPrinter)
 
 TEST(CommonDialogPort, FiltersAndFileTitles)
 {
+    // A description that names its patterns shows them once, as the dialog's own list.
     EXPECT_EQ(QtNameFilters("Project (*.mpp)|*.mpp;*.xml|All|*.*"),
-              QStringList({"Project (*.mpp) (*.mpp *.xml)", "All (*.*)"}));
+              QStringList({"Project (*.mpp *.xml)", "All (*.*)"}));
+    EXPECT_EQ(QtNameFilters("Project (*.mpp;*.xml)|*.mpp;*.xml|Text|*.csv"),
+              QStringList({"Project (*.mpp *.xml)", "Text (*.csv)"}));
     EXPECT_EQ(QtNameFilters("dangling|"), QStringList({"dangling ()"}));
     EXPECT_TRUE(QtNameFilters("").isEmpty());
     EXPECT_EQ(FileTitleOf("C:\\a\\b.mpp"), "b.mpp");
     EXPECT_EQ(FileTitleOf("/a/b/c.csv"), "c.csv");
     EXPECT_EQ(FileTitleOf("plain.txt"), "plain.txt");
+}
+
+TEST(CommonDialogPort, AFileDialogOpensInTheFolderAskedForTheLastOneOrHome)
+{
+    const struct {
+        const char* name;
+        const char* initDir;
+        const char* fileName;
+        const char* last;
+        QString folder;
+    } cases[] = {
+        {"the initial folder", "/data/plans", "/srv/x.mpp", "/tmp/last", "/data/plans"},
+        {"the file name's folder", "", "/srv/plans/x.mpp", "/tmp/last", "/srv/plans"},
+        {"a bare name: the last folder used", "", "Project.mpp", "/tmp/last", "/tmp/last"},
+        {"nothing used yet: home", "", "Project.mpp", "", QDir::homePath()},
+    };
+    for (const auto& c : cases) {
+        CommonDialogState s;
+        s.InitDir = QString::fromLatin1(c.initDir);
+        s.FileName = QString::fromLatin1(c.fileName);
+        EXPECT_EQ(DialogStartFolder(s, QString::fromLatin1(c.last)), c.folder) << c.name;
+    }
 }
 
 TEST(CursorPort, RestoreAfterTwoHourglassesGivesTheNormalPointer)

@@ -12,18 +12,22 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/testing/form_snapshot.h"
+#include "platform/ui/testing/real_mouse.h"
 #include "platform/ui/testing/scripted_ports.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/tree_view.h"
 #include "platform/ui/ui_context.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -180,12 +184,18 @@ class fexplorer : public Form
     Label Label1{*this, "Label1"};
     TreeView TreeView1{*this, "TreeView1"};
     ListView ListView1{*this, "ListView1"};
+    ListBox List1{*this, "List1"};
 };
 
 struct Ui {
     ScriptedPorts script;
     UiContext ui{script.ports()};
 };
+
+QWidget* WidgetOf(Control& control)
+{
+    return static_cast<ControlBinder*>(control.binder())->widget();
+}
 
 class flogon : public Form
 {
@@ -417,4 +427,104 @@ TEST(QtBinding, ASampleMainWindowRendersOffscreen)
     EXPECT_EQ(main.StatusBar1.Panels(1).Width(), 10620 - 2680);
     ui::testing::SaveFormPng(options, "sample_options_child");
     ui::testing::SaveFormPng(explorer, "sample_explorer_child");
+}
+
+TEST(QtBinding, ARealDoubleClickOnATreeOrListItemRaisesDblClickOnce)
+{
+    struct Case {
+        const char* name;
+        // Wires the counters (a Click handler that changes the item, as the program's handlers do) and says
+        // where the second item of the control lies.
+        std::function<QPoint(fexplorer&, QWidget*, int& clicks, int& dblClicks)> wire;
+        std::function<QString(fexplorer&)> chosen;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"tree",
+         [](fexplorer& f, QWidget* w, int& clicks, int& dblClicks) {
+             f.TreeView1.Click = [&f, &clicks] {
+                 ++clicks;
+                 f.TreeView1.SelectedItem().SetForeColor(vbRed);
+             };
+             f.TreeView1.DblClick = [&dblClicks] { ++dblClicks; };
+             auto* tree = static_cast<QTreeWidget*>(w);
+             return tree->visualItemRect(tree->topLevelItem(0)->child(1)).center();
+         },
+         [](fexplorer& f) { return f.TreeView1.SelectedItem().Key(); }, "PRPS"},
+        {"list view",
+         [](fexplorer& f, QWidget* w, int& clicks, int& dblClicks) {
+             f.ListView1.ItemClick = [&clicks](ListItem item) {
+                 ++clicks;
+                 item.SetSubItems(1, "clicked");
+             };
+             f.ListView1.DblClick = [&dblClicks] { ++dblClicks; };
+             auto* list = static_cast<QTreeWidget*>(w);
+             return list->visualItemRect(list->topLevelItem(1)).center();
+         },
+         [](fexplorer& f) { return f.ListView1.SelectedItem().Text(); }, "POST1"},
+        {"list box",
+         [](fexplorer& f, QWidget* w, int& clicks, int& dblClicks) {
+             f.List1.Click = [&f, &clicks] {
+                 ++clicks;
+                 f.List1.SetList(f.List1.ListIndex(), "clicked");
+             };
+             f.List1.DblClick = [&dblClicks] { ++dblClicks; };
+             auto* list = static_cast<QListWidget*>(w);
+             return list->visualItemRect(list->item(1)).center();
+         },
+         [](fexplorer& f) { return f.List1.List(f.List1.ListIndex()); }, "clicked"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        Ui t;
+        auto& main = t.ui.Add<fmain>();
+        auto& f = t.ui.Add<fexplorer>();
+        f.List1.Move(0, 0, 2200, 1000);
+        f.List1.AddItem("first");
+        f.List1.AddItem("second");
+        f.Show();
+        QtWindows windows;
+        for (Form* form : {static_cast<Form*>(&main), static_cast<Form*>(&f)}) {
+            FormWindow& window = windows.Ensure(*form);
+            window.top()->setAttribute(Qt::WA_DontShowOnScreen);
+            window.top()->show();
+        }
+        QApplication::processEvents();
+        Control* controls[] = {&f.TreeView1, &f.ListView1, &f.List1};
+        auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(*controls[i]));
+        ASSERT_NE(view, nullptr);
+        int clicks = 0, dblClicks = 0;
+        const QPoint at = c.wire(f, view, clicks, dblClicks);
+        ui::testing::DoubleClick(view->viewport(), at);
+        EXPECT_EQ(dblClicks, 1);
+        EXPECT_GE(clicks, 1);
+        EXPECT_EQ(c.chosen(f), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(QtBinding, AStatusPanelAfterTheFirstShowsItsWholeText)
+{
+    Ui t;
+    auto& main = t.ui.Add<fmain>();
+    StatusPanel connected = main.StatusBar1.Panels(2);
+    connected.SetText("DEV 100 VEKDEMO ");
+    connected.SetPicture(MakePicture("C", RGB(0, 160, 0), 14));
+    const QString path = ui::testing::SaveFormPng(main, "status_bar_logged_on");
+    EXPECT_FALSE(QImage(path).isNull());
+
+    QtWindows windows;
+    FormWindow& window = windows.Ensure(main);
+    window.top()->setAttribute(Qt::WA_DontShowOnScreen);
+    window.top()->show();
+    QApplication::processEvents();
+    QWidget* bar = WidgetOf(main.StatusBar1);
+    ASSERT_NE(bar, nullptr);
+    const QFontMetrics metrics = bar->fontMetrics();
+    const QList<QRect> rects = StatusPanelRects(main.StatusBar1, metrics, bar->width(), bar->height());
+    ASSERT_EQ(rects.size(), 3);
+    EXPECT_GE(rects[1].width(), metrics.horizontalAdvance(connected.Text()) + 14 + 6) << "the text is not cut";
+    const QString clock = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    EXPECT_GE(rects[2].width(), metrics.horizontalAdvance(clock) + 6) << "nor is the clock's";
+    EXPECT_EQ(rects[2].right() + 2, bar->width() - 1) << "the clock stays inside the bar";
 }
