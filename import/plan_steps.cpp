@@ -71,7 +71,8 @@ void CreatePlaceholderActivities(App& app, msp::Project& plan)
     int n = 0;
     Skipping([&] { n = plan.Tasks().Count(); });
     SetStatusMessage(app, QStringLiteral("... "));
-    rt::Integer p = 0, made = 0;
+    // Task numbers, not a 16-bit count: a project of 50,000 activities has more than 32,767 tasks.
+    int p = 0, made = 0;
     for (int k = 1; k <= n; ++k) {
         ++p;
         Skipping([&] {
@@ -95,7 +96,7 @@ void CreatePlaceholderActivities(App& app, msp::Project& plan)
     }
     if (made > 0) {
         app.progress.gElapsed = ElapsedSinceStart(app);
-        app.ui.MsgBox(QString::number(made.value()) + QStringLiteral(" activities have been created by Vek"));
+        app.ui.MsgBox(QString::number(made) + QStringLiteral(" activities have been created by Vek"));
     }
 }
 
