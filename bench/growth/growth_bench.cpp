@@ -82,6 +82,11 @@ struct Run {
             }
         });
         step.peak = bench::PeakMegabytes();
+        // What the road said last, so that a step that makes nothing tells why.
+        step.check += QStringLiteral(" (status: \"%1\"; last box: \"%2\")")
+                          .arg(b.app.fvek().StatusBar1.Panels(1).Text(), b.quiet.msgbox.last)
+                          .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                          .replace(QLatin1Char('\t'), QLatin1Char(' '));
         std::printf("step\t%s\t%.4f\t%.4f\t%.1f\t%s\n", name, step.times.wall, step.times.processor, step.peak,
                     qPrintable(step.check));
         std::fflush(stdout);
