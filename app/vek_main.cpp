@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Vek's entry point: builds the App over the Qt ports, the desktop's services and the planning
-// application, and hands over to Main. The program then lives in the main window; closing it ends the
-// event loop.
+// application, declares and wires the main window, and hands over to Main. The program then lives in the
+// main window; closing it ends the event loop.
 
 #include "core/app.h"
 #include "core/fvek.h"
@@ -10,8 +10,7 @@
 #include "platform/sapgui/qt/logon_dialog.h"
 #include "platform/sapsim/host.h"
 #include "platform/ui/qt/qt_ports.h"
-#include "projecttools/tool_commands.h"
-#include "tables/tables_commands.h"
+#include "shell/main_window_commands.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -37,8 +36,7 @@ int main(int argc, char** argv)
     App app(std::move(parts));
     app.endProcess = [] { QCoreApplication::exit(0); };
     msp::PlanWindowHost planWindow(app.msproject.State());
-    WireToolCommands(app);
-    WireTablesCommands(app);
+    BuildMainWindow(app);
 
     Main(app);
     // A main window that did not come up leaves nothing to work with.

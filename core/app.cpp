@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/app.h"
 
-#include "core/curve_commands.h"
 #include "core/fbitmap.h"
 #include "core/fcustom.h"
-#include "core/file_commands.h"
 #include "core/frelationps.h"
 #include "core/fsobre.h"
 #include "core/fvek.h"
-#include "core/sap_commands.h"
-#include "export/export_commands.h"
-#include "import/import_command.h"
-#include "projecttools/fprinter.h"
-#include "core/windows_services.h"
-#include "explorer/explorer_commands.h"
 
 App::App(AppParts parts)
     : programFolder(parts.folder), clock(std::move(parts.clock)), locale(std::move(parts.locale)),
@@ -32,18 +24,19 @@ App::App(AppParts parts)
 
 App::~App() = default;
 
+::fvek& App::DeclareMainWindow()
+{
+    if (fvek_)
+        qFatal("The main window is declared once, at start-up.");
+    fvek_ = &ui.Add<::fvek>(*this);
+    return *fvek_;
+}
+
 ::fvek& App::fvek()
 {
-    if (!fvek_) {
-        fvek_ = &ui.Add<::fvek>(*this);
-        WireFileCommands(*this);
-        WireSapCommands(*this);
-        WireImportCommands(*this);
-        WireExportCommands(*this);
-        WireCurveCommands(*this);
-        WireHelpCommands(*this);
-        WireExplorerCommands(*this);
-    }
+    // A deep call must not build the window as a side effect: without start-up there is none.
+    if (!fvek_)
+        qFatal("The main window is reached before start-up declared it.");
     return *fvek_;
 }
 
@@ -73,11 +66,4 @@ App::~App() = default;
     if (!frelationps_)
         frelationps_ = &ui.Add<::frelationps>(*this);
     return *frelationps_;
-}
-
-::fprinter& App::fprinter()
-{
-    if (!fprinter_)
-        fprinter_ = &ui.Add<::fprinter>(*this);
-    return *fprinter_;
 }

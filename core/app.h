@@ -4,9 +4,11 @@
 // The program holds one; each test builds a fresh one over a temporary program folder, scripted ports
 // and recording fakes (core/testing/app_fixture.h).
 //
-// Forms are declared on first request through their accessor (declaring does not load them: the first
-// touch of a form or one of its controls does, see platform/ui/form.h).
+// The main window is declared once at start-up, by the program's composition (shell/program.h), before
+// anything reaches it. The other forms are declared on first request through their accessor. Declaring
+// does not load a form: the first touch of it or of one of its controls does, see platform/ui/form.h.
 
+#include "core/curve_windows.h"
 #include "core/log_state.h"
 #include "core/maintain_parameters.h"
 #include "core/progress_state.h"
@@ -26,7 +28,6 @@
 #include "platform/sapgui/front_end.h"
 #include "platform/ui/ui_context.h"
 #include "platform/winsvc/win_services.h"
-#include "projecttools/curve_windows.h"
 
 #include <functional>
 #include <memory>
@@ -90,8 +91,12 @@ struct App {
 
     ui::UiContext ui;
 
-    // The forms of the frame (declared on first call).
+    // Declares the main window; start-up does it once, before anything asks for it.
+    ::fvek& DeclareMainWindow();
+
+    // The main window, declared by start-up.
     ::fvek& fvek();
+    // The other forms of the frame (declared on first call).
     ::fbitmap& fbitmap();
     ::fsobre& fsobre();
     ::fcustom& fcustom();

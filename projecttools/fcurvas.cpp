@@ -2,7 +2,7 @@
 #include "projecttools/fcurvas.h"
 
 #include "core/app.h"
-#include "core/curve_commands.h"
+#include "projecttools/curve_commands.h"
 #include "core/fvek.h"
 #include "core/menu_states.h"
 #include "core/status_message.h"

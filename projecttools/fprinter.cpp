@@ -201,3 +201,10 @@ void ShowPrintDialog(App& app)
     if (dialog.Loaded())
         dialog.Show(ui::vbModal);
 }
+
+::fprinter& App::fprinter()
+{
+    if (!fprinter_)
+        fprinter_ = &ui.Add<::fprinter>(*this);
+    return *fprinter_;
+}

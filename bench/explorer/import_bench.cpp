@@ -11,6 +11,7 @@
 #include "platform/sapgui/logon_ui.h"
 #include "platform/sapsim/storage.h"
 #include "platform/ui/qt/qt_ports.h"
+#include "shell/main_window_commands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
     parts.services = services.Services();
     parts.sapFrontEnd = std::make_shared<sapgui::FrontEnd>(bench.host.FrontEndConfig(&logon, nullptr));
     App app(std::move(parts));
+    BuildMainWindow(app);
     app.startup.gListSep = QStringLiteral(";");
     StoreMyTable(app.settings);
     app.settings.sRows = 0;

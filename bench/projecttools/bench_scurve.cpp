@@ -8,6 +8,7 @@
 #include "projecttools/fcurvas.h"
 #include "projecttools/scurve_builder.h"
 #include "projecttools/scurve_compute.h"
+#include "shell/main_window_commands.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -74,6 +75,7 @@ struct Fixture {
 
     Fixture()
     {
+        BuildMainWindow(app);
         app.settings.OptEN = true;
         app.settings.Project = QStringLiteral("P-100");
         app.startup.gMSProject = app.msproject.CreateObject();

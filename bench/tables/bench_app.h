@@ -10,6 +10,7 @@
 #include "core/sap_connection.h"
 #include "platform/runtime/ansi_file.h"
 #include "platform/sapgui/logon_ui.h"
+#include "shell/main_window_commands.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -98,6 +99,7 @@ struct BenchApp {
 
     BenchApp()
     {
+        BuildMainWindow(app);
         app.startup.gListSep = QStringLiteral(";");
         app.startup.gListSepMark = QStringLiteral(";_");
         app.settings.OptEN = true;

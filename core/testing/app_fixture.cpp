@@ -2,6 +2,7 @@
 #include "core/testing/app_fixture.h"
 
 #include "core/sap_connection.h"
+#include "shell/main_window_commands.h"
 
 #include <QFile>
 
@@ -41,6 +42,7 @@ AppParts MakeParts(TestApp& t, const TestAppOptions& o)
 TestApp::TestApp(TestAppOptions options) : app(MakeParts(*this, options))
 {
     app.endProcess = [this] { ++endProcessCalls; };
+    BuildMainWindow(app);
 }
 
 void TypeCustomWords(Settings& s)

@@ -2,7 +2,8 @@
 #pragma once
 // A fresh App for one test: a temporary program folder (with Vek.ini absent and Vek.mpp present unless
 // asked otherwise), a temporary folder for the planning application's global template, scripted ports,
-// recording Windows services and a fake clock. Nothing is loaded or shown until the test does it.
+// recording Windows services and a fake clock. The main window is declared and wired as the program
+// does it at start-up; nothing is loaded or shown until the test does it.
 //
 //     TestApp t;                         // or TestApp t({.planningApp = false});
 //     Main(t.app);                       // start as the program does

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A Vek run for the WBS tools: logged on to a fresh simulated SAP system (which holds the demo project
-// VK-1000), the program's items installed in the planning application, the Tools menu wired, and plan
+// VK-1000), the program's items installed in the planning application, and plan
 // files made from "level:WBS" rows (a trailing "*" marks a milestone).
 
 #include "core/app.h"
@@ -23,7 +23,6 @@ struct ToolsRun {
     {
         t->settings.OptEN = true;
         InstallGlobal(t.app);
-        WireToolCommands(t.app);
         if (logOn) {
             EXPECT_TRUE(t.LogOn());
         }

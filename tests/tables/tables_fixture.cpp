@@ -7,7 +7,6 @@
 #include "import/read_project.h"
 #include "platform/runtime/ansi_file.h"
 #include "tables/read_tables.h"
-#include "tables/tables_commands.h"
 #include "tables/write_tables.h"
 
 #include <QDirIterator>
@@ -19,7 +18,6 @@ TablesFixture::TablesFixture(coretest::TestAppOptions options) : t(options)
 {
     EXPECT_TRUE(t.LogOn());
     App& a = t.app;
-    WireTablesCommands(a);
     a.startup.gListSep = QStringLiteral(";");
     a.startup.gListSepMark = QStringLiteral(";_");
     a.settings.OptEN = true;

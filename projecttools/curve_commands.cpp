@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/curve_commands.h"
+#include "projecttools/curve_commands.h"
 
 #include "core/app.h"
 #include "core/fvek.h"
