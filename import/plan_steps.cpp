@@ -95,7 +95,7 @@ void CreatePlaceholderActivities(App& app, msp::Project& plan)
     }
     if (made > 0) {
         app.progress.gElapsed = ElapsedSinceStart(app);
-        app.ui.MsgBox(QString::number(made.value()) + QStringLiteral(" activities have been created by Vek"));
+        app.ui.MsgBox(QString::number(made) + QStringLiteral(" activities have been created by Vek"));
     }
 }
 

@@ -6,6 +6,7 @@
 // reads of what SAP holds included. Goals: each export under 3 s, and under twice its direct Maintain calls. The
 // export's pauses of two seconds are not counted (the benchmark's clock does not sleep).
 
+#include "bench/export/export_setup.h"
 #include "bench/tables/bench_app.h"
 #include "core/fvek.h"
 #include "core/progress.h"
@@ -44,13 +45,7 @@ struct Bench {
             sapsim::LoadSeed(*b.sap.system, QString::fromLatin1(client), sapsim::SeedContent::CustomizingOnly);
             b.sap.system->AddUser(QString::fromLatin1(client), b.sap.demo.user, b.sap.demo.password);
         }
-        Settings& s = b.app.settings;
-        s.PerfilProj = QStringLiteral("ZPS0001");
-        s.PerfilNet = QStringLiteral("ZPSR001");
-        s.TipoNet = QStringLiteral("ZPS1");
-        s.PlantNet = QStringLiteral("2100");
-        s.MrpNet = QStringLiteral("EP1");
-        s.ProjCal = QStringLiteral("01");
+        bench::SetExportProfiles(b.app.settings);
     }
 
     // The generated project read from the demo client and built as a plan, as the Import command does
@@ -74,16 +69,7 @@ struct Bench {
         ImportToMSProject(app);
         if (!app.startup.gMSProject)
             return false;
-        msp::Project& plan = app.startup.gMSProject->ActiveProject();
-        app.startup.gProjStart = plan.ProjectStart();
-        app.startup.gProjFinish = plan.ProjectFinish();
-        s.ProjDesc = app.tables.gEProjectDefinition->Value(QStringLiteral("DESCRIPTION")).toString();
-        s.ChWbs = s.ChNet = s.ChRel = true;
-        // The import marks each activity with its network in the demo client; in the empty client the
-        // same numbers name other networks, so the marks go, as for any plan sent to another client.
-        for (const auto& task : plan.Tasks())
-            if (task)
-                task->SetText(30, QString());
+        bench::PrepareExport(app);
         return true;
     }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Reading a generated project (2,000 WBS elements, 10,000 activities, 15,000 relations) into the memory
 // tables and writing its import file Project.csv, step by step; beside the reading the same Getinfo calls
-// made directly, beside the file the same bytes written with plain buffered I/O. Best of three rounds.
+// made directly, beside the file the same bytes written with plain buffered I/O and the floor of writing it:
+// the same lines' fields formatted with std::to_chars and plain appends into one buffer, then written. Best
+// of three rounds. Goal for the file: under 0.05 s.
 
 #include "bench/import/import_bench.h"
 #include "core/progress.h"
@@ -11,6 +13,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 namespace
 {
@@ -28,15 +32,47 @@ void Print(const char* step, double seconds, const char* alone, double aloneSeco
                 seconds / aloneSeconds);
 }
 
+// The floor of the file: per line its table row's first 51 fields, numbers through std::to_chars and texts
+// appended as bytes, ";" between them and CR LF after, in one buffer written at once.
+qint64 PlainFormat(const ProjectTables& t, const ImportRun& run, const QString& path)
+{
+    std::string out;
+    out.reserve(size_t(run.Count()) * 200);
+    char number[32];
+    for (const ImportLine& line : run.lines) {
+        const sapgui::TablePtr& table = line.kind == ImportLine::WbsElement     ? t.gEWbsElementTable
+                                        : line.kind == ImportLine::WbsMilestone ? t.gEWbsMilestoneTable
+                                        : line.kind == ImportLine::Activity     ? t.gEActivityTable
+                                                                                : t.gEActivityMilestone;
+        const sapgui::Layout& layout = table->layout();
+        const int fields = std::min(layout.size(), 51);
+        for (int f = 0; f < fields; ++f) {
+            const QString& cell = table->Cell(line.row, f);
+            if (sapgui::IsNumeric(layout.field(f).type)) {
+                const auto end = std::to_chars(number, number + sizeof number, cell.toDouble()).ptr;
+                out.append(number, end);
+            } else {
+                for (const QChar c : cell)
+                    out.push_back(char(c.unicode() < 256 ? c.unicode() : '?'));
+            }
+            out.push_back(';');
+        }
+        out.append("\r\n");
+    }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return file.write(out.data(), qint64(out.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return bench::RunImportBench(argc, argv, [](bench::ImportBench& x) {
         App& app = x.app;
-        Best definition, wbs, networks, direct, lines, prePass, keys, file, plainWrite;
+        Best definition, wbs, networks, direct, lines, prePass, keys, file, plainWrite, plainFormat;
         int lineCount = 0;
-        qint64 bytes = 0;
+        qint64 bytes = 0, plainBytes = 0;
         for (int round = 0; round < kRounds; ++round) {
             StartWork(app, QStringLiteral("Import"));
             definition.Take([&] { ReadProjectDefinition(app); });
@@ -53,6 +89,8 @@ int main(int argc, char** argv)
             keys.Take([&] { ConvertSuccessorKeys(app, run, 0.10); });
             const QString path = ImportFilePath(app);
             file.Take([&] { WriteImportFile(app, run, path, [](int) {}); });
+            const QString plainPath = x.b.folder.filePath(QStringLiteral("plain.csv"));
+            plainFormat.Take([&] { plainBytes = PlainFormat(app.tables, run, plainPath); });
             StopWork(app);
             lineCount = run.Count();
 
@@ -77,6 +115,9 @@ int main(int argc, char** argv)
         std::printf("the import file Project.csv: %d lines, %lld bytes:\n", lineCount, static_cast<long long>(bytes));
         std::printf("  task lines %.3f s, pre-pass %.3f s, successor keys %.3f s, writing the file %.3f s\n",
                     lines.seconds, prePass.seconds, keys.seconds, file.seconds);
+        Print("writing the file (goal 0.05 s)", file.seconds, "the same bytes written", plainWrite.seconds);
+        std::printf("  (the floor formats %lld bytes)\n", static_cast<long long>(plainBytes));
+        Print("writing the file", file.seconds, "fields formatted with to_chars", plainFormat.seconds);
         Print("task table and file", writing, "the same bytes written", plainWrite.seconds);
         Print("reading and the file together", reading + writing, "Getinfo calls and bytes",
               direct.seconds + plainWrite.seconds);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Maintain creating a project of 10,000 activities and 15,000 relations through the BAPI control, then
-// Getinfo of the whole project (project, WBS, activities) and of its networks.
+// Getinfo of the whole project (project, WBS, activities) and of its networks, beside its floor: the rows
+// of the same tables read straight from the database, every column's text taken. Goal: 150,000 objects/s.
 
 #include "bench/sapsim/bench_system.h"
+#include "bench/timing.h"
 #include "platform/sapgui/bapi_control.h"
+#include "platform/sapsim/database.h"
 #include "platform/sapsim/ps_generator.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -86,6 +91,42 @@ void BM_GetinfoOneNetwork(benchmark::State& state)
 }
 BENCHMARK(BM_GetinfoOneNetwork)->Unit(benchmark::kMicrosecond);
 
+// The floor of BM_GetinfoProject: the project's rows of the tables it reads, each column's text taken;
+// the best of `rounds` reads.
+bench::Span ReadTablesSeconds(Setup& s, int64_t rounds)
+{
+    // The project's rows, as Getinfo selects them (earlier benchmarks leave other projects in the client).
+    const char* const queries[] = {
+        "SELECT * FROM PROJ WHERE MANDT = '100' AND PROJECT_DEFINITION = 'BENCH-1'",
+        "SELECT * FROM PRPS WHERE MANDT = '100' AND PROJECT_DEFINITION = 'BENCH-1'",
+        "SELECT * FROM PRHI WHERE MANDT = '100' AND PROJECT_DEFINITION = 'BENCH-1'",
+        "SELECT * FROM MLST WHERE MANDT = '100' AND NETWORK = '' AND WBS_ELEMENT IN (SELECT WBS_ELEMENT FROM PRPS "
+        "WHERE MANDT = '100' AND PROJECT_DEFINITION = 'BENCH-1')",
+        "SELECT * FROM AFVC WHERE MANDT = '100' AND PROJECT_DEFINITION = 'BENCH-1' AND ELEMENT = ''",
+        "SELECT * FROM AFKO WHERE MANDT = '100' AND PROJECT_DEFINITION = 'BENCH-1'",
+        "SELECT * FROM AFAB WHERE MANDT = '100' AND NETWORK_PREDECESSOR IN (SELECT NETWORK FROM AFKO WHERE MANDT = "
+        "'100' AND PROJECT_DEFINITION = 'BENCH-1')"};
+    std::vector<std::unique_ptr<sapsim::Statement>> reads;
+    for (const char* query : queries)
+        reads.push_back(std::make_unique<sapsim::Statement>(s.system->db().handle(), QString::fromLatin1(query)));
+    bench::Span best;
+    for (int64_t i = 0; i < rounds; ++i) best.Take([&] {
+        size_t bytes = 0;
+        for (auto& read : reads) {
+            const int columns = sqlite3_column_count(read->handle());
+            while (read->Step())
+                for (int c = 0; c < columns; ++c) {
+                    int n = 0;
+                    read->RawText(c, &n);
+                    bytes += size_t(n);
+                }
+            read->Reset();
+        }
+        benchmark::DoNotOptimize(bytes);
+    });
+    return best;
+}
+
 void BM_GetinfoProject(benchmark::State& state)
 {
     Setup& s = Shared();
@@ -93,7 +134,8 @@ void BM_GetinfoProject(benchmark::State& state)
         sapsim::GenerateProject(*s.system, QStringLiteral("100"), QStringLiteral("BENCH-%1").arg(++gProjects), kActivities, kRelations);
     auto wbs = s.bapi->GetSAPObject(QStringLiteral("WorkBreakdownStruct"));
     int objects = 0;
-    for (auto _ : state) {
+    bench::Span best;
+    for (auto _ : state) best.Take([&] {
         sapgui::StructurePtr definition;
         sapgui::TablePtr elements, hierarchy, milestones, activities;
         wbs->Call(QStringLiteral("Getinfo"),
@@ -120,11 +162,19 @@ void BM_GetinfoProject(benchmark::State& state)
                                                   sapgui::Arg(QStringLiteral("ERelation"), relations)});
         objects = 1 + elements->RowCount() + hierarchy->RowCount() + activities->RowCount() + networks->RowCount() +
                   relations->RowCount();
-    }
+    });
     if (objects < kActivities + kRelations)
         state.SkipWithError("project incomplete");
     state.SetItemsProcessed(state.iterations() * objects);
     state.counters["objects"] = objects;
+    // Beside it, in the same run, best of as many rounds: the goal is 150,000 objects/s.
+    const bench::Span floor = ReadTablesSeconds(s, state.iterations());
+    state.counters["objects_per_s"] = objects / best.wall;
+    state.counters["floor_ms"] = floor.wall * 1e3;
+    state.counters["ratio"] = best.wall / floor.wall;
+    state.counters["objects_per_cpu_s"] = objects / best.processor;
+    state.counters["floor_cpu_ms"] = floor.processor * 1e3;
+    state.counters["cpu_ratio"] = best.processor / floor.processor;
 }
 BENCHMARK(BM_GetinfoProject)->Unit(benchmark::kMillisecond);
 

@@ -160,6 +160,26 @@ TEST(FinishingSteps, ARefusedValueLeavesOnlyThatField)
     EXPECT_EQ(plan.Tasks().Item(3)->ConstraintType(), 2);
 }
 
+// The walk numbers tasks past 32,767 in a large project: the last leaf element still gets its placeholder.
+TEST(FinishingSteps, PlaceholderBeyondSixteenBitTaskNumbers)
+{
+    ImportApp a;
+    App& app = a.t.app;
+    msp::Project& plan = app.startup.gMSProject->ActiveProject();
+    constexpr int kTasks = 32770;
+    for (int i = 1; i < kTasks; ++i)
+        plan.Tasks().Add(QString()).SetWBS(QStringLiteral("1"));
+    msp::Task& leaf = plan.Tasks().Add(QStringLiteral("P-1-01"));
+    leaf.SetWBS(QStringLiteral("P-1-01"));
+    leaf.SetDuration(QStringLiteral("2d"));
+    a.t.script.msgbox.Answer(ui::vbOK);
+    CreatePlaceholderActivities(app, plan);
+    ASSERT_EQ(plan.Tasks().Count(), kTasks + 1);
+    EXPECT_EQ(plan.Tasks().Item(kTasks + 1)->Name(), QStringLiteral("* Created by Vek *"));
+    EXPECT_EQ(plan.Tasks().Item(kTasks + 1)->WBS(), QStringLiteral("32771"));
+    EXPECT_EQ(a.t.script.msgbox.texts(), QStringList{QStringLiteral("1 activities have been created by Vek")});
+}
+
 TEST(FinishingSteps, PlaceholdersUnderLeafElementsAndGroupsFromPlants)
 {
     ImportApp a;
