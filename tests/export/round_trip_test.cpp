@@ -105,9 +105,8 @@ const QStringList kRowsByDesign = {
     "RELATION.DURATION_RELATION_UNIT_ISO FS/VK1000-MONT/0140/VK1000-MONT/0150: MON -> DAY",
 };
 
-// Durations go out in days on both roads.
+// Durations go out in days on both roads; the hours of one (0090) in the plan's days (below).
 const QStringList kDurationRows = {
-    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9",
     "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0090: H -> DAY",
     "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0090: HUR -> DAY",
     "ACTIVITY.DURATION_NORMAL VK1000-MONT/0140: 2 -> 10",
@@ -282,7 +281,8 @@ TEST(RoundTrip, ProjectRoad)
         const LogState first = r.t->log;
         EXPECT_EQ(CreatedCounts(first), (std::vector<int>{6, 33, 3, 4, 36}));
         const NetworkTables target = r.ProjectNetworks(QStringLiteral("200"));
-        QStringList byDesign = kRowsByDesign + kProjectRoadRows + kDurationRows;
+        QStringList byDesign = kRowsByDesign + kProjectRoadRows + kDurationRows +
+                               QStringList{"ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9"};
         byDesign.sort();
         EXPECT_EQ(RowsLeft(RowDifferences(r.ProjectNetworks(QStringLiteral("100")), target), kColumnsByDesign),
                   byDesign);
@@ -363,8 +363,8 @@ const QStringList kNetworkRoadChangesInSap = {
     "ACTIVITY Terraplenagem WORK_CNTR: MONTAGEM -> SOLDA",
     "ACTIVITY Terraplenagem NUMBER_OF_CAPACITIES: 2 -> 1",
     "+ ACTIVITY Limpeza final: ACTIVITY=0035; DESCRIPTION=Limpeza final; DURATION_NORMAL=3; DURATION_NORMAL_UNIT=DAY; "
-    "DURATION_NORMAL_UNIT_ISO=DAY; EARLY_START_DATE=2026-01-05; EARLY_FINISH_DATE=2026-01-07; "
-    "LATEST_START_DATE=2026-07-07; LATEST_FINISH_DATE=2026-07-09; UN_WORK=H",
+    "DURATION_NORMAL_UNIT_ISO=DAY; EARLY_START_DATE=2026-01-05; EARLY_FINISH_DATE=2026-01-06; "
+    "LATEST_START_DATE=2026-06-23; LATEST_FINISH_DATE=2026-06-24; UN_WORK=H",
     "+ MILESTONE Limpeza concluída: MILESTONE_NUMBER=000000000005; ACTIVITY=0035; DESCRIPTION=Limpeza concluída; "
     "SCHED_MILESTONE_DATE_BASIC=2026-01-06; OFFSET_MILESTONE_DATE=1.33; OFFSET_MILESTONE_DATE_UNIT_ISO=DAY",
     "RELATION FS 000004000011/0020 -> 000004000011/0030 DURATION_RELATION: 2 -> 10",
@@ -391,7 +391,10 @@ TEST(RoundTrip, NetworkRoad)
         const QStringList numbers = r.NetworkNumbers(QStringLiteral("200"));
         ASSERT_EQ(numbers.size(), 3);
         const NetworkTables target = r.Networks(QStringLiteral("200"), numbers);
-        QStringList byDesign = kRowsByDesign + kNetworkRoadRows + kDurationRows;
+        // The demo gives its two-capacity activities the work of one, so the network plan's day is 4 hours
+        // and 72 hours go out as 18 of its days.
+        QStringList byDesign = kRowsByDesign + kNetworkRoadRows + kDurationRows +
+                               QStringList{"ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 18"};
         byDesign.sort();
         EXPECT_EQ(
             RowsLeft(RowDifferences(r.Networks(QStringLiteral("100"), kDemoNetworks), target), kNetworkRoadColumns),

@@ -241,7 +241,7 @@ TEST(ZeroFilledFields, ComeBackWithTheirZerosAndSapRefusesUnknownOnes)
     TablesFixture::SetField(folder, FolderFile::WbsElement, 2, QStringLiteral("Respsbl_Cctr"), QStringLiteral("9999"));
     f.t.script.msgbox.Answer(ui::vbYes).Answer(ui::vbOK);
     ASSERT_TRUE(f.ExportTablesFromTheMenu(tables::FolderFilePath(folder, FolderFile::WbsElement)));
-    EXPECT_EQ(f.t.script.msgbox.texts().last(), QStringLiteral("Errors occurred during processing (see log)"));
+    EXPECT_EQ(f.t.script.msgbox.texts().last(), QStringLiteral("Errors occurred during processing (see log)\n\nThe log is under R/3 System > Error Log."));
     EXPECT_TRUE(testsupport::ReadBytes(ErrorLogPath(f.app())).contains("Cost center 0000009999 does not exist"));
     EXPECT_EQ(f.GetinfoFields(QStringLiteral("VK-1000")).value(QStringLiteral("WbsElement 2 RESPSBL_CCTR")),
               QStringLiteral("0000004110"));
