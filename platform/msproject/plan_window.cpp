@@ -130,37 +130,25 @@ void PlanWindow::Follow(Project* project)
 void PlanWindow::Refresh()
 {
     Project* project = app_.ActiveProjectOrNull();
-    // Summaries the user folded stay folded across refreshes of the same plan.
-    std::set<const Task*> folded;
-    if (project && project == followed_) {
-        for (QModelIndex i = model_->index(0, 0); i.isValid(); i = sheet_->indexBelow(i)) {
-            if (model_->rowCount(i) > 0 && !sheet_->isExpanded(i))
-                folded.insert(model_->TaskAt(i));
-        }
-    }
     // The cell the user was in stays current, on the same task.
     auto current = current_.first ? current_
                                   : std::pair<const Task*, int>(project == followed_ ? model_->TaskAt(sheet_->currentIndex()) : nullptr,
                                                                 sheet_->currentIndex().column());
     current_ = {nullptr, 0};
-    Follow(project);
-    const QSignalBlocker block(sheet_->selectionModel());
-    try {
-        if (project)
+    // An edit that leaves the rows as they were (a duration, a name, a link) only redraws their values: laying
+    // out a large plan's rows anew would cost most of the edit.
+    bool kept = false;
+    if (project && project == followed_) {
+        try {
             project->EnsureCurrent();
-        model_->Reload(project);
-    } catch (const rt::RuntimeError& e) {
-        // A plan that cannot be scheduled (a loop of links) still shows, as it was last scheduled.
-        model_->Reload(project);
-        Report(e.description());
+            kept = model_->RefreshValues(*project);
+        } catch (const rt::RuntimeError&) {
+            // Reported below, where the rows are laid out anew.
+        }
     }
-    sheet_->expandAll();
-    for (const Task* t : folded) {
-        if (const QModelIndex i = model_->IndexOf(t); i.isValid())
-            sheet_->collapse(i);
-    }
-    for (int c = 0; c < model_->columnCount(); ++c)
-        sheet_->resizeColumnToContents(c);
+    const QSignalBlocker block(sheet_->selectionModel());
+    if (!kept)
+        LayOutRows(project);
     // Neighbouring rows under one summary go in as one range: selecting all tasks of a large plan row
     // by row would take seconds.
     QItemSelection selected;
@@ -187,6 +175,35 @@ void PlanWindow::Refresh()
                                                   QItemSelectionModel::NoUpdate);
     chart_->SetProject(project);
     setWindowTitle(project ? project->Name() : QStringLiteral("Plan"));
+}
+
+void PlanWindow::LayOutRows(Project* project)
+{
+    // Summaries the user folded stay folded across refreshes of the same plan.
+    std::set<const Task*> folded;
+    if (project && project == followed_) {
+        for (QModelIndex i = model_->index(0, 0); i.isValid(); i = sheet_->indexBelow(i)) {
+            if (model_->rowCount(i) > 0 && !sheet_->isExpanded(i))
+                folded.insert(model_->TaskAt(i));
+        }
+    }
+    Follow(project);
+    try {
+        if (project)
+            project->EnsureCurrent();
+        model_->Reload(project);
+    } catch (const rt::RuntimeError& e) {
+        // A plan that cannot be scheduled (a loop of links) still shows, as it was last scheduled.
+        model_->Reload(project);
+        Report(e.description());
+    }
+    sheet_->expandAll();
+    for (const Task* t : folded) {
+        if (const QModelIndex i = model_->IndexOf(t); i.isValid())
+            sheet_->collapse(i);
+    }
+    for (int c = 0; c < model_->columnCount(); ++c)
+        sheet_->resizeColumnToContents(c);
 }
 
 void PlanWindow::SelectionChanged()

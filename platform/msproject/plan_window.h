@@ -88,6 +88,7 @@ class PlanWindow : public QMainWindow
     bool MayClose();
     // True (after telling the user) when a road runs on the plan: it may not be changed or closed now.
     bool RefusedWhileBusy(const Project& project);
+    void LayOutRows(Project* project);
     void AddEditMenu();
     // Runs one edit of the active plan as an undoable command; false (after telling why) when the plan
     // refused it, which leaves the plan as it was.

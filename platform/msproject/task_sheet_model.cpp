@@ -37,44 +37,75 @@ const QStringList kRolledUp = {QStringLiteral("Duration"), QStringLiteral("Start
 
 TaskSheetModel::TaskSheetModel(QObject* parent) : QAbstractItemModel(parent), columns_(kFixed) {}
 
-void TaskSheetModel::Reload(Project* project)
+struct TaskSheetModel::Layout {
+    std::vector<Node> nodes;
+    std::vector<int> top;
+    QStringList columns = kFixed;
+};
+
+TaskSheetModel::Layout TaskSheetModel::LayOut(Project* project)
 {
-    beginResetModel();
-    nodes_.clear();
-    top_.clear();
-    nodeOf_.clear();
-    columns_ = kFixed;
-    if (project) {
-        std::vector<bool> used(CustomFieldIds().size(), false);
-        // The open summaries above the current row, one per outline level.
-        std::vector<int> open;
-        int lastLevel = 1;
-        for (const auto& entry : project->Tasks()) {
-            Task* t = entry.get();
-            const int level = t ? t->OutlineLevel() : lastLevel;
-            open.resize(size_t(std::min<int>(level - 1, int(open.size()))));
-            Node node{t, open.empty() ? -1 : open.back(), 0, {}};
-            const int index = int(nodes_.size());
-            auto& siblings = node.parent < 0 ? top_ : nodes_[size_t(node.parent)].children;
-            node.row = int(siblings.size());
-            siblings.push_back(index);
-            nodes_.push_back(std::move(node));
-            if (t) {
-                nodeOf_[t] = index;
-                open.push_back(index);
-                lastLevel = level;
-                if (t->HasCustomFields()) {
-                    for (size_t i = 0; i < used.size(); ++i)
-                        used[i] = used[i] || !CustomFieldValue(*t, CustomFieldIds()[i]).isEmpty();
-                }
+    Layout l;
+    if (!project)
+        return l;
+    std::vector<bool> used(CustomFieldIds().size(), false);
+    // The open summaries above the current row, one per outline level.
+    std::vector<int> open;
+    int lastLevel = 1;
+    l.nodes.reserve(size_t(project->Tasks().Count()));
+    for (const auto& entry : project->Tasks()) {
+        Task* t = entry.get();
+        const int level = t ? t->OutlineLevel() : lastLevel;
+        open.resize(size_t(std::min<int>(level - 1, int(open.size()))));
+        Node node{t, open.empty() ? -1 : open.back(), 0, {}};
+        const int index = int(l.nodes.size());
+        auto& siblings = node.parent < 0 ? l.top : l.nodes[size_t(node.parent)].children;
+        node.row = int(siblings.size());
+        siblings.push_back(index);
+        l.nodes.push_back(std::move(node));
+        if (t) {
+            open.push_back(index);
+            lastLevel = level;
+            if (t->HasCustomFields()) {
+                for (size_t i = 0; i < used.size(); ++i)
+                    used[i] = used[i] || !CustomFieldValue(*t, CustomFieldIds()[i]).isEmpty();
             }
         }
-        for (size_t i = 0; i < used.size(); ++i) {
-            if (used[i] && !columns_.contains(CustomFieldIds()[i].name))
-                columns_ << CustomFieldIds()[i].name;
-        }
+    }
+    for (size_t i = 0; i < used.size(); ++i) {
+        if (used[i] && !l.columns.contains(CustomFieldIds()[i].name))
+            l.columns << CustomFieldIds()[i].name;
+    }
+    return l;
+}
+
+void TaskSheetModel::Reload(Project* project)
+{
+    Layout l = LayOut(project);
+    beginResetModel();
+    nodes_ = std::move(l.nodes);
+    top_ = std::move(l.top);
+    columns_ = std::move(l.columns);
+    nodeOf_.clear();
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (nodes_[i].task)
+            nodeOf_[nodes_[i].task] = int(i);
     }
     endResetModel();
+}
+
+bool TaskSheetModel::RefreshValues(Project& project)
+{
+    const Layout l = LayOut(&project);
+    if (l.columns != columns_ || l.top != top_ || l.nodes.size() != nodes_.size())
+        return false;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (l.nodes[i].task != nodes_[i].task || l.nodes[i].parent != nodes_[i].parent)
+            return false;
+    }
+    if (!top_.empty())
+        Q_EMIT dataChanged(index(0, 0), index(int(top_.size()) - 1, int(columns_.size()) - 1));
+    return true;
 }
 
 Task* TaskSheetModel::TaskAt(const QModelIndex& index) const

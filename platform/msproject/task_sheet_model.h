@@ -27,6 +27,9 @@ class TaskSheetModel : public QAbstractItemModel
 
     // Takes the plan's tasks anew (null: an empty sheet).
     void Reload(Project* project);
+    // When the plan still has the rows and columns the sheet shows, only their values are taken again
+    // (the view keeps its folding, widths and selection) and true is returned; otherwise nothing changes.
+    bool RefreshValues(Project& project);
     // The task of a row (null for a blank row or an invalid index).
     Task* TaskAt(const QModelIndex& index) const;
     QModelIndex IndexOf(const Task* task) const;
@@ -59,6 +62,8 @@ class TaskSheetModel : public QAbstractItemModel
         std::vector<int> children;
     };
     QString Text(const Task& task, int column) const;
+    struct Layout;
+    static Layout LayOut(Project* project);
 
     std::vector<Node> nodes_;
     std::vector<int> top_;
