@@ -43,26 +43,24 @@ struct TaskSheetModel::Layout {
     QStringList columns = kFixed;
 };
 
-TaskSheetModel::Layout TaskSheetModel::LayOut(Project* project)
+namespace
 {
-    Layout l;
-    if (!project)
-        return l;
+
+// Walks the plan's rows as the sheet lays them out, calling row(index, task, parent node) until it returns
+// false; gives the columns the rows need (null: the walk was stopped).
+template <typename Row> std::optional<QStringList> WalkRows(Project& project, Row row)
+{
     std::vector<bool> used(CustomFieldIds().size(), false);
     // The open summaries above the current row, one per outline level.
     std::vector<int> open;
     int lastLevel = 1;
-    l.nodes.reserve(size_t(project->Tasks().Count()));
-    for (const auto& entry : project->Tasks()) {
+    int index = 0;
+    for (const auto& entry : project.Tasks()) {
         Task* t = entry.get();
         const int level = t ? t->OutlineLevel() : lastLevel;
         open.resize(size_t(std::min<int>(level - 1, int(open.size()))));
-        Node node{t, open.empty() ? -1 : open.back(), 0, {}};
-        const int index = int(l.nodes.size());
-        auto& siblings = node.parent < 0 ? l.top : l.nodes[size_t(node.parent)].children;
-        node.row = int(siblings.size());
-        siblings.push_back(index);
-        l.nodes.push_back(std::move(node));
+        if (!row(index, t, open.empty() ? -1 : open.back()))
+            return std::nullopt;
         if (t) {
             open.push_back(index);
             lastLevel = level;
@@ -71,11 +69,32 @@ TaskSheetModel::Layout TaskSheetModel::LayOut(Project* project)
                     used[i] = used[i] || !CustomFieldValue(*t, CustomFieldIds()[i]).isEmpty();
             }
         }
+        ++index;
     }
+    QStringList columns = kFixed;
     for (size_t i = 0; i < used.size(); ++i) {
-        if (used[i] && !l.columns.contains(CustomFieldIds()[i].name))
-            l.columns << CustomFieldIds()[i].name;
+        if (used[i] && !columns.contains(CustomFieldIds()[i].name))
+            columns << CustomFieldIds()[i].name;
     }
+    return columns;
+}
+
+} // namespace
+
+TaskSheetModel::Layout TaskSheetModel::LayOut(Project* project)
+{
+    Layout l;
+    if (!project)
+        return l;
+    l.nodes.reserve(size_t(project->Tasks().Count()));
+    l.columns = *WalkRows(*project, [&](int index, Task* t, int parent) {
+        Node node{t, parent, 0, {}};
+        auto& siblings = parent < 0 ? l.top : l.nodes[size_t(parent)].children;
+        node.row = int(siblings.size());
+        siblings.push_back(index);
+        l.nodes.push_back(std::move(node));
+        return true;
+    });
     return l;
 }
 
@@ -96,13 +115,14 @@ void TaskSheetModel::Reload(Project* project)
 
 bool TaskSheetModel::RefreshValues(Project& project)
 {
-    const Layout l = LayOut(&project);
-    if (l.columns != columns_ || l.top != top_ || l.nodes.size() != nodes_.size())
+    size_t rows = 0;
+    const auto columns = WalkRows(project, [&](int index, Task* t, int parent) {
+        rows = size_t(index) + 1;
+        return size_t(index) < nodes_.size() && nodes_[size_t(index)].task == t &&
+               nodes_[size_t(index)].parent == parent;
+    });
+    if (!columns || rows != nodes_.size() || *columns != columns_)
         return false;
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        if (l.nodes[i].task != nodes_[i].task || l.nodes[i].parent != nodes_[i].parent)
-            return false;
-    }
     if (!top_.empty())
         Q_EMIT dataChanged(index(0, 0), index(int(top_.size()) - 1, int(columns_.size()) - 1));
     return true;
