@@ -8,6 +8,7 @@
 #include "import/task_table.h"
 #include "platform/runtime/ansi_file.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/csv_cell.h"
 #include "platform/sapgui/cell.h"
 
 #include <QDate>
@@ -82,14 +83,8 @@ class Cells
     // The Yes/No words may be the user's own, typed in the options.
     QString Flag(int row, const char* field) const { return Quoted(FlagToYesNo(app_.settings, Raw(row, field))); }
 
-    QString Quoted(const QString& text) const
-    {
-        const QString& sep = app_.startup.gListSep;
-        if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r')) &&
-            !text.contains(QLatin1Char('\n')) && (sep.isEmpty() || !text.contains(sep)))
-            return text;
-        return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    }
+    // The file's own ";" and the list separator of the lists inside its fields.
+    QString Quoted(const QString& text) const { return rt::CsvQuoted(text, QLatin1Char(';'), app_.startup.gListSep); }
 
   private:
     int Index(const char* field) const

@@ -4,11 +4,11 @@
 // the scheduler's pass alone, which every such edit needs, and the ratio of the two.
 // Goal: the edit under 50 ms in a release build.
 #include "bench/msproject/large_plan.h"
+#include "bench/timing.h"
 #include "platform/msproject/plan_window.h"
 #include "platform/msproject/task_sheet_model.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
@@ -21,14 +21,10 @@ constexpr int kRuns = 7;
 
 template <typename F> double BestMilliseconds(F f)
 {
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f(i);
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
+    bench::Span best;
+    for (int i = 0; i < kRuns; ++i)
+        best.Take([&] { f(i); });
+    return best.wall * 1e3;
 }
 
 } // namespace

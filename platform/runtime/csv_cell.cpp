@@ -29,19 +29,24 @@ QStringView WithoutFormulaMark(QStringView text)
     return text.startsWith(QLatin1Char('\'')) && NeedsFormulaMark(text.sliced(1)) ? text.sliced(1) : text;
 }
 
+QString CsvQuoted(const QString& text, QChar separator, QStringView other)
+{
+    bool quoted = !other.isEmpty() && text.contains(other);
+    for (qsizetype i = 0; !quoted && i < text.size(); ++i) {
+        const QChar c = text[i];
+        quoted = c == separator || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    }
+    if (!quoted)
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 QString CsvCell(QStringView text, QChar separator)
 {
-    QString cell;
+    QString cell = text.toString();
     if (NeedsFormulaMark(text))
-        cell += QLatin1Char('\'');
-    cell += text;
-    for (const QChar c : text) {
-        if (c == separator || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            return QLatin1Char('"') + cell + QLatin1Char('"');
-        }
-    }
-    return cell;
+        cell.prepend(QLatin1Char('\''));
+    return CsvQuoted(cell, separator);
 }
 
 } // namespace rt

@@ -14,8 +14,10 @@ namespace rt
 bool NeedsFormulaMark(QStringView text);
 // The text of a cell as it was before the writer marked it.
 QStringView WithoutFormulaMark(QStringView text);
-// A text as a cell of a line joined by separator: marked as above, and enclosed in double quotes (a quote
-// inside doubled) when it holds the separator, a double quote, CR or LF.
+// A field of a line joined by separator: enclosed in double quotes (a quote inside doubled) when it holds
+// the separator, a double quote, CR or LF, or the other text given (a second separator).
+QString CsvQuoted(const QString& text, QChar separator, QStringView other = {});
+// A text as a cell of a line joined by separator: marked as above, then quoted as CsvQuoted.
 QString CsvCell(QStringView text, QChar separator);
 
 } // namespace rt
