@@ -2,6 +2,7 @@
 #include "tables/export_memory.h"
 
 #include "core/app.h"
+#include "core/bapi_parameters.h"
 #include "core/processing_log.h"
 #include "core/progress.h"
 #include "core/result_reporting.h"
@@ -110,17 +111,19 @@ void MemoryExport::FailSetUp()
         failedMessage = QStringLiteral("The parameters of Maintain could not be made.");
 }
 
+void MemoryExport::Begin()
+{
+    TakeStartTime(app);
+    StartWork(app, QStringLiteral("Export"));
+    WriteLogHeader(app, mode, QStringLiteral("EM"));
+    app.log.ClearCounters();
+}
+
 void MemoryExport::End()
 {
     Floor(0.99);
-    MaintainParameters& m = app.maintain;
-    if (!failedMessage.isEmpty()) {
-        if (!m.gReturn && app.sap.gBapi && m.gWbsObject)
-            m.gReturn =
-                app.sap.gBapi->DimAsStructure(m.gWbsObject, QStringLiteral("Maintain"), QStringLiteral("return"));
-        if (m.gReturn)
-            m.gReturn->SetValue(QStringLiteral("MESSAGE"), failedMessage);
-    }
+    if (!failedMessage.isEmpty())
+        app.maintain.gReturn->SetValue(QStringLiteral("MESSAGE"), failedMessage);
     ShowExportResult(app);
 }
 
@@ -148,16 +151,24 @@ void ExportMemory(App& app, const QString& mode)
 {
     MemoryExport run(app, mode);
     try {
+        // Made before the run's first call: a run that loses its connection before its first Maintain still
+        // has its return structure to report why it ended.
+        sapgui::BapiControl& bapi = Bapi(app);
+        app.maintain.gReturn = bapi.DimAsStructure(bapi.GetSAPObject(QStringLiteral("WorkBreakdownStruct")),
+                                                   QStringLiteral("Maintain"), QStringLiteral("return"));
         if (run.Networks()) {
             if (RowCount(app.tables.gENetwork) > 0)
                 app.settings.ProjDesc = app.tables.gENetwork->Value(1, QStringLiteral("SHORT_TEXT")).toString();
         } else if (!SendProjectDefinition(run)) {
+            // A refusal or the user's No was reported; a set-up that failed ends as any failed stage does.
+            if (!app.sap.gConnected) {
+                run.Begin();
+                run.FailSetUp();
+                run.End();
+            }
             return;
         }
-        TakeStartTime(app);
-        StartWork(app, QStringLiteral("Export"));
-        WriteLogHeader(app, mode, QStringLiteral("EM"));
-        app.log.ClearCounters();
+        run.Begin();
         if (!run.Networks() && !SendWbs(run)) {
             run.End();
             return;

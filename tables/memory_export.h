@@ -45,7 +45,9 @@ struct MemoryExport {
     void Maintain(QList<sapgui::Arg> tables);
     // The two-second pause before the WBS-milestone call and the second element call.
     void Pause();
-    // A later stage could not make its parameters: the run ends reported as not completed.
+    // The start time, the progress display, the log's header; the counters from zero.
+    void Begin();
+    // A stage could not make its parameters: the run ends reported as not completed.
     void FailSetUp();
     // The closing report: failure when any call of the run failed.
     void End();

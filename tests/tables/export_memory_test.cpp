@@ -8,6 +8,7 @@
 #include "tests/tables/tables_fixture.h"
 
 #include <QDir>
+#include <utility>
 
 namespace tablestest
 {
@@ -34,6 +35,32 @@ class PausingClock final : public rt::Clock
   private:
     rt::Clock& base_;
     std::function<void()> onSleep_;
+};
+
+// Runs action once, when panel 1 of the status bar first shows text (a moment between two calls of a run).
+class AtStatus final : public ui::Binder
+{
+  public:
+    AtStatus(ui::StatusBar& bar, QString text, std::function<void()> action)
+        : bar_(bar), next_(bar.binder()), text_(std::move(text)), action_(std::move(action))
+    {
+        bar_.SetBinder(this);
+    }
+    ~AtStatus() override { bar_.SetBinder(next_); }
+    void Sync(ui::Prop what) override
+    {
+        if (action_ && bar_.Panels(1).Text() == text_)
+            std::exchange(action_, {})();
+        if (next_)
+            next_->Sync(what);
+    }
+    bool done() const { return !action_; }
+
+  private:
+    ui::StatusBar& bar_;
+    ui::Binder* next_;
+    QString text_;
+    std::function<void()> action_;
 };
 
 class ExportMemory : public ::testing::Test
@@ -221,6 +248,27 @@ TEST_F(ExportMemory, ASetUpFailingAtTheNetworkStageSendsNoNetworkObject)
     ExpectSetUpFailureReported(QStringLiteral("0.00 s"));
     const QString after = SapTextAfterLogon();
     EXPECT_EQ(after.section(QStringLiteral("[Network]"), 1), before.section(QStringLiteral("[Network]"), 1));
+}
+
+// The connection is lost after the target's project list was read, before the project definition's
+// parameters are made: the run ends "not completed" as a later stage's failed set-up does, sending nothing.
+TEST_F(ExportMemory, ASetUpFailingBeforeTheProjectDefinitionEndsNotCompleted)
+{
+    const QString before = SapText();
+    const QString folder = f.WriteFolder(f.root);
+    f.SetField(folder, FolderFile::ProjectDefinition, 1, QStringLiteral("Description"),
+               QStringLiteral("Descrição que não chega"));
+    f.TickAllTables();
+    App& app = f.app();
+    AtStatus cut(app.fvek().StatusBar1, QStringLiteral("ProjectDefinition..."), [&] { f.system().CutConnections(); });
+    const qsizetype calls = f.system().calls().size();
+    f.t.script.msgbox.Answer(ui::vbOK); // the set-up's "Erro: "
+    ASSERT_TRUE(f.ExportTablesFromTheMenu(folder + QStringLiteral("/Activity.csv")));
+    ASSERT_TRUE(cut.done());
+    ExpectSetUpFailureReported(QStringLiteral("0.00 s"));
+    EXPECT_EQ(f.t.script.msgbox.prompts().size(), 1);
+    EXPECT_EQ(f.MaintainCallsSince(calls), QStringList());
+    EXPECT_EQ(SapTextAfterLogon(), before);
 }
 
 TEST_F(ExportMemory, OnlyTheProjectDefinitionWhenNoTableIsTicked)
