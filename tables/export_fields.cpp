@@ -106,6 +106,11 @@ int FieldAt(const sapgui::Layout& layout, const QString& field)
     return index;
 }
 
+int TargetFieldAt(const sapgui::TablePtr& target, const QString& field)
+{
+    return target && target->RowCount() > 0 ? FieldAt(target->layout(), field) : 0;
+}
+
 QString CellAt(const sapgui::Table& table, int row, int field)
 {
     return table.Cell(row, field);

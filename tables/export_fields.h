@@ -34,6 +34,9 @@ class FieldCopy
 
 // A field's index in a layout; raises 9 when there is none.
 int FieldAt(const sapgui::Layout& layout, const QString& field);
+// A field's index in a target table's own layout, which may differ from memory's; 0 when the table holds
+// no rows (none is read then).
+int TargetFieldAt(const sapgui::TablePtr& target, const QString& field);
 // A cell as the text it compares by.
 QString CellAt(const sapgui::Table& table, int row, int field);
 

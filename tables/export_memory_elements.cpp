@@ -14,7 +14,6 @@
 
 #include <QSet>
 #include <algorithm>
-#include <optional>
 
 namespace tables
 {
@@ -31,6 +30,13 @@ struct ElementKeys {
           element(FieldAt(l, QStringLiteral("ELEMENT")))
     {
     }
+    // The keys of a target table, which has its own layout; none read when it holds no rows.
+    explicit ElementKeys(const sapgui::TablePtr& target)
+        : network(TargetFieldAt(target, QStringLiteral("NETWORK"))),
+          activity(TargetFieldAt(target, QStringLiteral("ACTIVITY"))),
+          element(TargetFieldAt(target, QStringLiteral("ELEMENT")))
+    {
+    }
 };
 
 // The elements sent for update (update true) or for creation, each with its matched target row.
@@ -42,6 +48,7 @@ void SendElements(MemoryExport& run, const std::vector<int>& match, bool update,
     const sapgui::TablePtr& target = app.tablesState.gTargetEActivityElement;
     const int rows = RowCount(memory);
     const ElementKeys k(memory->layout());
+    const ElementKeys tk(target);
     const ElementKeys p(m.gIActivityElement->layout());
     const int project = FieldAt(memory->layout(), QStringLiteral("PROJECT_DEFINITION"));
     const int paramProject = FieldAt(m.gIActivityElement->layout(), QStringLiteral("PROJECT_DEFINITION"));
@@ -53,8 +60,8 @@ void SendElements(MemoryExport& run, const std::vector<int>& match, bool update,
             ++row;
             m.gIActivityElement->AppendRow();
             copy.Copy(*memory, r, *m.gIActivityElement, row);
-            const QString network = update ? target->Cell(t, k.network) : run.MapNetwork(memory->Cell(r, k.network));
-            const QString element = update ? target->Cell(t, k.element) : memory->Cell(r, k.element);
+            const QString network = update ? target->Cell(t, tk.network) : run.MapNetwork(memory->Cell(r, k.network));
+            const QString element = update ? target->Cell(t, tk.element) : memory->Cell(r, k.element);
             m.gIActivityElement->SetCell(row, p.network, network);
             m.gIActivityElement->SetCell(row, p.element, element);
             if (update) {
@@ -75,21 +82,18 @@ std::vector<int> MatchElements(MemoryExport& run)
 {
     const sapgui::TablePtr& memory = run.app.tables.gEActivityElement;
     const sapgui::TablePtr& target = run.app.tablesState.gTargetEActivityElement;
-    const int targetRows = RowCount(target);
     const ElementKeys k(memory->layout());
-    std::optional<ElementKeys> tk;
-    if (targetRows)
-        tk.emplace(target->layout());
+    const ElementKeys tk(target);
     MatchRule rule;
     rule.memoryId = [&](int r) {
         return run.MapNetwork(memory->Cell(r, k.network)) + QLatin1Char('\t') + memory->Cell(r, k.activity) +
                QLatin1Char('\t') + memory->Cell(r, k.element);
     };
     rule.targetId = [&](int r) {
-        return target->Cell(r, tk->network) + QLatin1Char('\t') + target->Cell(r, tk->activity) + QLatin1Char('\t') +
-               target->Cell(r, tk->element);
+        return target->Cell(r, tk.network) + QLatin1Char('\t') + target->Cell(r, tk.activity) + QLatin1Char('\t') +
+               target->Cell(r, tk.element);
     };
-    return MatchRows(RowCount(memory), targetRows, rule);
+    return MatchRows(RowCount(memory), RowCount(target), rule);
 }
 
 void SendMilestones(MemoryExport& run)
@@ -105,15 +109,20 @@ void SendMilestones(MemoryExport& run)
     const int network = FieldAt(memory->layout(), QStringLiteral("NETWORK"));
     const int activity = FieldAt(memory->layout(), QStringLiteral("ACTIVITY"));
     const int number = FieldAt(memory->layout(), QStringLiteral("MILESTONE_NUMBER"));
+    const int targetNetwork = TargetFieldAt(target, QStringLiteral("NETWORK"));
+    const int targetActivity = TargetFieldAt(target, QStringLiteral("ACTIVITY"));
+    const int targetNumber = TargetFieldAt(target, QStringLiteral("MILESTONE_NUMBER"));
     // A milestone belongs to the activity of its network: the network counts with the activity number.
-    auto owner = [&](const sapgui::Table& table, int r, bool mapped) {
-        const QString net = mapped ? run.MapNetwork(table.Cell(r, network)) : table.Cell(r, network);
-        return net + QLatin1Char('\t') + table.Cell(r, activity);
+    auto memoryOwner = [&](int r) {
+        return run.MapNetwork(memory->Cell(r, network)) + QLatin1Char('\t') + memory->Cell(r, activity);
+    };
+    auto targetOwner = [&](int r) {
+        return target->Cell(r, targetNetwork) + QLatin1Char('\t') + target->Cell(r, targetActivity);
     };
     MatchRule rule;
-    rule.memoryId = [&](int r) { return owner(*memory, r, true) + QLatin1Char('\t') + memory->Cell(r, number); };
-    rule.targetId = [&](int r) { return owner(*target, r, false) + QLatin1Char('\t') + target->Cell(r, number); };
-    rule.sameKey = [&](int mr, int tr) { return owner(*memory, mr, true) == owner(*target, tr, false); };
+    rule.memoryId = [&](int r) { return memoryOwner(r) + QLatin1Char('\t') + memory->Cell(r, number); };
+    rule.targetId = [&](int r) { return targetOwner(r) + QLatin1Char('\t') + target->Cell(r, targetNumber); };
+    rule.sameKey = [&](int mr, int tr) { return memoryOwner(mr) == targetOwner(tr); };
     const std::vector<int> match = MatchRows(rows, targetRows, rule);
     const FieldCopy copy(memory->layout(), m.gIActivityMilestone->layout(), ActivityMilestoneFields(), 2);
     const int paramNetwork = FieldAt(m.gIActivityMilestone->layout(), QStringLiteral("NETWORK"));
@@ -124,11 +133,11 @@ void SendMilestones(MemoryExport& run)
         m.gIActivityMilestone->AppendRow();
         copy.Copy(*memory, r, *m.gIActivityMilestone, row);
         if (t) {
-            m.gIActivityMilestone->SetCell(row, paramNetwork, target->Cell(t, network));
-            m.gIActivityMilestone->SetCell(row, paramNumber, target->Cell(t, number));
+            m.gIActivityMilestone->SetCell(row, paramNetwork, target->Cell(t, targetNetwork));
+            m.gIActivityMilestone->SetCell(row, paramNumber, target->Cell(t, targetNumber));
             AddActivityMilestoneUpdate(app);
-            AddMethodRow(app, QStringLiteral("ActivityMilestone"), QStringLiteral("Update"), target->Cell(t, number),
-                         row);
+            AddMethodRow(app, QStringLiteral("ActivityMilestone"), QStringLiteral("Update"),
+                         target->Cell(t, targetNumber), row);
         } else {
             m.gIActivityMilestone->SetCell(row, paramNetwork, run.MapNetwork(memory->Cell(r, network)));
             ++app.log.gActivityMilestonesCreated;
@@ -161,8 +170,11 @@ void SendRelations(MemoryExport& run)
     const QList<int> mk = keyFields(memory->layout());
     const QList<int> pk = keyFields(m.gIRelation->layout());
     QSet<QString> held;
-    for (int t = 1; t <= RowCount(target); ++t)
-        held.insert(RelationKey(*target, t, keyFields(target->layout()), nullptr));
+    if (RowCount(target) > 0) {
+        const QList<int> tk = keyFields(target->layout());
+        for (int t = 1; t <= RowCount(target); ++t)
+            held.insert(RelationKey(*target, t, tk, nullptr));
+    }
     const FieldCopy copy(memory->layout(), m.gIRelation->layout(), RelationFields());
     rt::Integer& row = app.transfer.gRelationRow;
     for (int r = 1; r <= rows; ++r) {

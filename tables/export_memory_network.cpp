@@ -32,10 +32,14 @@ void SendNetworkRows(MemoryExport& run)
     const int targetRows = RowCount(target);
     const int wbs = FieldAt(memory->layout(), QStringLiteral("WBS_ELEMENT"));
     const int number = FieldAt(memory->layout(), QStringLiteral("NETWORK"));
+    const int targetWbs = TargetFieldAt(target, QStringLiteral("WBS_ELEMENT"));
+    const int targetNumber = TargetFieldAt(target, QStringLiteral("NETWORK"));
     MatchRule rule;
     rule.memoryId = [&](int r) { return memory->Cell(r, wbs) + QLatin1Char('\t') + memory->Cell(r, number); };
-    rule.targetId = [&](int r) { return target->Cell(r, wbs) + QLatin1Char('\t') + target->Cell(r, number); };
-    rule.sameKey = [&](int mr, int tr) { return memory->Cell(mr, wbs) == target->Cell(tr, wbs); };
+    rule.targetId = [&](int r) {
+        return target->Cell(r, targetWbs) + QLatin1Char('\t') + target->Cell(r, targetNumber);
+    };
+    rule.sameKey = [&](int mr, int tr) { return memory->Cell(mr, wbs) == target->Cell(tr, targetWbs); };
     const std::vector<int> match = MatchRows(rows, targetRows, rule);
     const FieldCopy copy(memory->layout(), m.gINetwork->layout(), NetworkFields(), 1);
     const int paramNumber = FieldAt(m.gINetwork->layout(), QStringLiteral("NETWORK"));
@@ -44,7 +48,7 @@ void SendNetworkRows(MemoryExport& run)
         ++row;
         m.gINetwork->AppendRow();
         copy.Copy(*memory, r, *m.gINetwork, row);
-        const QString key = t ? target->Cell(t, number) : memory->Cell(r, number);
+        const QString key = t ? target->Cell(t, targetNumber) : memory->Cell(r, number);
         m.gINetwork->SetCell(row, paramNumber, key);
         if (t) {
             if (key != memory->Cell(r, number))
@@ -70,8 +74,8 @@ void SendActivities(MemoryExport& run)
     const int network = FieldAt(memory->layout(), QStringLiteral("NETWORK"));
     const int activity = FieldAt(memory->layout(), QStringLiteral("ACTIVITY"));
     const int project = FieldAt(memory->layout(), QStringLiteral("PROJECT_DEFINITION"));
-    const int targetNetwork = targetRows ? FieldAt(target->layout(), QStringLiteral("NETWORK")) : 0;
-    const int targetActivity = targetRows ? FieldAt(target->layout(), QStringLiteral("ACTIVITY")) : 0;
+    const int targetNetwork = TargetFieldAt(target, QStringLiteral("NETWORK"));
+    const int targetActivity = TargetFieldAt(target, QStringLiteral("ACTIVITY"));
     MatchRule rule;
     rule.memoryId = [&](int r) {
         return run.MapNetwork(memory->Cell(r, network)) + QLatin1Char('\t') + memory->Cell(r, activity);

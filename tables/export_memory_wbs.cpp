@@ -51,7 +51,7 @@ void SendElements(MemoryExport& run, int16_t targetElements)
         return;
     const int key = FieldAt(memory->layout(), QStringLiteral("WBS_ELEMENT"));
     const int targetRows = targetElements != 0 ? RowCount(target) : 0;
-    const int targetKey = targetRows > 0 ? FieldAt(target->layout(), QStringLiteral("WBS_ELEMENT")) : 0;
+    const int targetKey = targetRows > 0 ? TargetFieldAt(target, QStringLiteral("WBS_ELEMENT")) : 0;
     MatchRule rule;
     rule.memoryId = [&](int r) { return memory->Cell(r, key); };
     rule.targetId = [&](int r) { return target->Cell(r, targetKey); };
@@ -83,10 +83,14 @@ void SendMilestones(MemoryExport& run)
     const int targetRows = RowCount(target);
     const int wbs = FieldAt(memory->layout(), QStringLiteral("WBS_ELEMENT"));
     const int number = FieldAt(memory->layout(), QStringLiteral("MILESTONE_NUMBER"));
+    const int targetWbs = TargetFieldAt(target, QStringLiteral("WBS_ELEMENT"));
+    const int targetNumber = TargetFieldAt(target, QStringLiteral("MILESTONE_NUMBER"));
     MatchRule rule;
     rule.memoryId = [&](int r) { return memory->Cell(r, wbs) + QLatin1Char('\t') + memory->Cell(r, number); };
-    rule.targetId = [&](int r) { return target->Cell(r, wbs) + QLatin1Char('\t') + target->Cell(r, number); };
-    rule.sameKey = [&](int mr, int tr) { return memory->Cell(mr, wbs) == target->Cell(tr, wbs); };
+    rule.targetId = [&](int r) {
+        return target->Cell(r, targetWbs) + QLatin1Char('\t') + target->Cell(r, targetNumber);
+    };
+    rule.sameKey = [&](int mr, int tr) { return memory->Cell(mr, wbs) == target->Cell(tr, targetWbs); };
     const std::vector<int> match = MatchRows(rows, targetRows, rule);
     const FieldCopy copy(memory->layout(), m.gIWbsMilestoneTable->layout(), WbsMilestoneFields(), 1);
     const int paramNumber = FieldAt(m.gIWbsMilestoneTable->layout(), QStringLiteral("MILESTONE_NUMBER"));
@@ -98,9 +102,10 @@ void SendMilestones(MemoryExport& run)
         copy.Copy(*memory, r, *m.gIWbsMilestoneTable, row);
         if (t) {
             // A milestone matched by its position is updated under the target's number.
-            m.gIWbsMilestoneTable->SetCell(row, paramNumber, target->Cell(t, number));
+            m.gIWbsMilestoneTable->SetCell(row, paramNumber, target->Cell(t, targetNumber));
             AddWbsMilestoneUpdate(app);
-            AddMethodRow(app, QStringLiteral("WBS-Milestone"), QStringLiteral("Update"), target->Cell(t, number), row);
+            AddMethodRow(app, QStringLiteral("WBS-Milestone"), QStringLiteral("Update"), target->Cell(t, targetNumber),
+                         row);
         } else {
             ++app.log.gWbsMilestonesCreated;
             AddMethodRow(app, QStringLiteral("WBS-Milestone"), QStringLiteral("Create"), QString(), row);

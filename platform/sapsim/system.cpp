@@ -85,6 +85,18 @@ const sapgui::Interface* System::FindInterface(const QString& name) const
     return it == interfaces_.constEnd() ? nullptr : &it.value();
 }
 
+void System::UseLayout(const QString& name, const QString& parameter, sapgui::LayoutPtr layout)
+{
+    auto it = interfaces_.find(name.trimmed().toUpper());
+    if (it != interfaces_.end())
+        for (sapgui::ParameterDef& p : it->parameters)
+            if (p.layout && p.name.compare(parameter, Qt::CaseInsensitive) == 0) {
+                p.layout = std::move(layout);
+                return;
+            }
+    rt::Raise(rt::kInvalidCall, QStringLiteral("Parameter %1 of %2 not found").arg(parameter, name));
+}
+
 void System::AddClient(const QString& client, const QString& text)
 {
     Statement(db_.handle(), QStringLiteral("INSERT OR REPLACE INTO T000 (MANDT, MTEXT) VALUES (?, ?)"))

@@ -44,6 +44,9 @@ public:
     Database& db() { return db_; }
     const Dictionary& dictionary() const { return dictionary_; }
     const sapgui::Interface* FindInterface(const QString& name) const;
+    // Gives a table or structure parameter of "Object.Method" another layout, as another release's
+    // dictionary may (the same fields in another order); raises 5 when there is no such parameter.
+    void UseLayout(const QString& name, const QString& parameter, sapgui::LayoutPtr layout);
     QString path() const { return db_.path(); }
 
     void AddClient(const QString& client, const QString& text);

@@ -30,48 +30,6 @@ using tables::FolderFile;
 const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("localhost"),
                                QStringLiteral("01"), QStringLiteral("QAS.sqlite")};
 
-// The changes a planner makes in the folder, sent back by the export, and what SAP's Getinfo shows of
-// them: column of the file -> field of the reading.
-struct Edit {
-    FolderFile file;
-    int row;
-    const char* column;
-    const char* value;
-    const char* changed; // "Activity 1 DURATION_NORMAL"
-    const char* stored;  // the field's internal text afterwards
-};
-
-// The fields that moved between two readings, less the edits (each checked for its new value) and the free
-// texts the folder gives back cleaned (the separator as "-", in a file's cleaned column a double quote as
-// " in"; the demo project has both): what else moved, as "field: before -> after".
-QStringList MovedBesides(const QStringList& moved, const QList<Edit>& edits)
-{
-    QStringList other;
-    for (const QString& change : moved) {
-        const QString name = change.section(QStringLiteral(": "), 0, 0);
-        const QString values = change.section(QStringLiteral(": "), 1);
-        QString was = values.section(QStringLiteral(" -> "), 0, 0);
-        const QString is = values.section(QStringLiteral(" -> "), 1);
-        const auto edit =
-            std::find_if(edits.begin(), edits.end(), [&](const Edit& e) { return name == QLatin1String(e.changed); });
-        if (edit != edits.end()) {
-            EXPECT_EQ(is, QString::fromUtf8(edit->stored)) << edit->changed;
-            continue;
-        }
-        was.replace(QLatin1Char(';'), QLatin1Char('-'));
-        if (is != was && is != QString(was).replace(QLatin1Char('"'), QStringLiteral(" in")))
-            other << change;
-    }
-    for (const Edit& e : edits)
-        EXPECT_EQ(std::count_if(moved.begin(), moved.end(),
-                                [&](const QString& c) {
-                                    return c.startsWith(QString::fromLatin1(e.changed) + QStringLiteral(": "));
-                                }),
-                  1)
-            << e.changed << " did not move";
-    return other;
-}
-
 class Commands : public ::testing::Test
 {
   protected:
@@ -85,17 +43,6 @@ class Commands : public ::testing::Test
     }
     QString Status() { return f.app().fvek().StatusBar1.Panels(1).Text(); }
     fvek& Menu() { return f.app().fvek(); }
-    // Network > table import of the first network of the list into a folder in the root.
-    void ImportFirstNetwork()
-    {
-        f.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& d) {
-            d.CUpdate.UserClick();
-            EXPECT_TRUE(d.List1.UserClick(0));
-            d.cok.UserClick();
-        });
-        f.t.script.dialogs.Choose(f.root + QStringLiteral("/any.csv"));
-        ASSERT_TRUE(Menu().mimportarnetworktable.UserClick());
-    }
     // Makes the edits in folder and sends it with exportFolder: SAP holds exactly the edits afterwards
     // (before: its reading beforehand). Sent again unchanged, nothing is created and nothing moves.
     void SendTwice(const QString& folder, const QList<Edit>& edits, const QMap<QString, QString>& before,
@@ -315,7 +262,7 @@ TEST_F(Commands, ANetworkFolderChangedInASpreadsheetGoesBackWithExactlyItsChange
 {
     App& app = f.app();
     const auto before = f.GetinfoFields(QStringLiteral("VK-1000"));
-    ImportFirstNetwork();
+    f.ImportNetworkFromTheMenu();
     const QString folder = f.root + QLatin1Char('/') + app.settings.Project;
     ASSERT_EQ(app.settings.Project, QStringLiteral("001000000100Net"));
     // The network's rows come after those of the project's first network in a reading of the project.
@@ -439,7 +386,7 @@ TEST_F(Commands, TheToolsSecondSystemIsOfferedAndTakesATransfer)
 TEST_F(Commands, NetworkRoadReadsChosenNetworksIntoAFolderAndSendsItsChangesBack)
 {
     App& app = f.app();
-    ImportFirstNetwork();
+    f.ImportNetworkFromTheMenu();
     const QString network = app.maintain.gINetworkList->Value(1, QStringLiteral("NETWORK")).toString();
     EXPECT_EQ(app.settings.Project, network + QStringLiteral("Net"));
     const QString folder = f.root + QLatin1Char('/') + app.settings.Project;

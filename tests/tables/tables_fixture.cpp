@@ -4,15 +4,64 @@
 #include "core/fvek.h"
 #include "core/processing_log.h"
 #include "import/fexpimp.h"
+#include "import/fimportnet.h"
 #include "import/read_project.h"
 #include "platform/runtime/ansi_file.h"
 #include "tables/read_tables.h"
 #include "tables/write_tables.h"
 
 #include <QDirIterator>
+#include <algorithm>
+#include <utility>
 
 namespace tablestest
 {
+
+QStringList MovedBesides(const QStringList& moved, const QList<Edit>& edits)
+{
+    QStringList other;
+    for (const QString& change : moved) {
+        const QString name = change.section(QStringLiteral(": "), 0, 0);
+        const QString values = change.section(QStringLiteral(": "), 1);
+        QString was = values.section(QStringLiteral(" -> "), 0, 0);
+        const QString is = values.section(QStringLiteral(" -> "), 1);
+        const auto edit =
+            std::find_if(edits.begin(), edits.end(), [&](const Edit& e) { return name == QLatin1String(e.changed); });
+        if (edit != edits.end()) {
+            EXPECT_EQ(is, QString::fromUtf8(edit->stored)) << edit->changed;
+            continue;
+        }
+        was.replace(QLatin1Char(';'), QLatin1Char('-'));
+        if (is != was && is != QString(was).replace(QLatin1Char('"'), QStringLiteral(" in")))
+            other << change;
+    }
+    for (const Edit& e : edits)
+        EXPECT_EQ(std::count_if(moved.begin(), moved.end(),
+                                [&](const QString& c) {
+                                    return c.startsWith(QString::fromLatin1(e.changed) + QStringLiteral(": "));
+                                }),
+                  1)
+            << e.changed << " did not move";
+    return other;
+}
+
+ReversedLayouts::ReversedLayouts(sapsim::System& system, const QList<QPair<QString, QString>>& parameters)
+    : system_(system)
+{
+    for (const auto& [function, parameter] : parameters) {
+        const sapgui::LayoutPtr layout = system.FindInterface(function)->Find(parameter)->layout;
+        QVector<sapgui::FieldDef> fields = layout->fields();
+        std::reverse(fields.begin(), fields.end());
+        system.UseLayout(function, parameter, std::make_shared<sapgui::Layout>(layout->name(), fields));
+        originals_.append({function, parameter, layout});
+    }
+}
+
+void ReversedLayouts::Restore()
+{
+    for (const Original& o : std::exchange(originals_, {}))
+        system_.UseLayout(o.function, o.parameter, o.layout);
+}
 
 TablesFixture::TablesFixture(coretest::TestAppOptions options) : t(options)
 {
@@ -169,18 +218,64 @@ QStringList TablesFixture::Changed(const QMap<QString, QString>& before, const Q
     return changed;
 }
 
+namespace
+{
+
+// Line row of lines with the field of column set to value.
+QString WithField(tables::FolderFile file, const QStringList& lines, int row, const QString& column,
+                  const QString& value)
+{
+    EXPECT_LT(row, lines.size());
+    QStringList fields = row < lines.size() ? lines[row].split(QLatin1Char(';')) : QStringList();
+    const qsizetype c = tables::Format(file).columns.indexOf(column);
+    EXPECT_GE(c, 0) << column.toStdString();
+    if (c >= 0 && c < fields.size())
+        fields[c] = value;
+    return fields.join(QLatin1Char(';'));
+}
+
+} // namespace
+
 void TablesFixture::SetField(const QString& folder, tables::FolderFile file, int row, const QString& column,
                              const QString& value)
 {
     const QString path = tables::FolderFilePath(folder, file);
     QStringList lines = rt::ReadAnsiLines(path);
     ASSERT_LT(row, lines.size()) << path.toStdString();
-    QStringList fields = lines[row].split(QLatin1Char(';'));
-    const qsizetype c = tables::Format(file).columns.indexOf(column);
-    ASSERT_GE(c, 0) << column.toStdString();
-    fields[c] = value;
-    lines[row] = fields.join(QLatin1Char(';'));
+    lines[row] = WithField(file, lines, row, column, value);
     rt::WriteAnsiLines(path, lines);
+}
+
+void TablesFixture::AppendCopy(const QString& folder, tables::FolderFile file, int row, const QString& column,
+                               const QString& value)
+{
+    const QString path = tables::FolderFilePath(folder, file);
+    QStringList lines = rt::ReadAnsiLines(path);
+    ASSERT_LT(row, lines.size()) << path.toStdString();
+    lines << WithField(file, lines, row, column, value);
+    rt::WriteAnsiLines(path, lines);
+}
+
+void TablesFixture::ImportNetworkFromTheMenu(const QString& network)
+{
+    t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [network](fimportnet& d) {
+        if (!network.isEmpty()) {
+            d.Option1.UserClick();
+            d.Text1.SetText(network);
+            d.Text2.SetText(network);
+        }
+        d.CUpdate.UserClick();
+        int index = 0;
+        QStringList items;
+        for (int i = 0; i < d.List1.ListCount(); ++i)
+            items << d.List1.List(i);
+        while (!network.isEmpty() && index < items.size() && !items[index].startsWith(network))
+            ++index;
+        EXPECT_TRUE(d.List1.UserClick(index)) << items.join(QLatin1Char('\n')).toStdString();
+        d.cok.UserClick();
+    });
+    t.script.dialogs.Choose(root + QStringLiteral("/any.csv"));
+    ASSERT_TRUE(t.app.fvek().mimportarnetworktable.UserClick());
 }
 
 bool TablesFixture::ExportTablesFromTheMenu(const QString& file, const QString& project)

@@ -12,6 +12,40 @@
 namespace tablestest
 {
 
+// The changes a planner makes in the folder, sent back by the export, and what SAP's Getinfo shows of
+// them: column of the file -> field of the reading.
+struct Edit {
+    tables::FolderFile file;
+    int row;
+    const char* column;
+    const char* value;
+    const char* changed; // "Activity 1 DURATION_NORMAL"
+    const char* stored;  // the field's internal text afterwards
+};
+
+// The fields that moved between two readings, less the edits (each checked for its new value) and the free
+// texts the folder gives back cleaned (the separator as "-", in a file's cleaned column a double quote as
+// " in"; the demo project has both): what else moved, as "field: before -> after".
+QStringList MovedBesides(const QStringList& moved, const QList<Edit>& edits);
+
+// Parameters of a simulated system whose fields come in reverse order, as a release whose Getinfo export
+// structures are not its Maintain structures gives them; put back when this ends.
+class ReversedLayouts
+{
+  public:
+    ReversedLayouts(sapsim::System& system, const QList<QPair<QString, QString>>& parameters);
+    ~ReversedLayouts() { Restore(); }
+    void Restore();
+
+  private:
+    struct Original {
+        QString function, parameter;
+        sapgui::LayoutPtr layout;
+    };
+    sapsim::System& system_;
+    QList<Original> originals_;
+};
+
 class TablesFixture
 {
   public:
@@ -37,6 +71,10 @@ class TablesFixture
     // spreadsheet user would.
     static void SetField(const QString& folder, tables::FolderFile file, int row, const QString& column,
                          const QString& value);
+    // A line a planner adds in a spreadsheet: a copy of data line row (from 1) of a folder file, with the
+    // field of column set to value, at the file's end.
+    static void AppendCopy(const QString& folder, tables::FolderFile file, int row, const QString& column,
+                           const QString& value);
     // The bytes of each file of a folder, by file name.
     static QMap<QString, QByteArray> FolderBytes(const QString& folder);
     void TickAllTables(bool on = true);
@@ -47,6 +85,9 @@ class TablesFixture
     // Tables > Import PS of project through the menu into the root (the project dialog's OK, then the
     // folder dialog); the folder written.
     QString ImportTablesFromTheMenu(const QString& project = QStringLiteral("VK-1000"));
+    // Network > table import into a folder in the root, through the menu: network (its number typed as the
+    // range), or the first network of the dialog's list.
+    void ImportNetworkFromTheMenu(const QString& network = {});
     // The Tables export command on file, as the user runs it: the file dialog, then the project dialog's OK,
     // with project typed first when given. Whether the menu item ran.
     bool ExportTablesFromTheMenu(const QString& file, const QString& project = {});

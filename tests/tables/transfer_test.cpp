@@ -3,6 +3,7 @@
 // transfer, and the refused logon to the source's own system and client.
 
 #include "core/fvek.h"
+#include "import/fexpimp.h"
 #include "tables/export_memory.h"
 #include "tables/transfer.h"
 #include "tests/tables/tables_fixture.h"
@@ -95,6 +96,38 @@ TEST_F(Transfer, TheTargetHoldsWhatTheSourceHeldAndASecondTransferOnlyUpdates)
     const LogState& l = f.app().log;
     EXPECT_EQ(f.Created(), 0);
     EXPECT_GT(l.gActivitiesUpdated, 0);
+    f.ReadFromSap(QStringLiteral("VK-1000"));
+    EXPECT_EQ(WithoutWhatDiffersByDesign(f.MemoryText()), WithoutWhatDiffersByDesign(source));
+}
+
+// The target's elements, networks and milestones come in another field order than memory's, which the
+// source gave: a second Transfer through the menu still finds each of the target's rows by its own fields
+// and only updates. (Read by memory's field positions, the element updates named no network SAP knew.)
+TEST_F(Transfer, ASecondTransferReadsTheTargetsRowsInTheirOwnFieldOrder)
+{
+    TransferToQas();
+    const QString source = f.MemoryText();
+    BackToDev();
+    {
+        ReversedLayouts reversed(
+            *qas, {{QStringLiteral("Network.Getinfo"), QStringLiteral("EActivityElement")},
+                   {QStringLiteral("Network.Getinfo"), QStringLiteral("ENetwork")},
+                   {QStringLiteral("Network.Getinfo"), QStringLiteral("EActivityMilestone")},
+                   {QStringLiteral("WorkBreakdownStruct.Getinfo"), QStringLiteral("EWbsMilestoneTable")}});
+        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) {
+            d.cbprojeto.SetText(QStringLiteral("VK-1000"));
+            d.cok.UserClick();
+        });
+        f.t.script.msgbox.Answer(ui::vbOK); // the notice
+        QueueQas();
+        f.t.script.msgbox.Answer(ui::vbYes); // the project definition was updated: continue
+        ASSERT_TRUE(f.app().fvek().mtransferir.UserClick());
+    }
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
+        << Status().toStdString();
+    EXPECT_EQ(f.Created(), 0);
+    EXPECT_GT(f.app().log.gActivityElementsUpdated, 0);
+    EXPECT_GT(f.app().log.gNetworksUpdated, 0);
     f.ReadFromSap(QStringLiteral("VK-1000"));
     EXPECT_EQ(WithoutWhatDiffersByDesign(f.MemoryText()), WithoutWhatDiffersByDesign(source));
 }
