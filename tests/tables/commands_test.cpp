@@ -27,9 +27,6 @@ namespace
 
 using tables::FolderFile;
 
-const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("localhost"),
-                               QStringLiteral("01"), QStringLiteral("QAS.sqlite")};
-
 class Commands : public ::testing::Test
 {
   protected:
@@ -314,17 +311,8 @@ TEST_F(Commands, TablesExportOfAFolderWhoseProjectIsNotItsDataSendsNothing)
 TEST_F(Commands, TransferCarriesTheProjectToAnEmptyClientOfAnotherSystem)
 {
     App& app = f.app();
-    const sapsim::SeedSettings& demo = f.t.sap->demo;
-    auto qas = f.t.sap->host.AddSystem(kQas, QStringLiteral("200"), demo.user, demo.password);
-    ChooseProject(QStringLiteral("VK-1000"));
-    f.t.script.msgbox.Answer(ui::vbOK); // the notice
-    f.t.QueueLogon([](sapgui::LogonData& d) {
-        d.system = kQas.description;
-        d.systemId = kQas.systemId;
-        d.client = QStringLiteral("200");
-    });
-    f.t.script.msgbox.Answer(ui::vbYes); // the project definition was created: continue
-    ASSERT_TRUE(Menu().mtransferir.UserClick());
+    f.AddQas();
+    ASSERT_TRUE(f.TransferToQasFromTheMenu());
     EXPECT_EQ(app.transfer.gProcessTitle, QStringLiteral("Export Memory >> SAP R/3 PS (Transfer PS)"));
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
         << Status().toStdString();

@@ -17,7 +17,7 @@ using tables::FolderFile;
 
 class ExportTarget : public ::testing::Test
 {
-  public:
+  protected:
     QString Status() { return f.Status(); }
     // Tables > Export of folder through the menu: Yes to go on after the project definition.
     void ExportFolder(const QString& folder)
@@ -39,19 +39,20 @@ class ExportTarget : public ::testing::Test
         EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
             << Status().toStdString();
     }
-    // The Maintain calls SAP received since call n.
-    QList<const sapsim::RecordedCall*> MaintainsSince(qsizetype n)
-    {
-        QList<const sapsim::RecordedCall*> maintains;
-        const QList<sapsim::RecordedCall>& calls = f.system().calls();
-        for (qsizetype c = n; c < calls.size(); ++c)
-            if (calls[c].name.endsWith(QLatin1String(".Maintain")))
-                maintains << &calls[c];
-        return maintains;
-    }
 
     TablesFixture f;
 };
+
+// The Maintain calls system received since its call n.
+QList<const sapsim::RecordedCall*> MaintainsSince(const sapsim::System& system, qsizetype n)
+{
+    QList<const sapsim::RecordedCall*> maintains;
+    const QList<sapsim::RecordedCall>& calls = system.calls();
+    for (qsizetype c = n; c < calls.size(); ++c)
+        if (calls[c].name.endsWith(QLatin1String(".Maintain")))
+            maintains << &calls[c];
+    return maintains;
+}
 
 // The methods of a Maintain call, "ObjectType Method", without the closing Save.
 QStringList Methods(const sapsim::RecordedCall& call)
@@ -113,12 +114,12 @@ int RowWhere(const sapgui::TablePtr& table, const char* field, const QString& va
     return 0;
 }
 
-// A new activity (a copy of the folder's first one as 0990) and a changed element, sent by exportFolder:
-// the call that creates the activity carries no element update; after it, one more call carries exactly
-// the element updates, so that an element of a created activity finds its activity in SAP. calls: the
-// Maintain calls of the run.
-void ExpectElementUpdatesAfterTheActivities(ExportTarget& test, TablesFixture& f, const QString& folder,
-                                            const std::function<void()>& exportFolder, int calls)
+// A new activity (a copy of the folder's first one as 0990) and a changed element, sent to target by
+// send: the call that creates the activity carries no element update; after it, one more call carries
+// exactly the element updates, so that an element of a created activity finds its activity in SAP. calls:
+// the Maintain calls of the run.
+void ExpectElementUpdatesAfterTheActivities(TablesFixture& f, const QString& folder, const sapsim::System& target,
+                                            const std::function<void()>& send, int calls)
 {
     const int added = int(rt::ReadAnsiLines(tables::FolderFilePath(folder, FolderFile::Activity)).size());
     TablesFixture::AppendCopy(folder, FolderFile::Activity, 1, QStringLiteral("Activity"), QStringLiteral("_0990"));
@@ -130,15 +131,15 @@ void ExpectElementUpdatesAfterTheActivities(ExportTarget& test, TablesFixture& f
         rt::ReadAnsiLines(tables::FolderFilePath(folder, FolderFile::ActivityElement))[1].split(QLatin1Char(';'));
     const qsizetype elements =
         rt::ReadAnsiLines(tables::FolderFilePath(folder, FolderFile::ActivityElement)).size() - 1;
-    const qsizetype first = f.system().calls().size();
-    exportFolder();
+    const qsizetype first = target.calls().size();
+    send();
     EXPECT_TRUE(f.Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
         << f.Status().toStdString();
     const LogState& log = f.app().log;
     EXPECT_EQ(log.gActivitiesCreated, 1);
     EXPECT_EQ(log.gActivityElementsUpdated, elements);
 
-    const QList<const sapsim::RecordedCall*> maintains = test.MaintainsSince(first);
+    const QList<const sapsim::RecordedCall*> maintains = MaintainsSince(target, first);
     ASSERT_EQ(maintains.size(), calls);
     const QStringList network = Methods(*maintains[calls - 2]);
     EXPECT_TRUE(network.contains(QStringLiteral("NetworkActivity Create")))
@@ -153,15 +154,19 @@ void ExpectElementUpdatesAfterTheActivities(ExportTarget& test, TablesFixture& f
     EXPECT_EQ(t.gEActivityTable->Value(created, QStringLiteral("ACTIVITY")).toString(), QStringLiteral("0990"));
     const int changed = RowWhere(t.gEActivityElement, "DESCRIPTION", QStringLiteral("Projetista revisor"));
     ASSERT_GT(changed, 0);
-    EXPECT_EQ(QLatin1Char('_') + t.gEActivityElement->Value(changed, QStringLiteral("NETWORK")).toString(), element[0]);
-    EXPECT_EQ(QLatin1Char('_') + t.gEActivityElement->Value(changed, QStringLiteral("ELEMENT")).toString(), element[2]);
+    // The target may have numbered the network anew; the activity and the element are the folder's.
+    for (const int c : {1, 2})
+        EXPECT_EQ(
+            QLatin1Char('_') +
+                t.gEActivityElement->Value(changed, tables::Format(FolderFile::ActivityElement).columns[c]).toString(),
+            element[c]);
 }
 
 TEST_F(ExportTarget, ProjectFolderSendsTheElementUpdatesInAFifthCall)
 {
     const QString folder = f.ImportTablesFromTheMenu();
     ExpectElementUpdatesAfterTheActivities(
-        *this, f, folder, [&] { ExportFolder(folder); }, 5);
+        f, folder, f.system(), [&] { ExportFolder(folder); }, 5);
 }
 
 TEST_F(ExportTarget, NetworkFolderSendsTheElementUpdatesInASecondCall)
@@ -170,7 +175,26 @@ TEST_F(ExportTarget, NetworkFolderSendsTheElementUpdatesInASecondCall)
     const QString folder = f.root + QLatin1Char('/') + f.app().settings.Project;
     ASSERT_EQ(f.app().settings.Project, QStringLiteral("VK1000-MONTNet"));
     ExpectElementUpdatesAfterTheActivities(
-        *this, f, folder, [&] { ExportNetworkFolder(folder); }, 2);
+        f, folder, f.system(), [&] { ExportNetworkFolder(folder); }, 2);
+}
+
+// The source gained an activity since the project went to QAS: the second transfer creates it and sends the
+// element updates in a fifth call.
+TEST_F(ExportTarget, TransferSendsTheElementUpdatesInAFifthCall)
+{
+    const std::shared_ptr<sapsim::System> qas = f.AddQas();
+    ASSERT_TRUE(f.TransferToQasFromTheMenu());
+    ExpectCompleted();
+    f.app().fvek().mdesconectar.UserClick();
+    f.t.QueueLogon();
+    ASSERT_TRUE(f.app().fvek().mconectar.UserClick());
+    const QString folder = f.ImportTablesFromTheMenu();
+    const auto send = [&] {
+        ExportFolder(folder); // the new activity and the element's text into the source first
+        ExpectCompleted();
+        ASSERT_TRUE(f.TransferToQasFromTheMenu());
+    };
+    ExpectElementUpdatesAfterTheActivities(f, folder, *qas, send, 5);
 }
 
 // Tables > Import of VK-1000 from client 100, then Tables > Export of that folder into an empty client 200:

@@ -289,6 +289,35 @@ bool TablesFixture::ExportTablesFromTheMenu(const QString& file, const QString& 
     return t.app.fvek().mexportartabelas.UserClick();
 }
 
+std::shared_ptr<sapsim::System> TablesFixture::AddQas()
+{
+    const sapsim::SeedSettings& demo = t.sap->demo;
+    std::shared_ptr<sapsim::System> qas = t.sap->host.AddSystem(kQas, QStringLiteral("200"), demo.user, demo.password);
+    qas->SetRecording(true);
+    return qas;
+}
+
+void TablesFixture::QueueQasLogon()
+{
+    t.QueueLogon([](sapgui::LogonData& d) {
+        d.system = kQas.description;
+        d.systemId = kQas.systemId;
+        d.client = QStringLiteral("200");
+    });
+}
+
+bool TablesFixture::TransferToQasFromTheMenu(const QString& project)
+{
+    t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [project](fexpimp& d) {
+        d.cbprojeto.SetText(project);
+        d.cok.UserClick();
+    });
+    t.script.msgbox.Answer(ui::vbOK); // the notice
+    QueueQasLogon();
+    t.script.msgbox.Answer(ui::vbYes); // the project definition went through: continue
+    return t.app.fvek().mtransferir.UserClick();
+}
+
 QStringList TablesFixture::MaintainCallsSince(qsizetype n) const
 {
     QStringList names;

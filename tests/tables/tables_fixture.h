@@ -12,6 +12,10 @@
 namespace tablestest
 {
 
+// A second system for transfers, with the demo user in its client 200.
+inline const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"),
+                                      QStringLiteral("localhost"), QStringLiteral("01"), QStringLiteral("QAS.sqlite")};
+
 // The changes a planner makes in the folder, sent back by the export, and what SAP's Getinfo shows of
 // them: column of the file -> field of the reading.
 struct Edit {
@@ -91,6 +95,13 @@ class TablesFixture
     // The Tables export command on file, as the user runs it: the file dialog, then the project dialog's OK,
     // with project typed first when given. Whether the menu item ran.
     bool ExportTablesFromTheMenu(const QString& file, const QString& project = {});
+    // Adds the system kQas, its calls recorded.
+    std::shared_ptr<sapsim::System> AddQas();
+    // Queues the logon to kQas, client 200, for the next logon dialog.
+    void QueueQasLogon();
+    // Tables > Transfer of project through the menu: the project dialog's OK, OK on the notice, the logon to
+    // kQas, Yes to go on after the project definition. Whether the menu item ran.
+    bool TransferToQasFromTheMenu(const QString& project = QStringLiteral("VK-1000"));
     // The names of the Maintain calls SAP received after its first n calls.
     QStringList MaintainCallsSince(qsizetype n) const;
     // The objects the last export created, of every kind.

@@ -3,7 +3,6 @@
 // transfer, and the refused logon to the source's own system and client.
 
 #include "core/fvek.h"
-#include "import/fexpimp.h"
 #include "tables/export_memory.h"
 #include "tables/transfer.h"
 #include "tests/tables/tables_fixture.h"
@@ -15,25 +14,11 @@ namespace tablestest
 namespace
 {
 
-const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("localhost"),
-                               QStringLiteral("01"), QStringLiteral("QAS.sqlite")};
-
 class Transfer : public ::testing::Test
 {
   protected:
-    Transfer()
-    {
-        const sapsim::SeedSettings& demo = f.t.sap->demo;
-        qas = f.t.sap->host.AddSystem(kQas, QStringLiteral("200"), demo.user, demo.password);
-    }
-    void QueueQas()
-    {
-        f.t.QueueLogon([](sapgui::LogonData& d) {
-            d.system = kQas.description;
-            d.systemId = kQas.systemId;
-            d.client = QStringLiteral("200");
-        });
-    }
+    Transfer() { qas = f.AddQas(); }
+    void QueueQas() { f.QueueQasLogon(); }
     // Reads the project on the source, logs on to QAS/200 through the notice and sends it there.
     void TransferToQas()
     {
@@ -114,14 +99,7 @@ TEST_F(Transfer, ASecondTransferReadsTheTargetsRowsInTheirOwnFieldOrder)
                    {QStringLiteral("Network.Getinfo"), QStringLiteral("ENetwork")},
                    {QStringLiteral("Network.Getinfo"), QStringLiteral("EActivityMilestone")},
                    {QStringLiteral("WorkBreakdownStruct.Getinfo"), QStringLiteral("EWbsMilestoneTable")}});
-        f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) {
-            d.cbprojeto.SetText(QStringLiteral("VK-1000"));
-            d.cok.UserClick();
-        });
-        f.t.script.msgbox.Answer(ui::vbOK); // the notice
-        QueueQas();
-        f.t.script.msgbox.Answer(ui::vbYes); // the project definition was updated: continue
-        ASSERT_TRUE(f.app().fvek().mtransferir.UserClick());
+        ASSERT_TRUE(f.TransferToQasFromTheMenu());
     }
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Exportation was completed successfully in ")))
         << Status().toStdString();
