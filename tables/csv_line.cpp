@@ -42,7 +42,9 @@ QString UnquotedField(QStringView field)
 
 LineWriter::LineWriter(const QString& path, const FileFormat& format, const QString& separator)
     : path_(path), format_(format), separator_(separator),
-      quoteWith_(separator.isEmpty() ? u'"' : separator.front().unicode())
+      quoteWith_(separator.isEmpty() ? u'"' : separator.front().unicode()),
+      separatorByte_(separator.size() == 1 && separator.front().unicode() < 0x80 ? char(separator.front().unicode())
+                                                                                 : '\0')
 {
     Grow(1 << 16);
 }
@@ -131,12 +133,18 @@ void LineWriter::Add(int column, Kind kind, QStringView value)
         cleanedText = ReplaceText(cleanedText, QStringLiteral("\""), QStringLiteral(" in"));
         value = cleanedText;
     }
-    if (column > 1)
-        Encode(separator_);
+    if (column > 1) {
+        if (separatorByte_)
+            Put(separatorByte_);
+        else
+            Encode(separator_);
+    }
     bool quoted = false;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        if (u == u'"' || u == u'\r' || u == u'\n' || u == quoteWith_) {
+    const char16_t* const end = value.utf16() + value.size();
+    for (const char16_t* next = value.utf16(); next != end; ++next) {
+        // Letters and digits lie above the quote: one comparison lets them through.
+        const char16_t u = *next;
+        if ((u <= u'"' && (u == u'"' || u == u'\r' || u == u'\n')) || u == quoteWith_) {
             quoted = true;
             break;
         }

@@ -94,6 +94,7 @@ class LineWriter
     const FileFormat& format_;
     QString separator_;
     char16_t quoteWith_; // the character that makes a value quoted besides '"', CR and LF
+    char separatorByte_; // the separator's byte when it is one ASCII character, else 0
     bool utf8_ = false;
     QByteArray block_;
     char* next_ = nullptr; // into block_

@@ -34,6 +34,26 @@ struct ReadFailure {
     throw ReadFailure{text + QStringLiteral(": ") + what};
 }
 
+// Whether a file's bytes are UTF-8 text, as rt::IsUtf8Text answers: the run of ASCII a folder file begins
+// with, often the whole file, is passed over eight bytes at a time first.
+bool IsUtf8File(const QByteArray& bytes)
+{
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (quint64 word = 0; i + 8 <= size; i += 8) {
+        std::memcpy(&word, data + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < size && static_cast<unsigned char>(data[i]) < 0x80)
+        ++i;
+    if (i == size)
+        return false;
+    // From the ASCII byte before: a mark is taken only where it begins the file.
+    return rt::IsUtf8Text(i == 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).sliced(i - 1));
+}
+
 // The data lines of a file, one at a time, split into their fields: the header is checked first, blank
 // lines (blanks alone, or bare separators: a spreadsheet saves its empty rows so) are skipped, and each
 // line's field count is checked as the line is reached. Lines are split in the file's own bytes; a field is
@@ -44,7 +64,7 @@ class RecordReader
     RecordReader(App& app, const QString& path, const FileFormat& format)
         : format_(format), bytes_(rt::ReadRegularFile(path)),
           sep_(app.startup.gListSep.isEmpty() ? QLatin1Char(';') : app.startup.gListSep.at(0)),
-          utf8_(rt::IsUtf8Text(bytes_))
+          utf8_(IsUtf8File(bytes_))
     {
         if (utf8_) {
             next_ = bytes_.size() - rt::WithoutUtf8Mark(bytes_).size();
