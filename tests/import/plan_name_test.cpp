@@ -80,6 +80,8 @@ TEST(ImportedPlanName, SaveAndSaveAsProposeTheProjectsNameAwayFromTheImportFile)
         msp::PlanWindow& window = r.Window();
         msptest::WindowDriver user(window);
         EXPECT_EQ(window.windowTitle(), name);
+        EXPECT_TRUE(
+            window.grab().save(testsupport::OutputPath(QStringLiteral("import/imported_plan_%1.png").arg(name))));
         const QString saved = r.plans.File(name + QStringLiteral(".xml"));
         r.answers = {saved};
         user.Choose("File", "Save");
