@@ -52,7 +52,7 @@ test: build-test
 # data) and a .deb of the same files in build/.
 package: build-run
 	@rm -rf $(PACKAGE_DIR)
-	@cmake --install $(RUN_DIR) --prefix $(PACKAGE_DIR) >/dev/null
+	@cmake --install $(RUN_DIR) --prefix $(PACKAGE_DIR) --strip >/dev/null
 	@cd $(RUN_DIR) && cpack -G DEB -B $(CURDIR)/build >/dev/null
 	@echo "Package folder: $(PACKAGE_DIR)/bin (run Install there); Debian package: $$(ls build/vek_*.deb)"
 

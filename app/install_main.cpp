@@ -9,6 +9,7 @@
 #include "platform/winsvc/program_starter.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -21,9 +22,11 @@ int main(int argc, char** argv)
 
     ui::QtPorts ports;
     ui::UiContext context(ports.ports());
-    installer::InstallerServices services{QCoreApplication::applicationDirPath(),
-                                          std::make_shared<winsvc::TreeFileSearch>(),
-                                          std::make_shared<winsvc::DetachedProgramStarter>()};
+    // Vek's own per-user data folder, which also takes its program folder's files when that is read-only.
+    installer::InstallerServices services{
+        QCoreApplication::applicationDirPath(), std::make_shared<winsvc::TreeFileSearch>(),
+        std::make_shared<winsvc::DetachedProgramStarter>(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vek")};
     fInstall& form = context.Add<fInstall>(services);
     // Quitting from inside the button's own click would pull the window from under it.
     form.AtUnload([] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); });

@@ -227,6 +227,9 @@ void fqtable::Form_Unload(int&)
 {
     DisableTableMenus(app_);
     ReadLIMytable();
+    // The cut list does not outlive the window: SaveTree puts the whole tree where it was kept, which a Paste
+    // in the next window would take for the cut list.
+    cutKey.clear();
     SaveTree();
     SaveTablesExplorer();
     SetStatusMessage(app_, QString());

@@ -54,11 +54,16 @@ void SummaryCalendar(msp::Application& msp, const QString& calendar)
     });
 }
 
-msp::Project& OpenImportFile(App& app, const std::function<void()>& redoSetUp)
+msp::Project& OpenImportFile(App& app, const QString& planName, const std::function<void()>& redoSetUp)
 {
+    const auto named = [&](msp::Project& plan) -> msp::Project& {
+        if (!planName.isEmpty())
+            plan.SetName(planName);
+        return plan;
+    };
     try {
         app.startup.gMSProject->SetDisplayAlerts(false);
-        return app.startup.gMSProject->FileOpen(ImportFilePath(app), false, QStringLiteral("ImportMap"));
+        return named(app.startup.gMSProject->FileOpen(ImportFilePath(app), false, QStringLiteral("ImportMap")));
     } catch (const rt::RuntimeError&) {
     }
     const int before = app.startup.gMSProject->ProjectsCount();
@@ -68,7 +73,7 @@ msp::Project& OpenImportFile(App& app, const std::function<void()>& redoSetUp)
     if (app.startup.gMSProject->ProjectsCount() < before || !app.startup.gMSProject->ActiveProjectOrNull())
         redoSetUp();
     app.startup.gMSProject->SetDisplayAlerts(false);
-    return app.startup.gMSProject->FileOpen(ImportFilePath(app), false, QStringLiteral("ImportMap"));
+    return named(app.startup.gMSProject->FileOpen(ImportFilePath(app), false, QStringLiteral("ImportMap")));
 }
 
 void LogTasksOffTheirCalendars(App& app, const ImportRun& run, msp::Project& plan)
@@ -213,7 +218,7 @@ void ImportToMSProject(App& app)
         SetStatusMessage(app,
                          (s.OptPT ? QStringLiteral("Abrindo o projeto ") : QStringLiteral("Opening the project ")) +
                              s.Project + QStringLiteral(" - ") + s.ProjDesc);
-        plan = &OpenImportFile(app, [&] {
+        plan = &OpenImportFile(app, s.Project, [&] {
             setUp();
             calendars();
         });

@@ -18,8 +18,9 @@ struct SummaryInfoArgs;
 
 // Opens the import file with the map "ImportMap". When that fails, installs the program's items again,
 // takes a new application object, redoes the set-up the repair lost (redoSetUp, when the plan made for
-// the import is gone) and tries once more; a second failure raises.
-msp::Project& OpenImportFile(App& app, const std::function<void()>& redoSetUp);
+// the import is gone) and tries once more; a second failure raises. The plan is named planName (the
+// project or network it holds), never after the import file, so that saving it proposes that name.
+msp::Project& OpenImportFile(App& app, const QString& planName, const std::function<void()>& redoSetUp);
 // The processing log names each task whose calendar the plan lacks (the import map left it on the project
 // calendar).
 void LogTasksOffTheirCalendars(App& app, const ImportRun& run, msp::Project& plan);

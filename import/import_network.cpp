@@ -128,7 +128,10 @@ void ImportNetwork(App& app)
         });
         SetStatusMessage(app, s.OptPT ? QStringLiteral("Abrindo o projeto no MSProject...")
                                       : QStringLiteral("Opening the project in MSProject..."));
-        plan = &OpenImportFile(app, [&] {
+        // The plan is named after its first network, as its summary title is.
+        const QString firstNetwork =
+            Rows(t.gENetwork) > 0 ? t.gENetwork->Value(1, QStringLiteral("NETWORK")).toString() : QString();
+        plan = &OpenImportFile(app, firstNetwork, [&] {
             setUp();
             CreateActivityCalendars(app, run, fromDate, toDate);
         });

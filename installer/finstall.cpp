@@ -5,6 +5,8 @@
 #include "installer/setup_list.h"
 #include "platform/runtime/runtime_error.h"
 
+#include <QDir>
+
 namespace installer
 {
 
@@ -96,7 +98,15 @@ void fInstall::Command1_Click()
         cursor.Hourglass();
         sSapLogon = services_.files->Find(kDriveRoot, installer::SapLogonProgram());
         sFilePath = services_.folder + QStringLiteral("/setup.lst");
-        WriteSetupList();
+        try {
+            WriteSetupList();
+        } catch (const rt::RuntimeError&) {
+            if (services_.userFolder.isEmpty())
+                throw;
+            QDir().mkpath(services_.userFolder);
+            sFilePath = services_.userFolder + QStringLiteral("/setup.lst");
+            WriteSetupList();
+        }
         sFilePath = services_.folder + QStringLiteral("/setup.exe");
         services_.programs->Start(sFilePath);
         cursor.Restore();

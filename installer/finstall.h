@@ -13,11 +13,13 @@ namespace installer
 {
 
 // What the installer works with: its own folder (where setup.lst and the bootstrapper live), the file
-// search whose drive root stands for "c:\", and the way programs are started.
+// search whose drive root stands for "c:\", the way programs are started, and the user's own data folder,
+// which takes setup.lst when the installer's folder cannot (an installed package, owned by the system).
 struct InstallerServices {
     QString folder;
     std::shared_ptr<winsvc::FileSearch> files;
     std::shared_ptr<winsvc::ProgramStarter> programs;
+    QString userFolder;
 };
 
 // SAP's front-end program as it is named on this platform.

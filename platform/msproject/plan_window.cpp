@@ -47,25 +47,17 @@ PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     file->addAction(tr("&Close"), QKeySequence::Close, this, &PlanWindow::Close);
     AddEditMenu();
 
-    askFile_ = [this](bool save) {
-        QString path;
-        if (!save) {
-            path = QFileDialog::getOpenFileName(this, tr("Open Plan"),
-                                                lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
+    askFile_ = [this](bool save, const QString& proposed) {
+        if (!save)
+            return QFileDialog::getOpenFileName(this, tr("Open Plan"), proposed,
                                                 tr("Plans (*.xml *.mpp);;All files (*)"));
-        } else {
-            // Plans are XML files here; a name typed without an extension gets the chosen filter's.
-            const QString xml = tr("Plan files (*.xml)"), mpp = tr("Plan files (*.mpp)");
-            QString chosen = xml;
-            const Project* plan = app_.ActiveProjectOrNull();
-            path = QFileDialog::getSaveFileName(this, tr("Save Plan As"),
-                                                plan ? SuggestedPlanFile(*plan, lastFolder_) : QDir::homePath(),
-                                                xml + QStringLiteral(";;") + mpp, &chosen);
-            if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-                path += chosen == mpp ? QStringLiteral(".mpp") : QStringLiteral(".xml");
-        }
-        if (!path.isEmpty())
-            lastFolder_ = QFileInfo(path).absolutePath();
+        // Plans are XML files here; a name typed without an extension gets the chosen filter's.
+        const QString xml = tr("Plan files (*.xml)"), mpp = tr("Plan files (*.mpp)");
+        QString chosen = xml;
+        QString path =
+            QFileDialog::getSaveFileName(this, tr("Save Plan As"), proposed, xml + QStringLiteral(";;") + mpp, &chosen);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += chosen == mpp ? QStringLiteral(".mpp") : QStringLiteral(".xml");
         return path;
     };
     askSave_ = [this](const QString& name) {
@@ -81,8 +73,7 @@ PlanWindow::PlanWindow(Application& app, QWidget* parent) : QMainWindow(parent),
     };
     tell_ = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
     ask_ = [this](const QString& text) {
-        return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+        return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     // Many changes in a row give one refresh once the program gives the event loop its turn.
     refresh_.setSingleShot(true);
@@ -131,9 +122,11 @@ void PlanWindow::Refresh()
 {
     Project* project = app_.ActiveProjectOrNull();
     // The cell the user was in stays current, on the same task.
-    auto current = current_.first ? current_
-                                  : std::pair<const Task*, int>(project == followed_ ? model_->TaskAt(sheet_->currentIndex()) : nullptr,
-                                                                sheet_->currentIndex().column());
+    auto current =
+        current_.first
+            ? current_
+            : std::pair<const Task*, int>(project == followed_ ? model_->TaskAt(sheet_->currentIndex()) : nullptr,
+                                          sheet_->currentIndex().column());
     current_ = {nullptr, 0};
     // An edit that leaves the rows as they were (a duration, a name, a link) only redraws their values: laying
     // out a large plan's rows anew would cost most of the edit.
@@ -225,9 +218,10 @@ void PlanWindow::Report(const QString& text)
 
 void PlanWindow::Open()
 {
-    const QString path = askFile_(false);
+    const QString path = askFile_(false, lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_);
     if (path.isEmpty())
         return;
+    lastFolder_ = QFileInfo(path).absolutePath();
     // An open plan is shown rather than read again; a newer file on disk may replace it.
     const QFileInfo file(path);
     for (int i = 1; i <= app_.ProjectsCount(); ++i) {
@@ -270,11 +264,13 @@ void PlanWindow::Save()
 
 void PlanWindow::SaveAs()
 {
-    if (!app_.ActiveProjectOrNull())
+    const Project* project = app_.ActiveProjectOrNull();
+    if (!project)
         return;
-    const QString path = askFile_(true);
+    const QString path = askFile_(true, SuggestedPlanFile(*project, lastFolder_));
     if (path.isEmpty())
         return;
+    lastFolder_ = QFileInfo(path).absolutePath();
     try {
         app_.FileSaveAs(path);
         Report(tr("Saved %1").arg(path));
@@ -344,12 +340,16 @@ bool PlanWindow::QueryCloseAll()
 QString SuggestedPlanFile(const Project& plan, const QString& lastFolder)
 {
     const QFileInfo own(plan.Path());
+    QString name = plan.Path().isEmpty() ? plan.Name() : own.completeBaseName();
+    for (const char* extension : {".csv", ".xml", ".mpp", ".mpt"})
+        if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            name.chop(qsizetype(qstrlen(extension)));
+    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("Plan");
     const QString folder = !plan.Path().isEmpty()  ? own.absolutePath()
                            : !lastFolder.isEmpty() ? lastFolder
                                                    : QDir::homePath();
-    QString name = QFileInfo(plan.Path().isEmpty() ? plan.Name() : own.fileName()).completeBaseName();
-    if (name.isEmpty())
-        name = QStringLiteral("Plan");
     return QDir(folder).filePath(name + QStringLiteral(".xml"));
 }
 

@@ -22,7 +22,6 @@
 class QAction;
 class QTreeView;
 
-
 namespace msp
 {
 
@@ -39,8 +38,9 @@ class PlanWindow : public QMainWindow
     explicit PlanWindow(Application& app, QWidget* parent = nullptr);
     ~PlanWindow() override;
 
-    // Asks for a plan file to open (save false) or to save as (save true); empty when cancelled.
-    using FileAsker = std::function<QString(bool save)>;
+    // Asks for a plan file to open (save false) or to save as (save true), starting from proposed (a folder
+    // to open from, the file SuggestedPlanFile names to save as); empty when cancelled.
+    using FileAsker = std::function<QString(bool save, const QString& proposed)>;
     void SetFileAsker(FileAsker asker) { askFile_ = std::move(asker); }
     // Asks whether to save the changes of the named plan before it closes.
     enum class SaveAnswer { Yes, No, Cancel };
@@ -132,8 +132,9 @@ class PlanWindow : public QMainWindow
 };
 
 // Where Save As proposes to save a plan: beside the plan's own file, else in the last folder used, else in
-// the home folder (never the working folder, the program's); named after the plan, as XML. A plan read from
-// an import file is never proposed under the import file's name.
+// the home folder (never the working folder, the program's); named after the plan, as XML. A plan without a
+// file is proposed under its name whole ("E.0001" stays so), with a file's extension taken off and the
+// folder separators a name may hold made "_".
 QString SuggestedPlanFile(const Project& plan, const QString& lastFolder);
 
 class PlanWindowHost

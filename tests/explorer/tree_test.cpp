@@ -243,6 +243,28 @@ TEST(ExplorerTree, CutGreysTheSubtreeAndPasteEnablesOnlyAfterCut)
     x.w().TreeView1.UserCancelLabelEdit();
 }
 
+// Paste starts disabled; a Cut offers it until the next tree command, which closing the Explorer is not.
+// A Paste in the Explorer opened again has nothing to paste: it changes nothing, now or in the stored tree.
+TEST(ExplorerTree, PasteWithNothingCutLeavesTheTreeAlone)
+{
+    Explorer x(true, StoredTree);
+    fvek& f = x.main();
+    EXPECT_FALSE(f.mpastetable.Enabled());
+    x.Select(QStringLiteral("Purchasing"));
+    ASSERT_TRUE(f.mcuttable.UserClick());
+    ASSERT_TRUE(f.mcloseqtable.UserClick());
+    x.Open();
+    ASSERT_TRUE(f.mpastetable.Enabled());
+    x.Select(QStringLiteral("PS"));
+    ASSERT_TRUE(f.mpastetable.UserClick());
+    EXPECT_FALSE(f.mpastetable.Enabled());
+    EXPECT_EQ(x.t.script.msgbox.texts(), QStringList());
+    EXPECT_EQ(x.Paths(), kStored);
+    ASSERT_TRUE(f.mcloseqtable.UserClick());
+    x.Open();
+    EXPECT_EQ(x.Paths(), kStored);
+}
+
 TEST(ExplorerTree, OpeningATableListsItsFieldsAndRemovingItsFolderTakesThemOut)
 {
     Explorer x(true, StoredTree);

@@ -42,7 +42,7 @@ TEST(PlanWindowRoundTrip, EditsMadeInThePlanWindowReachSap)
         msp::Application& app = r.t->msproject.State();
         msp::PlanWindow window(app);
         msptest::WindowDriver user(window);
-        window.SetFileAsker([&](bool) { return file; });
+        window.SetFileAsker([&](bool, const QString&) { return file; });
         user.Choose("File", "Open");
         msp::Project& plan = app.ActiveProject();
         const auto id = [&](const char* name) { return QString::number(Named(plan, QString::fromUtf8(name)).ID()); };

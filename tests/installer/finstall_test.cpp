@@ -43,11 +43,11 @@ struct InstallerRun {
     std::shared_ptr<winsvc::FakeProgramStarter> fakeStarter = std::make_shared<winsvc::FakeProgramStarter>();
     fInstall* form = nullptr;
 
-    explicit InstallerRun(std::shared_ptr<winsvc::ProgramStarter> starter = {})
+    explicit InstallerRun(std::shared_ptr<winsvc::ProgramStarter> starter = {}, const QString& userFolder = {})
     {
         form = &context.Add<fInstall>(
             installer::InstallerServices{folder.path(), std::make_shared<winsvc::TreeFileSearch>(drive.path()),
-                                         starter ? std::move(starter) : fakeStarter});
+                                         starter ? std::move(starter) : fakeStarter, userFolder});
     }
     QString SetupList() const { return folder.File(QStringLiteral("setup.lst")); }
     QString Bootstrapper() const { return folder.File(QStringLiteral("setup.exe")); }
@@ -172,6 +172,55 @@ TEST(Installer, UnwritableFolderIsReportedAndNothingStarts)
     EXPECT_FALSE(QFile::exists(run.SetupList()));
     EXPECT_TRUE(run.form->Loaded());
     EXPECT_EQ(run.ports.cursor.Pointer(), ui::vbDefault);
+}
+
+// An installed package's folder belongs to the system: the list goes into the user's own data folder, in
+// the same format, and the bootstrapper still starts from the package. Only when that folder refuses too is
+// the error shown, naming the file Install last tried.
+TEST(Installer, AReadOnlyPackageWritesItsListIntoTheUsersFolder)
+{
+    const struct {
+        const char* name;
+        bool userFolderWritable;
+    } cases[] = {{"the user's folder takes the list", true}, {"the user's folder refuses it too", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder home;
+        const QString userFolder = home.File(QStringLiteral(".local/share/Vek"));
+        InstallerRun run({}, userFolder);
+        MakeFile(run.Bootstrapper(), "#!/bin/sh\n");
+        const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec;
+        std::filesystem::permissions(run.folder.path().toStdString(), readOnly);
+        if (!c.userFolderWritable) {
+            ASSERT_TRUE(QDir().mkpath(userFolder));
+            std::filesystem::permissions(userFolder.toStdString(), readOnly);
+        }
+        if (!c.userFolderWritable)
+            run.ports.msgbox.Answer(ui::vbOK);
+        {
+            WithoutFileOverride asEverybody;
+            run.ClickInstall();
+        }
+        std::filesystem::permissions(run.folder.path().toStdString(), std::filesystem::perms::owner_all);
+        if (!c.userFolderWritable)
+            std::filesystem::permissions(userFolder.toStdString(), std::filesystem::perms::owner_all);
+
+        const QString list = userFolder + QStringLiteral("/setup.lst");
+        EXPECT_FALSE(QFile::exists(run.SetupList()));
+        if (c.userFolderWritable) {
+            EXPECT_EQ(run.ports.msgbox.texts(), QStringList());
+            EXPECT_TRUE(MatchesGolden(ReadBytes(list), QStringLiteral("installer/golden/setup_without_sap.lst")));
+            ASSERT_EQ(run.fakeStarter->started.size(), 1u);
+            EXPECT_EQ(run.fakeStarter->started[0].program, run.Bootstrapper());
+            EXPECT_FALSE(run.form->Loaded());
+        } else {
+            EXPECT_EQ(run.ports.msgbox.texts(), QStringList{QStringLiteral("Error 70: Permission denied on ") + list});
+            EXPECT_FALSE(QFile::exists(list));
+            EXPECT_TRUE(run.fakeStarter->started.empty());
+            EXPECT_TRUE(run.form->Loaded());
+        }
+        EXPECT_EQ(run.ports.cursor.Pointer(), ui::vbDefault);
+    }
 }
 
 TEST(Installer, StartsTheBootstrapperOnceWithoutWaitingForIt)

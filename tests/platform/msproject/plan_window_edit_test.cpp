@@ -28,7 +28,7 @@ struct Edited {
 
     Edited()
     {
-        window.SetFileAsker([this](bool) { return path; });
+        window.SetFileAsker([this](bool, const QString&) { return path; });
         window.SaveAs();
         original = Saved();
         WindowDriver::Settle();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
-#include "small_plan.h"
 #include "platform/msproject/plan_window.h"
 #include "platform/msproject/task_sheet_model.h"
+#include "small_plan.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,7 +73,7 @@ TEST(MspPlanWindow, FileMenuSavesOpensAndCloses)
     SmallPlan(f);
     msp::PlanWindow window(*f.app);
     const QString path = f.program.File("window.xml");
-    window.SetFileAsker([&](bool) { return path; });
+    window.SetFileAsker([&](bool, const QString&) { return path; });
     window.SaveAs();
     EXPECT_EQ(f.app->ActiveProject().Path(), path);
     window.Close();
@@ -84,7 +84,7 @@ TEST(MspPlanWindow, FileMenuSavesOpensAndCloses)
     Settle();
     EXPECT_EQ(f.app->ActiveProject().Tasks().Count(), 8);
     EXPECT_EQ(window.Model().rowCount(), 1);
-    window.SetFileAsker([](bool) { return QString(); }); // cancelled
+    window.SetFileAsker([](bool, const QString&) { return QString(); }); // cancelled
     window.Open();
     EXPECT_EQ(f.app->ProjectsCount(), 1);
 }
@@ -107,7 +107,7 @@ TEST(MspPlanWindow, CloseAsksAboutAChangedPlan)
         MspFixture f;
         msp::PlanWindow window(*f.app);
         const QString path = f.program.File("changed.xml");
-        window.SetFileAsker([&](bool) { return path; });
+        window.SetFileAsker([&](bool, const QString&) { return path; });
         msp::Project& p = SmallPlan(f);
         if (c.named)
             window.SaveAs();
@@ -203,8 +203,25 @@ TEST(MspPlanWindow, SaveAsProposesAFileNamedAfterThePlanAwayFromTheProgramFolder
         QString path;
         QString last;
         QString proposed;
+        QString planName = QStringLiteral("Project.csv"); // as the import file named it
     } cases[] = {
         {"an import, nothing used yet", {}, {}, QDir::home().filePath(QStringLiteral("Project.xml"))},
+        // An import named after its project keeps the whole code: a project's edit mask may hold dots.
+        {"a project with dots",
+         {},
+         QStringLiteral("/data"),
+         QStringLiteral("/data/E.0001.xml"),
+         QStringLiteral("E.0001")},
+        {"a project with slashes",
+         {},
+         QStringLiteral("/data"),
+         QStringLiteral("/data/A_1000_B.xml"),
+         QStringLiteral("A/1000\\B")},
+        {"a name that is no file name",
+         {},
+         QStringLiteral("/data"),
+         QStringLiteral("/data/Plan.xml"),
+         QStringLiteral("..")},
         {"an import, a folder used before",
          {},
          QStringLiteral("/data/plans"),
@@ -215,7 +232,7 @@ TEST(MspPlanWindow, SaveAsProposesAFileNamedAfterThePlanAwayFromTheProgramFolder
     for (const auto& c : cases) {
         imported.SetPath(c.path);
         if (c.path.isEmpty())
-            imported.SetName(QStringLiteral("Project.csv")); // as the import file named it
+            imported.SetName(c.planName);
         EXPECT_EQ(msp::SuggestedPlanFile(imported, c.last), c.proposed) << c.name;
     }
 }
