@@ -19,6 +19,8 @@ struct TransferState {
     QString gSysClient;
     // System, client and project definition of the CSV project folder read last; empty until one was read.
     QString gTableSysClient;
+    // The system and client ("DEV/100") a transfer read its project from; set when it logs on to the target.
+    QString gTransferSource;
     // Working hours per day: computed by the imports, taken from the plan by the exports.
     double gHoursPerDay = 8.0;
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/integer.h"
 #include "tables/export_fields.h"
 #include "tables/memory_export.h"
+#include "tables/transfer_networks.h"
 #include "tables/update_flags.h"
 
 #include <cmath>
@@ -159,6 +160,9 @@ void ExportMemory(App& app, const QString& mode)
         if (run.Networks()) {
             if (RowCount(app.tables.gENetwork) > 0)
                 app.settings.ProjDesc = app.tables.gENetwork->Value(1, QStringLiteral("SHORT_TEXT")).toString();
+        } else if (run.Transfer() && !PairTransferNetworks(run)) {
+            // Networks that cannot be told apart stop the transfer before anything is sent.
+            return;
         } else if (!SendProjectDefinition(run)) {
             // A refusal or the user's No was reported; a set-up that failed ends as any failed stage does.
             if (!app.sap.gConnected) {
@@ -169,6 +173,7 @@ void ExportMemory(App& app, const QString& mode)
             return;
         }
         run.Begin();
+        LogTransferNetworks(run);
         if (!run.Networks() && !SendWbs(run)) {
             run.End();
             return;

@@ -10,6 +10,7 @@
 #include "tables/memory_export.h"
 #include "tables/network_stage.h"
 #include "tables/row_matching.h"
+#include "tables/transfer_networks.h"
 #include "tables/update_flags.h"
 
 #include <QSet>
@@ -120,10 +121,13 @@ void SendMilestones(MemoryExport& run)
         return target->Cell(r, targetNetwork) + QLatin1Char('\t') + target->Cell(r, targetActivity);
     };
     MatchRule rule;
+    rule.memoryKey = memoryOwner;
+    rule.targetKey = targetOwner;
     rule.memoryId = [&](int r) { return memoryOwner(r) + QLatin1Char('\t') + memory->Cell(r, number); };
     rule.targetId = [&](int r) { return targetOwner(r) + QLatin1Char('\t') + target->Cell(r, targetNumber); };
     rule.sameKey = [&](int mr, int tr) { return memoryOwner(mr) == targetOwner(tr); };
-    const std::vector<int> match = MatchRows(rows, targetRows, rule);
+    const std::vector<int> match =
+        run.pairing ? MatchInOrder(rows, targetRows, rule) : MatchRows(rows, targetRows, rule);
     const FieldCopy copy(memory->layout(), m.gIActivityMilestone->layout(), ActivityMilestoneFields(), 2);
     const int paramNetwork = FieldAt(m.gIActivityMilestone->layout(), QStringLiteral("NETWORK"));
     const int paramNumber = FieldAt(m.gIActivityMilestone->layout(), QStringLiteral("MILESTONE_NUMBER"));
@@ -228,6 +232,8 @@ bool SendNetworkObjects(MemoryExport& run)
          Arg(QStringLiteral("IRelation"), m.gIRelation), Arg(QStringLiteral("IRelationUpdate"), m.gIRelationUpdate)});
     if (run.Judge())
         return false;
+    if (run.Transfer())
+        RecordTransferNetworks(run);
     const bool anyHeld = std::any_of(elementMatch.begin(), elementMatch.end(), [](int t) { return t != 0; });
     if (!heldBack || !anyHeld)
         return true;

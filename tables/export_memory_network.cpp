@@ -40,7 +40,7 @@ void SendNetworkRows(MemoryExport& run)
         return target->Cell(r, targetWbs) + QLatin1Char('\t') + target->Cell(r, targetNumber);
     };
     rule.sameKey = [&](int mr, int tr) { return memory->Cell(mr, wbs) == target->Cell(tr, targetWbs); };
-    const std::vector<int> match = MatchRows(rows, targetRows, rule);
+    const std::vector<int> match = run.pairing ? run.pairing->match : MatchRows(rows, targetRows, rule);
     const FieldCopy copy(memory->layout(), m.gINetwork->layout(), NetworkFields(), 1);
     const int paramNumber = FieldAt(m.gINetwork->layout(), QStringLiteral("NETWORK"));
     rt::Integer& row = app.transfer.gNetworkCount;
@@ -48,8 +48,9 @@ void SendNetworkRows(MemoryExport& run)
         ++row;
         m.gINetwork->AppendRow();
         copy.Copy(*memory, r, *m.gINetwork, row);
-        const QString key = t ? target->Cell(t, targetNumber) : memory->Cell(r, number);
+        const QString key = t ? target->Cell(t, targetNumber) : run.MapNetwork(memory->Cell(r, number));
         m.gINetwork->SetCell(row, paramNumber, key);
+        run.sentNetworks.append({memory->Cell(r, number), key});
         if (t) {
             if (key != memory->Cell(r, number))
                 run.networkMap.insert(memory->Cell(r, number), key);
@@ -83,7 +84,9 @@ void SendActivities(MemoryExport& run)
     rule.targetId = [&](int r) {
         return target->Cell(r, targetNetwork) + QLatin1Char('\t') + target->Cell(r, targetActivity);
     };
-    rule.sameKey = [&](int mr, int tr) { return memory->Cell(mr, activity) == target->Cell(tr, targetActivity); };
+    // Paired networks make (network, activity) the identity; positions only stand in for a network renumbered.
+    if (!run.pairing)
+        rule.sameKey = [&](int mr, int tr) { return memory->Cell(mr, activity) == target->Cell(tr, targetActivity); };
     rule.skip = [&](int r) { return memory->Cell(r, activity).isEmpty(); };
     const std::vector<int> match = MatchRows(rows, targetRows, rule);
     const FieldCopy copy(memory->layout(), m.gIActivity->layout(), ActivityFields(), 1);
@@ -180,7 +183,7 @@ bool SendNetworks(MemoryExport& run)
     c.gNetworkCount = c.gActivityMilestoneRow = c.gRelationRow = c.gActivityElementRow = 0;
     if (run.Networks())
         UpdateNETWORK(app);
-    else
+    else if (!run.pairing) // a transfer read the target when it paired the networks
         UpdateNET(app);
     SendNetworkRows(run);
     SendActivities(run);

@@ -6,9 +6,13 @@
 
 #include "export/export_run.h"
 #include "platform/sapgui/bapi_control.h"
+#include "tables/network_pairing.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <optional>
+#include <utility>
 #include <vector>
 
 struct App;
@@ -26,6 +30,12 @@ struct MemoryExport {
     // Networks of memory matched to a target network of another number: the target's number, under
     // which their activities, elements, milestones and relations are found and sent.
     QHash<QString, QString> networkMap;
+    // A transfer: memory's networks paired with the target's before anything was sent (its target tables
+    // read then), and the networks paired.
+    std::optional<NetworkPairing> pairing;
+    std::vector<PairingNetwork> pairingSource;
+    // The networks sent: memory's number and the number or key each went out under.
+    QList<std::pair<QString, QString>> sentNetworks;
 
     bool Transfer() const { return mode == QLatin1String("TR"); }
     bool Tables() const { return mode == QLatin1String("ET"); }

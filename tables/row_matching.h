@@ -25,9 +25,15 @@ struct MatchRule {
     std::function<bool(int memoryRow, int targetRow)> sameKey;
     // A memory row that is neither matched nor counted (an activity without a number).
     std::function<bool(int memoryRow)> skip;
+    // The key alone, for MatchInOrder.
+    std::function<QString(int memoryRow)> memoryKey;
+    std::function<QString(int targetRow)> targetKey;
 };
 
 // For each memory row (index 0 for row 1), the target row it matches, or 0.
 std::vector<int> MatchRows(int memoryRows, int targetRows, const MatchRule& rule);
+// For rows whose numbers each system gives on its own (milestones between systems): the k-th memory row
+// of a key matches the k-th target row of that key, in table order, or 0 when the target has fewer.
+std::vector<int> MatchInOrder(int memoryRows, int targetRows, const MatchRule& rule);
 
 } // namespace tables

@@ -37,8 +37,10 @@ int16_t ReconnectSystemClient(App& app)
             return 0;
         const sapgui::Connection& target = app.sap.gBapi->Connection();
         // The same system and client, whatever the user, is no target.
-        if (target.System != sourceSystem || target.client != sourceClient)
+        if (target.System != sourceSystem || target.client != sourceClient) {
+            app.transfer.gTransferSource = sourceSystem + QLatin1Char('/') + sourceClient;
             return 1;
+        }
         app.ui.MsgBox(s.OptPT ? QStringLiteral("Você se conectou no mesmo SISTEMA/MANDANTE. Tente novamente")
                               : QStringLiteral("You have connected in the same SYSTEM/CLIENT. Try again"));
     }
