@@ -491,8 +491,12 @@ void Application::SetCustomWords(const RelationWords& relations, const QString& 
 void Application::SetLanguage(Language language)
 {
     instance_.language = language;
-    for (auto& p : instance_.projects)
+    // The windows show other words; the plans and their files stay as they were, saved or not.
+    for (auto& p : instance_.projects) {
+        const bool saved = p->Saved();
         p->MarkChanged(false, false);
+        p->SetSaved(saved);
+    }
 }
 
 RelationWords Application::OutputRelationWords() const

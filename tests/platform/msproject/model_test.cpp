@@ -62,6 +62,23 @@ TEST(MspApplication, AFileHeldElsewhereIsRefusedForAWhile)
     EXPECT_EQ(f.app->FileOpen(file).Path(), QFileInfo(file).absoluteFilePath());
 }
 
+// The interface language changes the words the windows show, never whether a plan needs saving.
+TEST(MspApplication, ALanguageChangeKeepsEachPlanSavedOrNot)
+{
+    MspFixture f;
+    msp::Project& saved = f.app->FileNew();
+    saved.Tasks().Add(QStringLiteral("Fundação"));
+    f.app->FileSaveAs(f.program.File(QStringLiteral("Saved.xml")));
+    msp::Project& edited = f.app->FileNew();
+    edited.Tasks().Add(QStringLiteral("Estrutura"));
+    int told = 0;
+    saved.AddChangeListener([&] { ++told; });
+    f.app->SetLanguage(msp::Application::Language::Portuguese);
+    EXPECT_TRUE(saved.Saved());
+    EXPECT_FALSE(edited.Saved());
+    EXPECT_EQ(told, 1) << "the plan window shows the new words";
+}
+
 TEST(MspApplication, ReportsVersionSeparatorsAndDateOrder)
 {
     MspFixture f;
