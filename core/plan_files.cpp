@@ -7,6 +7,8 @@
 #include "core/status_message.h"
 #include "core/windows_services.h"
 
+#include <QFileInfo>
+
 namespace
 {
 
@@ -23,6 +25,44 @@ bool ShowOpenDialog(App& app, const QString& filter, const QString& fileName)
     } catch (const rt::RuntimeError&) {
         return false;
     }
+}
+
+// A plan already open from this file is closed so that the open reads the file as it is now: never the
+// changes of a busy plan, and unsaved changes only when the user lets them go.
+void CloseOpenCopy(App& app, msp::Application& msp, const QString& file)
+{
+    const QFileInfo wanted(file);
+    msp::Project* open = nullptr;
+    for (int i = 1; i <= msp.ProjectsCount() && !open; ++i) {
+        if (!msp.Projects(i).Path().isEmpty() && QFileInfo(msp.Projects(i).Path()) == wanted)
+            open = &msp.Projects(i);
+    }
+    // Without the file there is nothing newer to show than the copy.
+    if (!open || !wanted.exists())
+        return;
+    const bool pt = app.settings.OptPT;
+    const QString name = FileNameOnly(file);
+    if (const QString road = msp.BusyWith(*open); !road.isEmpty()) {
+        app.ui.MsgBox(pt ? QStringLiteral("\"%1\" está em uso pela operação em andamento. Aguarde até que termine "
+                                          "para abri-lo de novo; a cópia aberta continua.")
+                               .arg(name)
+                         : QStringLiteral("\"%1\" is in use by %2. Wait until it has finished to open it again; "
+                                          "the open copy stays.")
+                               .arg(name, road),
+                      ui::vbExclamation);
+        return;
+    }
+    if (!open->Saved()) {
+        const QString question =
+            pt ? QStringLiteral("\"%1\" está aberto com alterações não salvas. Descartar as alterações e abrir o "
+                                "arquivo salvo de novo?")
+               : QStringLiteral("\"%1\" is open with changes that are not saved. Discard the changes and open the "
+                                "saved file again?");
+        if (app.ui.MsgBox(question.arg(name), ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+            return;
+    }
+    msp.Activate(*open);
+    msp.FileClose(0);
 }
 
 } // namespace
@@ -63,6 +103,7 @@ int OpenProject(App& app)
         if (s.OptPT)
             SetStatusMessage(app, QStringLiteral("Abrindo o Projeto ") + s.Project);
         msp::Application& msp = ReachPlanningApplication(app);
+        CloseOpenCopy(app, msp, app.fvek().CommonDialog1.FileName());
         msp.FileOpen(app.fvek().CommonDialog1.FileName());
         msp::Project& plan = msp.ActiveProject();
         msp::Task* first = plan.Tasks().Count() > 0 ? plan.Tasks().Item(1) : nullptr;

@@ -15,7 +15,8 @@ inline const QString kPlanFilter =
 inline const QString kTableFilter =
     QStringLiteral("Text (*.csv)|*.csv|Text (*.txt)|*.txt|Excel (*.xls)|*.xls|All Files (*.*)|*.*");
 
-// 1 when a plan was chosen and opened (its first task gives ProjDef and ProjDesc), 0 otherwise.
+// 1 when a plan was chosen and opened (its first task gives ProjDef and ProjDesc), 0 otherwise. A plan
+// already open is read again from its file, after asking when it holds unsaved changes; a busy one stays.
 int OpenProject(App& app);
 // 1 when a plan file was chosen (Project and ProjFile then name it), 0 when cancelled.
 int ShowOpenProject(App& app);

@@ -11,6 +11,7 @@
 #include "platform/msproject/tasks.h"
 
 #include <QFile>
+#include <optional>
 #include <gtest/gtest.h>
 
 using coretest::TestApp;
@@ -147,6 +148,79 @@ TEST(PlanFiles, FileOpenNamesTheReadersReason)
                   pt ? QStringLiteral("Vek não pode abrir Antigo.mpp ") + reason +
                            QStringLiteral(" - Tente novamente !")
                      : QStringLiteral("Vek could not open Antigo.mpp ") + reason + QStringLiteral(" - Try again !"));
+    }
+}
+
+// File > Open of a plan that is already open reads the file as it is now, unless that would drop changes the
+// user keeps or pull the plan from under a running road.
+TEST(PlanFiles, FileOpenOfAnOpenPlanReadsTheFileAgain)
+{
+    enum class Disk { Changed, Removed };
+    const struct {
+        const char* why;
+        bool pt;
+        bool edited; // the open copy holds an unsaved change
+        bool busy;
+        Disk disk;
+        ui::MsgBoxResult answer; // to the question, when one is asked
+        const char* shown;       // the first task of the plan shown afterwards
+        const char* told;        // the one message box, empty for none
+    } cases[] = {
+        {"unchanged copy", false, false, false, Disk::Changed, ui::vbOK, "Ponte Nova", ""},
+        {"changes kept", true, true, false, Disk::Changed, ui::vbNo, "Ponte Velha",
+         "\"Ponte.mpp\" está aberto com alterações não salvas. Descartar as alterações e abrir o arquivo salvo de "
+         "novo?"},
+        {"changes dropped", false, true, false, Disk::Changed, ui::vbYes, "Ponte Nova",
+         "\"Ponte.mpp\" is open with changes that are not saved. Discard the changes and open the saved file "
+         "again?"},
+        {"busy", false, false, true, Disk::Changed, ui::vbOK, "Ponte do Rio Azul",
+         "\"Ponte.mpp\" is in use by the export. Wait until it has finished to open it again; the open copy stays."},
+        {"busy, in Portuguese", true, true, true, Disk::Changed, ui::vbOK, "Ponte Velha",
+         "\"Ponte.mpp\" está em uso pela operação em andamento. Aguarde até que termine para abri-lo de novo; a "
+         "cópia aberta continua."},
+        {"file removed", false, true, false, Disk::Removed, ui::vbOK, "Ponte Velha", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestApp t;
+        t->settings.OptEN = !c.pt;
+        t->settings.OptPT = c.pt;
+        const QString path = SavePlan(t, QStringLiteral("Ponte.mpp"));
+        t.script.dialogs.Choose(path);
+        t->fvek().mabrir.Click.Raise();
+        ASSERT_TRUE(t->startup.gMSProject);
+        msp::Project& copy = t->startup.gMSProject->ActiveProject();
+        if (c.edited)
+            copy.Tasks().Item(1)->SetName(QStringLiteral("Ponte Velha"));
+        std::optional<msp::BusyPlan> busy;
+        if (c.busy)
+            busy.emplace(t->msproject.State(), copy, QStringLiteral("the export"));
+
+        // Another program saves the plan (or takes it away) while it is open here.
+        QFile file(path);
+        if (c.disk == Disk::Removed) {
+            ASSERT_TRUE(file.remove());
+        } else {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll().replace("Ponte do Rio Azul", "Ponte Nova");
+            file.close();
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+            file.close();
+        }
+
+        if (*c.told)
+            t.script.msgbox.Answer(c.answer);
+        t.script.dialogs.Choose(path);
+        t->fvek().mabrir.Click.Raise();
+        EXPECT_EQ(t.script.msgbox.texts(), *c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList{});
+        ASSERT_EQ(t->startup.gMSProject->ProjectsCount(), 1) << "one plan per file";
+        msp::Project& shown = t->startup.gMSProject->ActiveProject();
+        EXPECT_EQ(shown.Tasks().Item(1)->Name(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(shown.Saved(), !c.edited || QString::fromUtf8(c.shown) == QStringLiteral("Ponte Nova"));
+        EXPECT_EQ(t->settings.ProjDesc, QString::fromUtf8(c.shown));
+        EXPECT_TRUE(t->startup.gMSProject->Visible());
+        EXPECT_EQ(t.script.cursor.Pointer(), ui::vbDefault);
     }
 }
 
