@@ -33,7 +33,8 @@ void mnovo_Click(App& app)
 void mabrir_Click(App& app)
 {
     app.fvek().CommonDialog1.SetDialogTitle(app.settings.OptPT ? QStringLiteral("Abrir") : QStringLiteral("Open"));
-    if (OpenProject(app) == 1)
+    // File > Open shows the file as it is now, not a copy opened before it changed.
+    if (OpenProject(app, OpenCopy::ReadAgain) == 1)
         app.startup.gMSProject->SetVisible(true);
 }
 

@@ -89,7 +89,7 @@ int ShowOpenProject(App& app)
     return 1;
 }
 
-int OpenProject(App& app)
+int OpenProject(App& app, OpenCopy openCopy)
 {
     Settings& s = app.settings;
     app.ui.cursor().Hourglass();
@@ -103,7 +103,8 @@ int OpenProject(App& app)
         if (s.OptPT)
             SetStatusMessage(app, QStringLiteral("Abrindo o Projeto ") + s.Project);
         msp::Application& msp = ReachPlanningApplication(app);
-        CloseOpenCopy(app, msp, app.fvek().CommonDialog1.FileName());
+        if (openCopy == OpenCopy::ReadAgain)
+            CloseOpenCopy(app, msp, app.fvek().CommonDialog1.FileName());
         msp.FileOpen(app.fvek().CommonDialog1.FileName());
         msp::Project& plan = msp.ActiveProject();
         msp::Task* first = plan.Tasks().Count() > 0 ? plan.Tasks().Item(1) : nullptr;

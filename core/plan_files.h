@@ -15,9 +15,11 @@ inline const QString kPlanFilter =
 inline const QString kTableFilter =
     QStringLiteral("Text (*.csv)|*.csv|Text (*.txt)|*.txt|Excel (*.xls)|*.xls|All Files (*.*)|*.*");
 
-// 1 when a plan was chosen and opened (its first task gives ProjDef and ProjDesc), 0 otherwise. A plan
-// already open is read again from its file, after asking when it holds unsaved changes; a busy one stays.
-int OpenProject(App& app);
+// What opening a plan that is already open shows: the open copy as it is, or the file read again (after
+// asking when the copy holds unsaved changes; a plan a road runs on always stays).
+enum class OpenCopy { Keep, ReadAgain };
+// 1 when a plan was chosen and opened (its first task gives ProjDef and ProjDesc), 0 otherwise.
+int OpenProject(App& app, OpenCopy openCopy = OpenCopy::Keep);
 // 1 when a plan file was chosen (Project and ProjFile then name it), 0 when cancelled.
 int ShowOpenProject(App& app);
 // 1 when a table was chosen (TableFile then holds it), 0 when cancelled.
