@@ -140,7 +140,8 @@ GeneratedProject BuildProject(System& system, const QString& project, int activi
                         {"WORK_CNTR", workCenters[a % 4]}, {"PLANT", QStringLiteral("2100")}, {"CONTROL_KEY", QStringLiteral("ZM01")},
                         {"FACTORY_CALENDAR", a % 7 ? QStringLiteral("01") : QStringLiteral("DC")},
                         {"DURATION_NORMAL", duration}, {"DURATION_NORMAL_UNIT_ISO", unit},
-                        {"WORK_ACTIVITY", QString::number(days * 8)}, {"UN_WORK", QStringLiteral("H")},
+                        // SAP's work is that of all the capacities together.
+                        {"WORK_ACTIVITY", QString::number(days * 8 * (a % 3 + 1))}, {"UN_WORK", QStringLiteral("H")},
                         {"NUMBER_OF_CAPACITIES", QString::number(a % 3 + 1)},
                         {"EARLY_START_DATE", early.toString(QStringLiteral("yyyyMMdd"))},
                         {"EARLY_FINISH_DATE", early.addDays(days).toString(QStringLiteral("yyyyMMdd"))},

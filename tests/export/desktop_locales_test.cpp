@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The project road under each real desktop locale: VK-1000, with forecast dates of 1999 and 2031 among its
-// own, imported through the menu into the same plan, saved and opened again, exported into an empty client,
-// and the client's networks equal the source's with the same differences by design under every locale.
+// own, imported through the menu into the same plan, saved and opened again through File > Open, exported
+// into an empty client, whose networks equal the source's with the same differences by design under every
+// locale, and imported back from there with the source's forecast dates.
 
+#include "core/fvek.h"
 #include "core/startup.h"
+#include "import/fexpimp.h"
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
 #include "tests/export/export_fixture.h"
@@ -49,6 +52,20 @@ QByteArray PlanText(msp::Project& plan)
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
+// Each activity's forecast dates (the plan's baseline), sorted by activity number and name: the dates SAP
+// keeps of a plan rather than works out again.
+QStringList ForecastDates(msp::Project& plan)
+{
+    const auto day = [](msp::PlanDate d) { return d.IsNA() ? QStringLiteral("NA") : d.ToIso().left(10); };
+    QStringList lines;
+    for (const auto& owned : plan.Tasks())
+        if (owned && owned->WBS().size() == 4)
+            lines << QStringList{owned->WBS(), owned->Name(), day(owned->BaselineStart()), day(owned->BaselineFinish())}
+                         .join(QLatin1Char('|'));
+    lines.sort();
+    return lines;
+}
+
 class DesktopRoad : public ::testing::TestWithParam<std::string>
 {
 };
@@ -60,8 +77,12 @@ TEST_P(DesktopRoad, SamePlanAndSameSapRowsUnderEveryLocale)
     DatesOfOtherCenturies(r.t);
 
     const QString file = r.ImportProject();
-    msp::Project& plan = r.t->msproject.CreateObject()->FileOpen(file);
+    r.t.script.dialogs.Choose(file);
+    EXPECT_TRUE(r.t->fvek().mabrir.UserClick());
+    msp::Project& plan = r.t->startup.gMSProject->ActiveProject();
     EXPECT_TRUE(testsupport::MatchesGolden(PlanText(plan), QStringLiteral("export/golden/desktop_plan.txt")));
+    const QStringList planDates = ForecastDates(plan);
+    r.t->startup.gMSProject->FileClose();
     r.t->startup.gMSProject.reset();
 
     const QString status = r.ExportProject(file, QStringLiteral("200"));
@@ -75,6 +96,19 @@ TEST_P(DesktopRoad, SamePlanAndSameSapRowsUnderEveryLocale)
     const QStringList sent = FieldRows(target.activities, fields);
     for (const char* dates : {"2031-03-03|2031-03-14", "1999-11-29|1999-12-10"})
         EXPECT_EQ(sent.filter(QString::fromLatin1(dates)).size(), 1) << dates << "\n" << sent.join('\n').toStdString();
+
+    // And back: the project imported from the new client has the source's forecast dates, 1999 and 2031 too.
+    EXPECT_TRUE(r.t->fvek().mdesconectar.UserClick());
+    r.t.QueueLogon([](sapgui::LogonData& logon) { logon.client = QStringLiteral("200"); });
+    r.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& f) {
+        f.cbprojeto.UserType(QStringLiteral("VK-1000"));
+        f.cok.UserClick();
+    });
+    EXPECT_TRUE(r.t->fvek().mimportar.UserClick());
+    const QStringList back = ForecastDates(r.t->startup.gMSProject->ActiveProject());
+    EXPECT_EQ(back, planDates);
+    EXPECT_EQ(back.filter(QStringLiteral("|2031-03-03|2031-03-14")).size(), 1);
+    EXPECT_EQ(back.filter(QStringLiteral("|1999-11-29|1999-12-10")).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopRoad, ::testing::ValuesIn(testsupport::DesktopLocales()),

@@ -202,7 +202,7 @@ TEST(Identity, NetworkRoadBackToItsOwnClient)
     EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation was completed"))) << status.toStdString();
     // The new element follows the highest number SAP holds for the activity (R003).
     EXPECT_EQ(FieldChanges(before, r.Networks(QStringLiteral("100"), kDemoNetworks)),
-              (QStringList{"ACTIVITY Comissionamento a frio WORK_ACTIVITY: 60 -> 90",
+              (QStringList{"ACTIVITY Comissionamento a frio WORK_ACTIVITY: 120 -> 90",
                            "ELEMENT VK-1000-01/0010/R002 NUMBER_OF_CAPACITIES: 0.5 -> 2",
                            "+ ELEMENT VK-1000-01/0010/R004: ACTIVITY=0010; ELEMENT=R004; WORK_CNTR=SOLDA; PLANT=2100; "
                            "DESCRIPTION=SOLDA; NUMBER_OF_CAPACITIES=1; PROJECT_DEFINITION=VK-1000"}));

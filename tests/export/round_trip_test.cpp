@@ -105,8 +105,9 @@ const QStringList kRowsByDesign = {
     "RELATION.DURATION_RELATION_UNIT_ISO FS/VK1000-MONT/0140/VK1000-MONT/0150: MON -> DAY",
 };
 
-// Durations go out in days on both roads; the hours of one (0090) in the plan's days (below).
+// Durations go out in days on both roads, the hours of one (0090) in the plan's 8-hour days.
 const QStringList kDurationRows = {
+    "ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9",
     "ACTIVITY.DURATION_NORMAL_UNIT VK1000-MONT/0090: H -> DAY",
     "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0090: HUR -> DAY",
     "ACTIVITY.DURATION_NORMAL VK1000-MONT/0140: 2 -> 10",
@@ -114,12 +115,16 @@ const QStringList kDurationRows = {
     "ACTIVITY.DURATION_NORMAL_UNIT_ISO VK1000-MONT/0140: WEE -> DAY",
 };
 
+// Milestone offsets in the plan's days, 8 hours on both roads: the factory calendar's day, which a
+// two-capacity activity's work gives as well.
+const QStringList kOffsetRows = {
+    "MILESTONE.OFFSET_MILESTONE_DATE 000004000001/0080: 0 -> -25",
+    "MILESTONE.OFFSET_MILESTONE_DATE 001000000100/0030: 0 -> -13.08",
+    "MILESTONE.OFFSET_MILESTONE_DATE VK1000-MONT/0100: 1 -> -32.17",
+};
+
 // The project road's own rows.
 const QStringList kProjectRoadRows = {
-    // Milestone offsets in the plan's days: the project calendar's 8 hours.
-    "MILESTONE.OFFSET_MILESTONE_DATE 000004000001/0080: 0 -> -25",
-    "MILESTONE.OFFSET_MILESTONE_DATE 001000000100/0030: 0 -> -32.08",
-    "MILESTONE.OFFSET_MILESTONE_DATE VK1000-MONT/0100: 1 -> -32.17",
     // One network per WBS element (summary task) that has activities, of the network type, with the summary
     // task's name, without SAP's scheduling (no SchedNet set) and without a profit center.
     "NETWORK.NETWORK 000004000001: 000004000001 -> 000004000010",
@@ -281,8 +286,7 @@ TEST(RoundTrip, ProjectRoad)
         const LogState first = r.t->log;
         EXPECT_EQ(CreatedCounts(first), (std::vector<int>{6, 33, 3, 4, 36}));
         const NetworkTables target = r.ProjectNetworks(QStringLiteral("200"));
-        QStringList byDesign = kRowsByDesign + kProjectRoadRows + kDurationRows +
-                               QStringList{"ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 9"};
+        QStringList byDesign = kRowsByDesign + kProjectRoadRows + kDurationRows + kOffsetRows;
         byDesign.sort();
         EXPECT_EQ(RowsLeft(RowDifferences(r.ProjectNetworks(QStringLiteral("100")), target), kColumnsByDesign),
                   byDesign);
@@ -310,11 +314,6 @@ TEST(RoundTrip, ProjectRoad)
 // and have no summary task to take a short text from; networks of no project send durations in days, as
 // the project road does.
 const QStringList kNetworkRoadRows = {
-    // Milestone offsets in the plan's days. The demo's work of a two-capacity activity is 8 hours a day for
-    // both, so one capacity's day, the shortest of the work centers', is 4 hours.
-    "MILESTONE.OFFSET_MILESTONE_DATE 000004000001/0080: 0 -> 1.83",
-    "MILESTONE.OFFSET_MILESTONE_DATE 001000000100/0030: 0 -> 34.71",
-    "MILESTONE.OFFSET_MILESTONE_DATE VK1000-MONT/0100: 1 -> -3.17",
     "NETWORK.NETWORK 000004000001: 000004000001 -> 000004000010",
     "NETWORK.SHORT_TEXT 000004000001: Engenharia do projeto -> ",
     "NETWORK.PROFIT_CTR 000004000001: ENG0000001 -> ",
@@ -363,13 +362,13 @@ const QStringList kNetworkRoadChangesInSap = {
     "ACTIVITY Terraplenagem WORK_CNTR: MONTAGEM -> SOLDA",
     "ACTIVITY Terraplenagem NUMBER_OF_CAPACITIES: 2 -> 1",
     "+ ACTIVITY Limpeza final: ACTIVITY=0035; DESCRIPTION=Limpeza final; DURATION_NORMAL=3; DURATION_NORMAL_UNIT=DAY; "
-    "DURATION_NORMAL_UNIT_ISO=DAY; EARLY_START_DATE=2026-01-05; EARLY_FINISH_DATE=2026-01-06; "
-    "LATEST_START_DATE=2026-06-23; LATEST_FINISH_DATE=2026-06-24; UN_WORK=H",
+    "DURATION_NORMAL_UNIT_ISO=DAY; EARLY_START_DATE=2026-01-05; EARLY_FINISH_DATE=2026-01-07; "
+    "LATEST_START_DATE=2026-07-07; LATEST_FINISH_DATE=2026-07-09; UN_WORK=H",
     "+ MILESTONE Limpeza concluída: MILESTONE_NUMBER=000000000005; ACTIVITY=0035; DESCRIPTION=Limpeza concluída; "
     "SCHED_MILESTONE_DATE_BASIC=2026-01-06; OFFSET_MILESTONE_DATE=1.33; OFFSET_MILESTONE_DATE_UNIT_ISO=DAY",
-    "RELATION FS 000004000011/0020 -> 000004000011/0030 DURATION_RELATION: 2 -> 10",
+    "RELATION FS 000004000011/0020 -> 000004000011/0030 DURATION_RELATION: 2 -> 5",
     "+ RELATION SS 000004000012/0030 -> 000004000012/0040: ACTIVITY_PREDECESSOR=0030; ACTIVITY_SUCCESSOR=0040; "
-    "RELATION_TYPE=SS; DURATION_RELATION_UNIT=DAY; DURATION_RELATION=4; DURATION_RELATION_UNIT_ISO=DAY; "
+    "RELATION_TYPE=SS; DURATION_RELATION_UNIT=DAY; DURATION_RELATION=2; DURATION_RELATION_UNIT_ISO=DAY; "
     "FACTORY_CALENDAR=01; PERCENT_OF_SUC_PR=000",
 };
 
@@ -391,10 +390,7 @@ TEST(RoundTrip, NetworkRoad)
         const QStringList numbers = r.NetworkNumbers(QStringLiteral("200"));
         ASSERT_EQ(numbers.size(), 3);
         const NetworkTables target = r.Networks(QStringLiteral("200"), numbers);
-        // The demo gives its two-capacity activities the work of one, so the network plan's day is 4 hours
-        // and 72 hours go out as 18 of its days.
-        QStringList byDesign = kRowsByDesign + kNetworkRoadRows + kDurationRows +
-                               QStringList{"ACTIVITY.DURATION_NORMAL VK1000-MONT/0090: 72 -> 18"};
+        QStringList byDesign = kRowsByDesign + kNetworkRoadRows + kDurationRows + kOffsetRows;
         byDesign.sort();
         EXPECT_EQ(
             RowsLeft(RowDifferences(r.Networks(QStringLiteral("100"), kDemoNetworks), target), kNetworkRoadColumns),

@@ -213,8 +213,8 @@ TEST(ImportRoad, DemoProjectBecomesAPlan)
         EXPECT_EQ(dump[id - 1], line);
     }
     EXPECT_EQ(plan.Resources().Find(QStringLiteral("MONTAGEM"))->Group(), QStringLiteral("2100"));
-    // DC's day from its first activity: 60 hours of 2 capacities over 6 days.
-    EXPECT_EQ(plan.BaseCalendars().Find(QStringLiteral("DC"))->WeekDay(1).periods.front().to, 300) << "5 hours";
+    // DC's day from its first activity: 120 hours of 2 capacities over 6 days.
+    EXPECT_EQ(plan.BaseCalendars().Find(QStringLiteral("DC"))->WeekDay(1).periods.front().to, 600) << "10 hours";
     EXPECT_DOUBLE_EQ(plan.HoursPerDay(), 8);
     EXPECT_EQ(plan.Info().title, QStringLiteral("VK-1000 - Ampliação da planta São Paulo"));
     EXPECT_EQ(plan.Info().comments, QStringLiteral("Created by Vek to Vek Brasil Ltda (1000)"));
@@ -698,6 +698,32 @@ TEST(ImportRoad, HoursPerDayCountOneCapacity)
         // Its 8 days are 8 of the plan's days.
         EXPECT_DOUBLE_EQ(double(WithWbs(plan, QStringLiteral("0010"))->Duration()), 8 * c.hoursPerDay * 60);
     }
+}
+
+// The network road on the demo's construction network, whose activities hold the work of their 2
+// capacities: the plan's day is the factory calendar's 8 hours, so 72 hours stay 9 days, and the seven-day
+// calendar DC gets its 10-hour day.
+TEST(ImportRoad, TheNetworkRoadsDayWithTwoCapacities)
+{
+    Road r;
+    Settings& s = r.t->settings;
+    s.OptPlt = true;
+    s.LowPlt = s.HighPlt = QStringLiteral("2100");
+    r.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& f) {
+        f.CUpdate.UserClick();
+        for (int i = 0; i < f.List1.ListCount(); ++i)
+            if (f.List1.List(i).startsWith(QLatin1String("VK1000-MONT ")))
+                EXPECT_TRUE(f.List1.UserClick(i));
+        f.cok.UserClick();
+    });
+    EXPECT_TRUE(r.t->fvek().mimportarnetwork.UserClick());
+    msp::Project& plan = r.Plan();
+    ASSERT_TRUE(WithWbs(plan, QStringLiteral("0090")));
+    EXPECT_DOUBLE_EQ(plan.HoursPerDay(), 8);
+    EXPECT_EQ(plan.BaseCalendars().Find(QStringLiteral("01"))->WeekDay(2).periods.back().to, 480);
+    EXPECT_EQ(plan.BaseCalendars().Find(QStringLiteral("DC"))->WeekDay(2).periods.back().to, 600);
+    EXPECT_EQ(WithWbs(plan, QStringLiteral("0090"))->Duration(), 9 * 8 * 60);
+    EXPECT_EQ(WithWbs(plan, QStringLiteral("0090"))->Work(), 144 * 60) << "the work of both capacities";
 }
 
 // The progress bar moves in small steps on both roads up to its closing top-up, never jumping a stage.

@@ -140,6 +140,8 @@ TEST(SCurveWindow, PortugueseLabelsAndNoNoticeWithoutProgress)
     t->settings.OptEN = false;
     MakePlan(t->msproject.State(), Span(10));
     ASSERT_TRUE(DrawActivePlan(t));
+    EXPECT_EQ(t->startup.gMSProject->InterfaceLanguage(), msp::Application::Language::Portuguese)
+        << "the plan is picked in the program's language";
     const ui::Chart& c = Active(t).MSChart1;
     EXPECT_EQ(QStringList({c.ColumnLabel(1), c.ColumnLabel(2), c.ColumnLabel(3)}),
               QStringList({"Base", "Real", "Plan"}));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A project folder under each real desktop locale: VK-1000, with dates of 1999 and 2031 among its own, read
-// from SAP, written as a folder and read back gives the same memory tables, and the same folder and tables
-// under every locale.
+// from SAP and written as a folder through Tables > Import PS, and read back, gives the same memory tables,
+// and the same folder and tables under every locale.
 
 #include "tests/fixtures/desktop_locale.h"
 #include "tests/tables/tables_fixture.h"
@@ -26,11 +26,10 @@ TEST_P(DesktopFolder, TheSameTablesComeBackUnderEveryLocale)
                        "WHERE MANDT = '100' AND NETWORK = 'VK1000-MONT' AND ACTIVITY = '0090'"));
     f.system().db().Exec(QStringLiteral("UPDATE PRPS SET WBS_FORECAST_START_DATE = '19991129' "
                                         "WHERE MANDT = '100' AND WBS_ELEMENT = 'VK-1000-03'"));
-    f.ReadFromSap(QStringLiteral("VK-1000"));
+    const QString folder = f.ImportTablesFromTheMenu();
     const QString before = f.MemoryText();
     EXPECT_TRUE(before.contains(QStringLiteral("20310314"))) << before.toStdString();
     EXPECT_TRUE(before.contains(QStringLiteral("19991129"))) << before.toStdString();
-    const QString folder = f.WriteFolder(f.root);
     ASSERT_TRUE(f.ReadFolder(folder));
     const QString after = f.MemoryText();
     // Only the folder's cleaned column (texts holding the separator or a quote) may come back otherwise.

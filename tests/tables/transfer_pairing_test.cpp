@@ -139,8 +139,9 @@ class TransferPairing : public ::testing::Test
             app.sap.gBapi->Connection().Logoff();
             app.sap.gConnected = false;
         }
-        if (!app.sap.gConnected)
+        if (!app.sap.gConnected) {
             ASSERT_TRUE(f.t.LogOn());
+        }
         f.t.script.display.OnModal<fexpimp>(QStringLiteral("fexpimp"), [](fexpimp& d) {
             d.cbprojeto.SetText(kProject);
             d.cok.UserClick();
@@ -393,8 +394,9 @@ TEST(NetworkPairing, PairsByExternalNumberRecordAndPlaceAndRefusesWhatItCannotTe
         tables::NetworkPairingInput in{c.source, c.target, {QStringLiteral("ZPS2")}, c.recorded};
         const tables::NetworkPairing out = tables::PairNetworks(in);
         EXPECT_EQ(out.ambiguous, c.ambiguous);
-        if (c.ambiguous.isEmpty())
+        if (c.ambiguous.isEmpty()) {
             EXPECT_EQ(out.match, c.match);
+        }
         EXPECT_EQ(out.unpaired, c.unpaired);
     }
 }
