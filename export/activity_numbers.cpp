@@ -55,7 +55,7 @@ void NumberActivities(NetworkRun& n)
             rt::Raise(rt::kInvalidCall,
                       QStringLiteral("Task %1: network %2 has no free activity number left; nothing was sent.")
                           .arg(NetworkRun::Label(task), network));
-        task.SetWBS(free);
+        n.run.Edit([&] { task.SetWBS(free); });
         n.activityOwners.insert(Key(network, free), NetworkRun::Label(task));
         const QString holder = n.activityOwners.value(key, QStringLiteral("SAP"));
         if (s.OptPT)

@@ -9,6 +9,8 @@
 #include "export/wbs_maintain.h"
 #include "import/read_project.h"
 
+#include <memory>
+
 namespace
 {
 
@@ -37,17 +39,33 @@ void ExportProject(App& app)
             rt::Raise(rt::kObjectNotSet);
         ExportRun run(app, app.startup.gMSProject->ActiveProject());
         TakeStartTime(app);
-        if (s.ChWbs) {
+        const bool networks = s.ChNet || s.ChRel;
+        if (s.ChWbs)
             ReadWbs(app);
-            run.sap = HeldBySap(app.tables);
-            if (!SendWbs(run))
+        const int16_t count = networks ? ReadProjectNetworks(app) : int16_t(0);
+        run.sap = HeldBySap(app.tables);
+        // The network call is made and checked first: a plan whose tasks cannot all go where they belong
+        // stops before the WBS calls, so SAP is left as it was.
+        std::unique_ptr<NetworkRun> call;
+        MaintainParameters callTables;
+        LogState callCounters;
+        if (networks) {
+            run.progressShare = 0.35;
+            call = PrepareNetworks(run, QStringLiteral("PRJ"), count);
+            if (!call)
                 return;
+            run.progressShare = 1.0;
+            callTables = app.maintain;
+            callCounters = log;
+            ClearNetworkCounters(log);
         }
+        if (s.ChWbs && !SendWbs(run))
+            return;
         run.RaiseProgress(0.35);
-        if (s.ChNet || s.ChRel) {
-            const int16_t count = ReadProjectNetworks(app);
-            run.sap = HeldBySap(app.tables);
-            MaintainNetworks(run, QStringLiteral("PRJ"), count);
+        if (call) {
+            app.maintain = callTables;
+            TakeNetworkCounters(log, callCounters);
+            SendNetworks(*call);
             return;
         }
         ClearNetworkCounters(log);

@@ -14,6 +14,7 @@ ExportRun::ExportRun(App& app, msp::Project& plan)
       gWbsMilestoneRow(app.transfer.gWbsMilestoneRow), application_(&plan.Parent())
 {
     hoursPerDay = plan.HoursPerDay();
+    edits_ = plan.Edits();
     busy_ = std::make_unique<msp::BusyPlan>(*application_, plan, QStringLiteral("the export"));
     // Window events run inside the walks; a plan closed there is freed, so the run must know before it
     // touches the plan again.
@@ -32,21 +33,27 @@ ExportRun::~ExportRun()
 
 void ExportRun::CheckPlan() const
 {
+    const bool pt = app.settings.OptPT;
     if (planClosed_)
-        rt::Raise(rt::kObjectNotSet, app.settings.OptPT
-                                         ? QStringLiteral("O plano foi fechado durante a exportação; nada mais foi enviado.")
-                                         : QStringLiteral("The plan was closed while the export ran; nothing more was sent."));
+        rt::Raise(rt::kObjectNotSet,
+                  pt ? QStringLiteral("O plano foi fechado durante a exportação; nada mais foi enviado.")
+                     : QStringLiteral("The plan was closed while the export ran; nothing more was sent."));
+    if (plan.Edits() != edits_)
+        rt::Raise(rt::kInvalidCall,
+                  pt ? QStringLiteral("O plano foi alterado durante a exportação; nada mais foi enviado.")
+                     : QStringLiteral("The plan was changed while the export ran; nothing more was sent."));
 }
 
 void ExportRun::Step(double weight)
 {
     ProgressState& p = app.progress;
-    p.gProgress = float(double(p.gProgress) + weight / double(int(taskTotal)));
+    p.gProgress = float(double(p.gProgress) + weight * progressShare / double(int(taskTotal)));
     app.ui.DoEvents();
 }
 
 void ExportRun::RaiseProgress(double p)
 {
+    p *= progressShare;
     const float now = app.progress.gProgress;
     if (now < float(p))
         AdvanceWork(app, rt::CInt((p - double(now)) * 100.0));

@@ -40,6 +40,9 @@ struct ExportRun {
     QString timeUnitIso; // of the SAP project definition: durations are sent only for "DAY"
     double hoursPerDay = 8.0;
     rt::Integer taskTotal; // entries of the plan's task list, taken once
+    // The part of the progress display the walks under way fill (the project road builds its network
+    // call before its WBS calls, in the first part).
+    double progressShare = 1.0;
 
     // Row counters of the parameter tables (16-bit, as SAP's reference numbers are counted).
     rt::Integer gObjectCount; // hierarchy rows, then WBS element rows
@@ -51,8 +54,17 @@ struct ExportRun {
 
     // Whether the plan is still open; a run whose plan was closed touches it no more.
     bool PlanOpen() const { return !planClosed_; }
-    // Raises, so that the run ends through its error path, when the plan was closed under the run.
+    // Raises, so that the run ends through its error path, when the plan was closed or changed under the
+    // run (a change the run did not make itself: the plan window's, the resources window's).
     void CheckPlan() const;
+    // The run's own change of the plan (the numbers it gives tasks): made here, it is no change under
+    // the run.
+    template <typename F> void Edit(F f)
+    {
+        CheckPlan();
+        f();
+        edits_ = plan.Edits();
+    }
     // One progress step of a walk: weight / taskTotal, then pending window events.
     void Step(double weight);
     // Walks the plan's task list in order: f for each task (blank rows skipped), and a progress step of
@@ -71,6 +83,7 @@ struct ExportRun {
     int listener_ = 0;
     std::unique_ptr<msp::BusyPlan> busy_;
     bool planClosed_ = false;
+    uint64_t edits_ = 0; // the plan's count of changes after the run's last own change
 };
 
 template <typename F> void ExportRun::Walk(double weight, F f)

@@ -8,6 +8,7 @@
 #include "core/task_fields.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -77,21 +78,20 @@ void NetworkRun::TakeNumber(msp::Task& task)
     if (!HasActivityNumber(task)) {
         derivedNumbers.insert(task.ID());
         if (!task.WBS().isEmpty())
-            plannerCodes.insert(task.ID(), task.WBS());
+            plannerCodes.insert(task.UniqueID(), task.WBS());
     }
-    task.SetWBS(ActivityNumber(task));
+    run.Edit([&] { task.SetWBS(ActivityNumber(task)); });
 }
 
 void NetworkRun::GiveBackPlannerCodes()
 {
-    if (mode != QLatin1String("NET") || !run.PlanOpen()) {
-        plannerCodes.clear();
+    const QHash<int, QString> codes = std::exchange(plannerCodes, {});
+    if (mode != QLatin1String("NET") || !run.PlanOpen())
         return;
-    }
-    for (auto it = plannerCodes.constBegin(); it != plannerCodes.constEnd(); ++it)
-        if (msp::Task* task = run.plan.Tasks().ByID(it.key()))
+    // By unique ID: a plan changed under the run may have moved its tasks.
+    for (auto it = codes.constBegin(); it != codes.constEnd(); ++it)
+        if (msp::Task* task = run.plan.Tasks().FindByUniqueID(it.key()))
             task->SetWBS(it.value());
-    plannerCodes.clear();
 }
 
 QString NetworkRun::Label(const msp::Task& task)

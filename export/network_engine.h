@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 // What SAP held, indexed for the stages' look-ups.
@@ -69,8 +70,8 @@ struct NetworkRun {
 
     // Tasks whose activity number was derived from the ID, by ID (their WBS was no number of their own).
     QSet<int> derivedNumbers;
-    // The first sight of a task: whether its number is derived, and the planner's own WBS codes that
-    // the network road gives back when the run ends.
+    // The first sight of a task: whether its number is derived, and the planner's own WBS codes (by
+    // unique ID) that the network road gives back when the run ends.
     QSet<int> numbered;
     QHash<int, QString> plannerCodes;
     // The task that holds each (network, activity) in this call, and the task of each activity row.
@@ -78,6 +79,8 @@ struct NetworkRun {
     QStringList activityRowTasks;
     // Networks that got their update row.
     QSet<QString> updatedNetworks;
+    // Relations alone were asked for and SAP holds no activity: the run ends with that message.
+    bool nothingToRelate = false;
 
     QString& TaskNetwork(const msp::Task& task);
     // The row of the activity SAP holds as this task, by its identity (network and activity); 0 for none.
@@ -95,10 +98,17 @@ struct NetworkRun {
     bool TakeSummary(const msp::Task& task);
 };
 
-// Sets the counters of networks, activities, elements, activity milestones and relations to 0.
+// Sets the counters of networks, activities, elements, activity milestones and relations to 0, or to
+// those of another log state.
 void ClearNetworkCounters(LogState& log);
+void TakeNetworkCounters(LogState& log, const LogState& from);
 // Runs the whole engine and writes the closing report (or ends through the export's error path).
 void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count);
+// The engine in two steps, so that the project road can check its network call before its WBS calls:
+// the tables of the call filled and checked (one row per object) with nothing sent, null when the run
+// ended there; then the call and the closing report. Both raise on a failure.
+std::unique_ptr<NetworkRun> PrepareNetworks(ExportRun& run, const QString& mode, int16_t count);
+void SendNetworks(NetworkRun& n);
 
 // The activity number into the task's WBS, and the task's network from what SAP holds (or the network
 // of the activity task before it).

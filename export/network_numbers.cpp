@@ -33,13 +33,9 @@ QHash<QString, QString> GivenNumbers(NetworkRun& n)
     return numbers;
 }
 
-} // namespace
-
-void TakeNetworkNumbers(NetworkRun& n)
+// The numbers into Text30 of the network's activity tasks and of the milestone tasks after them.
+void WriteNumbers(NetworkRun& n, const QHash<QString, QString>& numbers)
 {
-    n.run.CheckPlan();
-    const QHash<QString, QString> numbers = GivenNumbers(n);
-    QStringList lines;
     // The last activity task's Text30 before and after, for the milestone tasks that follow it.
     QString before, after;
     for (const auto& owned : n.run.plan.Tasks()) {
@@ -61,6 +57,15 @@ void TakeNetworkNumbers(NetworkRun& n)
             task.SetText(30, after);
         }
     }
+}
+
+} // namespace
+
+void TakeNetworkNumbers(NetworkRun& n)
+{
+    const QHash<QString, QString> numbers = GivenNumbers(n);
+    n.run.Edit([&] { WriteNumbers(n, numbers); });
+    QStringList lines;
     // In the log's languages, as its other blocks: Portuguese, English, or both.
     const Settings& s = n.app.settings;
     const auto say = [&](const QString& en, const QString& pt) {

@@ -80,7 +80,8 @@ void CheckOneRowPerObject(NetworkRun& n)
 {
     const MaintainParameters& m = n.app.maintain;
     const bool pt = n.app.settings.OptPT;
-    if (const auto [first, second] = RowsOfOneObject(m.gIActivity, {QStringLiteral("NETWORK"), QStringLiteral("ACTIVITY")});
+    if (const auto [first, second] =
+            RowsOfOneObject(m.gIActivity, {QStringLiteral("NETWORK"), QStringLiteral("ACTIVITY")});
         first > 0) {
         const QString task1 = n.activityRowTasks.value(first - 1), task2 = n.activityRowTasks.value(second - 1);
         const QString network = Cell(m.gIActivity, first, QStringLiteral("NETWORK"));
@@ -102,7 +103,7 @@ void CheckOneRowPerObject(NetworkRun& n)
                                    : QStringLiteral("%1 has two rows in one call; nothing was sent.").arg(what));
 }
 
-// Stages A to G and the relations; false when the run stopped before the call.
+// Stages A to G and the relations; false when relations alone were asked for and SAP holds no activity.
 bool FillTables(NetworkRun& n)
 {
     const Settings& s = n.app.settings;
@@ -122,10 +123,8 @@ bool FillTables(NetworkRun& n)
             ActivityElementWalks(n);
         ActivityMilestoneWalks(n);
     }
-    if (s.ChRel && !s.ChNet && n.sap.activityRows == 0) {
-        StopWithoutActivities(n);
+    if (s.ChRel && !s.ChNet && n.sap.activityRows == 0)
         return false;
-    }
     if (s.ChRel) {
         if (!s.ChNet) {
             RelationPrepass(n);
@@ -142,9 +141,7 @@ void Send(NetworkRun& n)
     App& app = n.app;
     const Settings& s = app.settings;
     n.run.RaiseProgress(app.log.gActivitiesCreated != 0 ? 0.95 : 0.98);
-    AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);
     SetStatusMessage(app, ProcessingText(s));
-    CheckOneRowPerObject(n);
     n.run.CheckPlan();
     CallMaintain(n, false);
     if (n.run.JudgeMaintain())
@@ -162,8 +159,7 @@ void Send(NetworkRun& n)
     }
     // The element pass still names activities by the numbers in the WBS; the plan gets its own codes
     // back before the planner is asked to save it.
-    n.run.CheckPlan();
-    n.GiveBackPlannerCodes();
+    n.run.Edit([&] { n.GiveBackPlannerCodes(); });
     if (n.mode == QLatin1String("NET") && stored && !n.createdNetworks.isEmpty())
         TakeNetworkNumbers(n);
 }
@@ -179,35 +175,68 @@ void ClearNetworkCounters(LogState& log)
     log.gActivityMilestonesCreated = log.gActivityMilestonesUpdated = 0;
 }
 
-void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count)
+void TakeNetworkCounters(LogState& log, const LogState& from)
+{
+    log.gActivitiesCreated = from.gActivitiesCreated;
+    log.gActivitiesUpdated = from.gActivitiesUpdated;
+    log.gRelationsCreated = from.gRelationsCreated;
+    log.gRelationsUpdated = from.gRelationsUpdated;
+    log.gNetworksCreated = from.gNetworksCreated;
+    log.gNetworksUpdated = from.gNetworksUpdated;
+    log.gActivityElementsCreated = from.gActivityElementsCreated;
+    log.gActivityElementsUpdated = from.gActivityElementsUpdated;
+    log.gActivityMilestonesCreated = from.gActivityMilestonesCreated;
+    log.gActivityMilestonesUpdated = from.gActivityMilestonesUpdated;
+}
+
+std::unique_ptr<NetworkRun> PrepareNetworks(ExportRun& run, const QString& mode, int16_t count)
 {
     App& app = run.app;
     const Settings& s = app.settings;
     app.err.Clear();
-    try {
-        ClearNetworkCounters(app.log);
-        run.CheckPlan();
-        run.taskTotal = run.plan.Tasks().Count();
-        run.hoursPerDay = run.plan.HoursPerDay();
-        if (!s.ChNet && !s.ChRel) {
-            CloseRun(run);
-            return;
-        }
-        NetworkRun n(run, mode, count);
-        if (PrepareMaintain(app, app.sap.gConnected) == 0) {
-            StopWork(app);
-            return;
-        }
-        app.maintain.gMethodRow = 0;
-        n.gTaskCount = 0;
-        n.gNetworkCount = n.gActivityMilestoneRow = n.gRelationRow = n.gActivityElementRow = 0;
-        if (mode == QLatin1String("PRJ"))
-            app.maintain.gIProjectDefinition->SetValue(QStringLiteral("PROJECT_DEFINITION"), s.Project);
-        if (!FillTables(n))
-            return;
-        Send(n);
+    ClearNetworkCounters(app.log);
+    run.CheckPlan();
+    run.taskTotal = run.plan.Tasks().Count();
+    run.hoursPerDay = run.plan.HoursPerDay();
+    if (!s.ChNet && !s.ChRel) {
         CloseRun(run);
+        return nullptr;
+    }
+    auto n = std::make_unique<NetworkRun>(run, mode, count);
+    if (PrepareMaintain(app, app.sap.gConnected) == 0) {
+        StopWork(app);
+        return nullptr;
+    }
+    app.maintain.gMethodRow = 0;
+    n->gTaskCount = 0;
+    n->gNetworkCount = n->gActivityMilestoneRow = n->gRelationRow = n->gActivityElementRow = 0;
+    if (mode == QLatin1String("PRJ"))
+        app.maintain.gIProjectDefinition->SetValue(QStringLiteral("PROJECT_DEFINITION"), s.Project);
+    n->nothingToRelate = !FillTables(*n);
+    if (n->nothingToRelate)
+        return n;
+    AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);
+    CheckOneRowPerObject(*n);
+    return n;
+}
+
+void SendNetworks(NetworkRun& n)
+{
+    // Said where the call would have gone: on the project road after the WBS calls.
+    if (n.nothingToRelate) {
+        StopWithoutActivities(n);
+        return;
+    }
+    Send(n);
+    CloseRun(n.run);
+}
+
+void MaintainNetworks(ExportRun& run, const QString& mode, int16_t count)
+{
+    try {
+        if (const std::unique_ptr<NetworkRun> n = PrepareNetworks(run, mode, count))
+            SendNetworks(*n);
     } catch (const rt::RuntimeError& e) {
-        ShowTransferError(app, QStringLiteral("Exporta"), e);
+        ShowTransferError(run.app, QStringLiteral("Exporta"), e);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/app.h"
 #include "core/bapi_parameters.h"
+#include "core/processing_log_lines.h"
 #include "core/status_message.h"
 #include "core/task_fields.h"
 #include "export/network_engine.h"
@@ -45,6 +46,27 @@ void WriteCommon(NetworkRun& n, sapgui::Table& table, int row, const SummaryStat
         Put(table, row, "START_DATE", DateCell(summary.start));
         Put(table, row, "FINISH_DATE", DateCell(summary.finish));
     }
+}
+
+// Why a task whose Text30 names a network starts a new one: SAP holds no such network of the project
+// (the number may be another client's), so no network of SAP is taken for it.
+void NotHeldLines(QStringList& lines, const NetworkRun& n, const msp::Task& task, const QString& text30,
+                  const QString& key)
+{
+    const Settings& s = n.app.settings;
+    const bool project = n.mode == QLatin1String("PRJ");
+    if (s.OptPT)
+        lines << (project ? QStringLiteral(
+                                "Tarefa %1: o SAP não tem a rede %2 no projeto %3; a tarefa inicia a nova rede %4")
+                                .arg(NetworkRun::Label(task), text30, s.Project, key)
+                          : QStringLiteral("Tarefa %1: o SAP não tem a rede %2; a tarefa inicia a nova rede %3")
+                                .arg(NetworkRun::Label(task), text30, key));
+    if (s.OptEN || s.OptCT)
+        lines << (project
+                      ? QStringLiteral("Task %1: SAP holds no network %2 in project %3; the task starts new network %4")
+                            .arg(NetworkRun::Label(task), text30, s.Project, key)
+                      : QStringLiteral("Task %1: SAP holds no network %2; the task starts new network %3")
+                            .arg(NetworkRun::Label(task), text30, key));
 }
 
 QString ProfitCenter(NetworkRun& n, const msp::Task& task)
@@ -127,6 +149,7 @@ void NetworkStageC(NetworkRun& n)
     SummaryState summary;
     QString referenceText30;
     bool referenceTaken = false;
+    QStringList notHeld;
     bool newNetworkPending = false;
     n.run.Walk(0.05, [&](msp::Task& task) {
         if (n.TakeSummary(task)) {
@@ -167,6 +190,8 @@ void NetworkStageC(NetworkRun& n)
         const int row = ++n.gNetworkCount;
         ++n.app.log.gNetworksCreated;
         const QString key = QStringLiteral("VEK0000") + rt::Format(row, QStringLiteral("00000"));
+        if (!t.isEmpty() && !newMark)
+            NotHeldLines(notHeld, n, task, t, key);
         n.TaskNetwork(task) = key;
         n.currentNetwork = key;
         n.createdNetworks << key;
@@ -179,4 +204,6 @@ void NetworkStageC(NetworkRun& n)
         Put(*m.gINetwork, row, "PROFIT_CTR", ProfitCenter(n, task));
         AddMethodRow(n.app, QStringLiteral("Network"), QStringLiteral("Create"), key, int16_t(row));
     });
+    if (!notHeld.isEmpty())
+        AppendToLog(n.app, notHeld);
 }

@@ -13,6 +13,9 @@
 
 #include <QDate>
 #include <QHash>
+#include <array>
+#include <charconv>
+#include <optional>
 #include <unordered_map>
 
 namespace
@@ -29,6 +32,8 @@ const char* const kHeader[] = {
     "BaselineCost", "ConstraintDate", "Resource Names"};
 // clang-format on
 constexpr int kColumns = 51;
+// A line's fields by column (from 1; the first stays empty).
+using Fields = std::array<QString, kColumns + 1>;
 
 // Columns by their position in the header (from 1).
 // clang-format off
@@ -45,24 +50,43 @@ enum Col {
 class Cells
 {
   public:
-    Cells(App& app, const sapgui::TablePtr& table) : app_(app), table_(table) {}
+    Cells(App& app, const sapgui::TablePtr& table)
+        : app_(app), table_(table), yes_(Quoted(FlagToYesNo(app.settings, QStringLiteral("X")))),
+          no_(Quoted(FlagToYesNo(app.settings, QString())))
+    {
+    }
 
     // A text whole: quoted where it could shift the columns or the lines, so SAP gets it back unchanged.
     QString Text(int row, const char* field) const { return Quoted(Raw(row, field)); }
     QString Raw(int row, const char* field) const
     {
         const int i = Index(field);
-        return sapgui::FromInternal(table_->layout().field(i), table_->Cell(row, i)).toString();
+        const sapgui::FieldDef& def = table_->layout().field(i);
+        // Texts are their internal form; only dates and numbers need converting.
+        if (def.type != sapgui::AbapType::Dats && !sapgui::IsNumeric(def.type))
+            return table_->Cell(row, i);
+        return sapgui::FromInternal(def, table_->Cell(row, i)).toString();
     }
     double Value(int row, const char* field) const
     {
         const int i = Index(field);
-        return sapgui::FromInternal(table_->layout().field(i), table_->Cell(row, i)).toDouble();
+        const sapgui::FieldDef& def = table_->layout().field(i);
+        if (def.type != sapgui::AbapType::Int4 && sapgui::IsNumeric(def.type))
+            if (const std::optional<double> v = PlainNumber(table_->Cell(row, i)))
+                return *v;
+        return sapgui::FromInternal(def, table_->Cell(row, i)).toDouble();
     }
     // A number as the system prints it into a file: " 5 ", "-2.5 ".
     QString Number(double v) const
     {
-        return (v < 0 ? QString() : QStringLiteral(" ")) + rt::CStr(v, app_.locale) + QLatin1Char(' ');
+        const QString digits = rt::CStr(v, app_.locale);
+        QString text;
+        text.reserve(digits.size() + 2);
+        if (!(v < 0))
+            text += QLatin1Char(' ');
+        text += digits;
+        text += QLatin1Char(' ');
+        return text;
     }
     QString Number(int row, const char* field, double factor = 1) const { return Number(Value(row, field) * factor); }
     // A date in the short date format; the empty date keeps its SAP text (it begins "00").
@@ -81,7 +105,7 @@ class Cells
     // A column the planning application reads as a date: the empty date is "NA" there.
     QString DateOrNa(int row, const char* field) const { return DateOrNA(Date(row, field)); }
     // The Yes/No words may be the user's own, typed in the options.
-    QString Flag(int row, const char* field) const { return Quoted(FlagToYesNo(app_.settings, Raw(row, field))); }
+    QString Flag(int row, const char* field) const { return Raw(row, field).isEmpty() ? no_ : yes_; }
 
     // The file's own ";" and the list separator of the lists inside its fields.
     QString Quoted(const QString& text) const { return rt::CsvQuoted(text, QLatin1Char(';'), app_.startup.gListSep); }
@@ -95,14 +119,36 @@ class Cells
         return it->second;
     }
 
+    // An amount's internal form ("-12.50") read without Qt's locale machinery; none for any other text.
+    static std::optional<double> PlainNumber(const QString& cell)
+    {
+        char digits[40];
+        if (cell.size() > qsizetype(sizeof digits))
+            return std::nullopt;
+        if (cell.isEmpty())
+            return 0.0;
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            const char16_t c = cell[i].unicode();
+            if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-'))
+                return std::nullopt;
+            digits[i] = char(c);
+        }
+        double v = 0;
+        const auto [end, error] = std::from_chars(digits, digits + cell.size(), v);
+        if (error != std::errc() || end != digits + cell.size())
+            return std::nullopt;
+        return v;
+    }
+
     App& app_;
     const sapgui::TablePtr& table_;
+    const QString yes_, no_;
     mutable std::unordered_map<const char*, int> index_;
     mutable QHash<QString, QString> dates_;
 };
 
 // The user fields and the other columns that element and activity lines share.
-void UserFields(QStringList& f, const Cells& c, int row)
+void UserFields(Fields& f, const Cells& c, int row)
 {
     f[cText22] = c.Text(row, "USER_FIELD_KEY");
     f[cText1] = c.Text(row, "USER_FIELD_CHAR20_1");
@@ -122,7 +168,7 @@ void UserFields(QStringList& f, const Cells& c, int row)
     f[cText14] = c.Text(row, "USER_FIELD_CUKY2");
 }
 
-void ElementLine(QStringList& f, const Cells& c, int row)
+void ElementLine(Fields& f, const Cells& c, int row)
 {
     f[cWbs] = c.Text(row, "WBS_ELEMENT");
     f[cName] = c.Text(row, "DESCRIPTION");
@@ -149,7 +195,7 @@ void ElementLine(QStringList& f, const Cells& c, int row)
 }
 
 // WBS and activity milestones share their columns and what the task table records of them.
-void MilestoneLine(QStringList& f, const Cells& c, int row, bool activity, ImportTask& task)
+void MilestoneLine(Fields& f, const Cells& c, int row, bool activity, ImportTask& task)
 {
     f[cWbs] = c.Text(row, "MILESTONE_NUMBER");
     f[cName] = c.Text(row, "DESCRIPTION");
@@ -173,7 +219,7 @@ void MilestoneLine(QStringList& f, const Cells& c, int row, bool activity, Impor
 namespace
 {
 
-void ActivityLine(App& app, QStringList& f, const Cells& c, int row, ImportTask& task)
+void ActivityLine(App& app, Fields& f, const Cells& c, int row, ImportTask& task)
 {
     f[cWbs] = c.Text(row, "ACTIVITY");
     f[cName] = c.Text(row, "DESCRIPTION");
@@ -225,21 +271,26 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
 {
     const ProjectTables& t = app.tables;
     rt::AnsiWriter file(path, rt::AnsiWriter::Replace);
-    QStringList header;
-    for (const char* name : kHeader)
-        header << QString::fromLatin1(name);
-    file.WriteLine(header.join(QLatin1Char(';')));
+    // The whole file goes out in one buffer: a conversion and a write per line cost more than the lines.
+    QString text;
+    text.reserve(qsizetype(run.Count() + 1) * 160);
+    for (const char* name : kHeader) {
+        text += QLatin1String(name);
+        text += QLatin1Char(';');
+    }
+    text.chop(1);
+    text += QLatin1String("\r\n");
     const Cells elements(app, t.gEWbsElementTable), wbsMilestones(app, t.gEWbsMilestoneTable);
     const Cells activities(app, t.gEActivityTable), activityMilestones(app, t.gEActivityMilestone);
-    QStringList f;
+    Fields f;
     for (int i = 1; i <= run.Count(); ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];
         ImportTask& task = run.tasks[size_t(i)];
-        f = QStringList(kColumns + 1);
-        const QString number = rt::Format(i, QStringLiteral("00000 "));
+        for (QString& field : f)
+            field.clear();
         switch (line.kind) {
         case ImportLine::WbsElement:
-            SetStatusMessage(app, QStringLiteral("Creating ") + number + elements.Raw(line.row, "WBS_ELEMENT") +
+            SetStatusMessage(app, QStringLiteral("Creating ") + rt::Format(i, QStringLiteral("00000 ")) + elements.Raw(line.row, "WBS_ELEMENT") +
                                       QLatin1Char(' ') + elements.Raw(line.row, "DESCRIPTION"));
             ElementLine(f, elements, line.row);
             break;
@@ -247,7 +298,7 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
             MilestoneLine(f, wbsMilestones, line.row, false, task);
             break;
         case ImportLine::Activity:
-            SetStatusMessage(app, QStringLiteral("Creating ") + number + activities.Raw(line.row, "ACTIVITY") +
+            SetStatusMessage(app, QStringLiteral("Creating ") + rt::Format(i, QStringLiteral("00000 ")) + activities.Raw(line.row, "ACTIVITY") +
                                       QLatin1Char(' ') + activities.Raw(line.row, "DESCRIPTION"));
             ActivityLine(app, f, activities, line.row, task);
             break;
@@ -256,10 +307,15 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
             break;
         }
         f[cLevel] = elements.Number(line.level);
-        f.removeFirst();
-        file.WriteLine(f.join(QLatin1Char(';')));
+        for (int c = 1; c <= kColumns; ++c) {
+            text += f[size_t(c)];
+            text += QLatin1Char(';');
+        }
+        text.chop(1);
+        text += QLatin1String("\r\n");
         if (afterLine)
             afterLine(i);
     }
+    file.Write(text);
     file.Close();
 }

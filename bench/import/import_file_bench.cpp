@@ -6,6 +6,7 @@
 // of three rounds. Goal for the file: under 0.05 s.
 
 #include "bench/import/import_bench.h"
+#include "bench/timing.h"
 #include "core/progress.h"
 #include "import/project_csv.h"
 #include "import/read_project.h"
@@ -21,9 +22,15 @@ namespace
 
 constexpr int kRounds = 3;
 
+// Elapsed and processor time: a loaded machine stretches the elapsed time far more.
 struct Best {
-    double seconds = 1e9;
-    template <typename F> void Take(F f) { seconds = std::min(seconds, bench::Seconds(f)); }
+    double seconds = 1e9, processor = 1e9;
+    template <typename F> void Take(F f)
+    {
+        const double start = bench::ThreadSeconds();
+        seconds = std::min(seconds, bench::Seconds(f));
+        processor = std::min(processor, bench::ThreadSeconds() - start);
+    }
 };
 
 void Print(const char* step, double seconds, const char* alone, double aloneSeconds)
@@ -112,12 +119,15 @@ int main(int argc, char** argv)
         std::printf("  ReadProjectDefinition %.3f s, ReadWbs %.3f s, ReadProjectNetworks %.3f s\n", definition.seconds,
                     wbs.seconds, networks.seconds);
         Print("the three readers", reading, "the Getinfo calls alone", direct.seconds);
+        Print("the same, processor time", definition.processor + wbs.processor + networks.processor,
+              "Getinfo calls, processor time", direct.processor);
         std::printf("the import file Project.csv: %d lines, %lld bytes:\n", lineCount, static_cast<long long>(bytes));
         std::printf("  task lines %.3f s, pre-pass %.3f s, successor keys %.3f s, writing the file %.3f s\n",
                     lines.seconds, prePass.seconds, keys.seconds, file.seconds);
         Print("writing the file (goal 0.05 s)", file.seconds, "the same bytes written", plainWrite.seconds);
         std::printf("  (the floor formats %lld bytes)\n", static_cast<long long>(plainBytes));
         Print("writing the file", file.seconds, "fields formatted with to_chars", plainFormat.seconds);
+        Print("the same, processor time", file.processor, "to_chars, processor time", plainFormat.processor);
         Print("task table and file", writing, "the same bytes written", plainWrite.seconds);
         Print("reading and the file together", reading + writing, "Getinfo calls and bytes",
               direct.seconds + plainWrite.seconds);

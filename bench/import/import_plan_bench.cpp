@@ -2,9 +2,10 @@
 // The whole import of a generated project (2,000 WBS elements, 10,000 activities, 15,000 relations) from
 // the simulated system to the finished plan saved as MSPDI, as the Import command runs it once the project
 // is chosen; beside it the unavoidable work alone: the same Getinfo calls made directly and the same plan
-// saved again. Goals: under 2 s, under 400 MB peak resident memory, and under twice the unavoidable work.
+// saved again. Goals: under 2 s, under 400 MB peak resident memory, and under 1.3 times the unavoidable work.
 
 #include "bench/import/import_bench.h"
+#include "bench/timing.h"
 #include "core/fvek.h"
 #include "core/progress.h"
 #include "core/run_timer.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
         const bool reset = bench::ResetPeak();
 
         double read = 0, build = 0, save = 0;
+        // Processor time beside elapsed time: a loaded machine stretches the elapsed time far more.
+        const double processor0 = bench::ThreadSeconds();
         const double whole = bench::Seconds([&] {
             read = bench::Seconds([&] {
                 TakeStartTime(app);
@@ -40,15 +43,18 @@ int main(int argc, char** argv)
             build = bench::Seconds([&] { ImportToMSProject(app); });
             save = bench::Seconds([&] { app.startup.gMSProject->FileSaveAs(file); });
         });
+        const double wholeProcessor = bench::ThreadSeconds() - processor0;
         const double peak = bench::PeakMegabytes();
         QFile saved(file);
         saved.open(QIODevice::ReadOnly);
         const QByteArray plan = saved.readAll();
         const QString summary = app.fvek().StatusBar1.Panels(1).Text();
 
+        const double processor1 = bench::ThreadSeconds();
         const double direct = bench::Seconds([&] { x.DirectGetinfo(); });
         const double saveAgain = bench::Seconds(
             [&] { app.startup.gMSProject->FileSaveAs(x.b.folder.filePath(QStringLiteral("again.xml"))); });
+        const double unavoidableProcessor = bench::ThreadSeconds() - processor1;
 
         x.PrintSizes();
         std::printf("plan of %d tasks, %d resources; %s\n",
@@ -60,8 +66,10 @@ int main(int argc, char** argv)
         std::printf("whole import: %.3f s (goal under 2 s): reading %.3f s, building the plan %.3f s, saving %.3f s\n",
                     whole, read, build, save);
         std::printf(
-            "unavoidable work: %.3f s (the Getinfo calls %.3f s, saving the plan %.3f s); ratio %.2f (goal under 2)\n",
+            "unavoidable work: %.3f s (the Getinfo calls %.3f s, saving the plan %.3f s); ratio %.2f (goal under 1.3)\n",
             direct + saveAgain, direct, saveAgain, whole / (direct + saveAgain));
+        std::printf("processor time: whole import %.3f s, unavoidable work %.3f s; ratio %.2f\n", wholeProcessor,
+                    unavoidableProcessor, wholeProcessor / unavoidableProcessor);
         std::printf("peak resident memory during the import: %.0f MB (goal under 400 MB)%s; before it: %.0f MB\n", peak,
                     reset ? "" : " (whole process: the peak could not be reset)", before);
     });

@@ -39,7 +39,7 @@ class Writer
 {
   public:
     // One element a line keeps files readable; without indentation they stay small.
-    explicit Writer(Project& project) : p_(project) {}
+    Writer(Project& project, QIODevice* sink) : p_(project), xml_(sink) {}
 
     void Write()
     {
@@ -91,7 +91,8 @@ class Writer
             p_.HoldSchedule(false);
     }
 
-    QByteArray Bytes() const { return xml_.Utf8(); }
+    const QByteArray& Bytes() const { return xml_.Utf8(); }
+    bool Written() const { return xml_.Written(); }
 
   private:
     void Text(const char* name, const QString& value)
@@ -414,7 +415,7 @@ class Writer
 
 QByteArray MspdiBytes(Project& project)
 {
-    Writer writer(project);
+    Writer writer(project, nullptr);
     writer.Write();
     return writer.Bytes();
 }
@@ -425,8 +426,9 @@ void WriteMspdi(Project& project, const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
     // Until the commit the old file stays as it was; an error leaves it so.
-    const QByteArray bytes = MspdiBytes(project);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    Writer writer(project, &file);
+    writer.Write();
+    if (!writer.Written() || !file.commit())
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
 }
 

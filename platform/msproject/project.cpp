@@ -117,6 +117,7 @@ void Project::MarkChanged(bool schedule, bool outline)
 {
     if (updating_)
         return;
+    ++edits_;
     outlineStale_ = outlineStale_ || outline;
     scheduleStale_ = scheduleStale_ || schedule || outline;
     rollupStale_ = rollupStale_ || schedule || outline;

@@ -111,6 +111,9 @@ class Project
     void EnsureOutline();
     // Marks what a change touched; listeners (the plan window) hear of every change.
     void MarkChanged(bool schedule, bool outline);
+    // Counts every change, also one that touches no schedule: a road tells by it that the plan changed
+    // under it.
+    uint64_t Edits() const { return edits_; }
     bool ScheduleStale() const { return scheduleStale_; }
     // Schedules the plan now, whatever the calculation switch says.
     void Recalculate();
@@ -148,6 +151,7 @@ class Project
     bool updating_ = false;
     bool scheduleHeld_ = false;
     uint64_t changes_ = 1; // counts the changes that stale the roll-up
+    uint64_t edits_ = 0;
     int nextAssignmentId_ = 1;
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // XML written as QXmlStreamWriter writes it with auto-formatting and no indentation (each element on a
-// line of its own, text kept beside its tags), put together in one string. Several times faster than
+// line of its own, text kept beside its tags), put together in UTF-8 by hand. Several times faster than
 // the stream writer on a plan of thousands of tasks. The text must be valid XML characters (the plan
 // writer checks them); <, >, & and " are escaped.
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <vector>
 
@@ -14,20 +16,24 @@ namespace msp
 class XmlOut
 {
   public:
-    void StartDocument() { text_ += QLatin1String(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"); }
+    // With a sink the text goes there piece by piece, so a large plan is never held whole; without
+    // one it is kept for Utf8.
+    explicit XmlOut(QIODevice* sink = nullptr) : sink_(sink) {}
+
+    void StartDocument() { Append(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"); }
     // Declared on the next element.
-    void DefaultNamespace(const QString& ns) { namespace_ = ns; }
+    void DefaultNamespace(const QString& ns) { namespace_ = ns.toUtf8(); }
 
     void StartElement(QLatin1StringView name)
     {
         if (!FinishContent(false))
-            text_ += QLatin1Char('\n');
-        text_ += QLatin1Char('<');
-        text_ += name;
+            text_ += '\n';
+        text_ += '<';
+        text_.append(name.data(), name.size());
         if (!namespace_.isEmpty()) {
-            text_ += QLatin1String(" xmlns=\"");
+            Append(" xmlns=\"");
             text_ += namespace_;
-            text_ += QLatin1Char('"');
+            text_ += '"';
             namespace_.clear();
         }
         tags_.push_back(name);
@@ -37,22 +43,32 @@ class XmlOut
     void Characters(QStringView text)
     {
         FinishContent(true);
-        for (const QChar c : text) {
-            switch (c.unicode()) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            switch (c) {
             case u'<':
-                text_ += QLatin1String("&lt;");
+                Append("&lt;");
                 break;
             case u'>':
-                text_ += QLatin1String("&gt;");
+                Append("&gt;");
                 break;
             case u'&':
-                text_ += QLatin1String("&amp;");
+                Append("&amp;");
                 break;
             case u'"':
-                text_ += QLatin1String("&quot;");
+                Append("&quot;");
                 break;
             default:
-                text_ += c;
+                if (c < 0x80) {
+                    text_ += char(c);
+                    break;
+                }
+                // A run of other characters at once, so that a surrogate pair stays together.
+                qsizetype end = i + 1;
+                while (end < text.size() && text[end].unicode() >= 0x80)
+                    ++end;
+                text_ += text.mid(i, end - i).toUtf8();
+                i = end - 1;
             }
         }
     }
@@ -60,9 +76,9 @@ class XmlOut
     void EntityReference(QLatin1StringView name)
     {
         FinishContent(true);
-        text_ += QLatin1Char('&');
-        text_ += name;
-        text_ += QLatin1Char(';');
+        text_ += '&';
+        text_.append(name.data(), name.size());
+        text_ += ';';
     }
 
     void EndElement()
@@ -73,44 +89,63 @@ class XmlOut
         tags_.pop_back();
         // An element with nothing in it closes as an empty tag.
         if (open_) {
-            text_ += QLatin1String("/>");
+            Append("/>");
             open_ = false;
-            return;
+        } else {
+            if (!FinishContent(false))
+                text_ += '\n';
+            Append("</");
+            text_.append(name.data(), name.size());
+            text_ += '>';
         }
-        if (!FinishContent(false))
-            text_ += QLatin1Char('\n');
-        text_ += QLatin1String("</");
-        text_ += name;
-        text_ += QLatin1Char('>');
+        if (sink_ && text_.size() >= kPiece)
+            Spill();
     }
 
     void EndDocument()
     {
         while (!tags_.empty())
             EndElement();
-        text_ += QLatin1Char('\n');
+        text_ += '\n';
+        if (sink_)
+            Spill();
     }
 
-    QByteArray Utf8() const { return text_.toUtf8(); }
+    // The text in UTF-8 (without a sink).
+    const QByteArray& Utf8() const { return text_; }
+    // Whether every piece reached the sink.
+    bool Written() const { return written_; }
 
   private:
+    static constexpr qsizetype kPiece = 1 << 20;
+
+    template <qsizetype N> void Append(const char (&literal)[N]) { text_.append(literal, N - 1); }
+
+    void Spill()
+    {
+        written_ = written_ && sink_->write(text_) == text_.size();
+        text_.resize(0);
+    }
+
     // Closes an open start tag; answers whether text came last (then no line break goes before a tag).
     bool FinishContent(bool text)
     {
         const bool hadText = wroteText_;
         wroteText_ = text;
         if (open_) {
-            text_ += QLatin1Char('>');
+            text_ += '>';
             open_ = false;
         }
         return hadText;
     }
 
-    QString text_;
-    QString namespace_;
+    QIODevice* sink_;
+    QByteArray text_;
+    QByteArray namespace_;
     std::vector<QLatin1StringView> tags_;
     bool open_ = false;
     bool wroteText_ = false;
+    bool written_ = true;
 };
 
 } // namespace msp

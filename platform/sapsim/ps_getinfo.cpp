@@ -23,6 +23,18 @@ sapgui::TablePtr Input(const sapgui::CallFrame& frame, const char* name)
     return frame.tables.value(QString::fromLatin1(name).toUpper());
 }
 
+// Whether the caller passed the parameter: a table that nobody receives is not read. A call without the
+// caller's list (made inside the system) gets every table.
+bool Passed(const sapgui::CallFrame& frame, const char* name)
+{
+    if (frame.passedNames.isEmpty())
+        return true;
+    for (const QString& passed : frame.passedNames)
+        if (passed.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // Column of a stored row by name.
 QString Field(const TableDef& table, const StoredRow& row, const char* name)
 {
@@ -110,9 +122,12 @@ void WbsGetinfo(System& system, const Caller& caller, sapgui::CallFrame& frame)
     const auto hierarchyMap = MapFields(hierarchy->layout(), *prhi.layout);
     const auto milestoneMap = MapFields(milestones->layout(), *mlst.layout);
     const auto activityMap = MapFields(activities->layout(), *afvc.layout);
-    const bool withMilestones = !Text(frame, "WithMilestones").isEmpty();
-    const bool withActivities = !Text(frame, "WithActivities").isEmpty();
+    const bool withMilestones = !Text(frame, "WithMilestones").isEmpty() && Passed(frame, "EWbsMilestoneTable");
+    const bool withActivities = !Text(frame, "WithActivities").isEmpty() && Passed(frame, "EActivityTable");
+    const bool withElements = Passed(frame, "EWbsElementTable") || Passed(frame, "EWbsHierarchieTable");
     for (const QString& p : projects) {
+        if (!withElements && !withMilestones && !withActivities)
+            break;
         QHash<QString, StoredRow> hierarchyRows;
         for (const StoredRow& h : store.Select(prhi, QStringLiteral("PROJECT_DEFINITION = ?"), {p}))
             hierarchyRows.insert(Field(prhi, h, "WBS_ELEMENT"), h);
@@ -174,18 +189,26 @@ void NetworkGetinfo(System& system, const Caller& caller, sapgui::CallFrame& fra
     const auto milestoneMap = MapFields(milestones->layout(), *mlst.layout);
     const auto relationMap = MapFields(relations->layout(), *afab.layout);
     const auto componentMap = MapFields(components->layout(), *resb.layout);
+    const bool withActivities = Passed(frame, "EActivity"), withElements = Passed(frame, "EActivityElement");
+    const bool withMilestones = Passed(frame, "EActivityMilestone"), withRelations = Passed(frame, "ERelation");
+    const bool withComponents = Passed(frame, "EComponent");
     QSet<QString> relationsSeen;
     for (const QString& n : list) {
         auto network = store.Find(afko, {n});
         if (!network)
             continue;
         PsStore::Append(*network, networkMap, *networks);
-        store.SelectInto(afvc, QStringLiteral("NETWORK = ? AND ELEMENT = ''"), {n}, activityMap, *activities);
-        store.SelectInto(afvc, QStringLiteral("NETWORK = ? AND ELEMENT <> ''"), {n}, elementMap, *elements);
-        store.SelectInto(mlst, QStringLiteral("NETWORK = ?"), {n}, milestoneMap, *milestones,
-                         QStringLiteral("NETWORK, ACTIVITY, MILESTONE_NUMBER"));
+        if (withActivities)
+            store.SelectInto(afvc, QStringLiteral("NETWORK = ? AND ELEMENT = ''"), {n}, activityMap, *activities);
+        if (withElements)
+            store.SelectInto(afvc, QStringLiteral("NETWORK = ? AND ELEMENT <> ''"), {n}, elementMap, *elements);
+        if (withMilestones)
+            store.SelectInto(mlst, QStringLiteral("NETWORK = ?"), {n}, milestoneMap, *milestones,
+                             QStringLiteral("NETWORK, ACTIVITY, MILESTONE_NUMBER"));
         // Two indexed reads: relations from this network, then those into it from elsewhere.
         for (const char* side : {"NETWORK_PREDECESSOR = ?", "NETWORK_SUCCESSOR = ? AND NETWORK_PREDECESSOR <> ?"}) {
+            if (!withRelations)
+                break;
             const QStringList values = qstrcmp(side, "NETWORK_PREDECESSOR = ?") == 0 ? QStringList{n} : QStringList{n, n};
             for (const StoredRow& r : store.Select(afab, QString::fromLatin1(side), values)) {
                 const QString key = r.mid(1, 5).join(QLatin1Char('|'));
@@ -195,7 +218,8 @@ void NetworkGetinfo(System& system, const Caller& caller, sapgui::CallFrame& fra
                 }
             }
         }
-        store.SelectInto(resb, QStringLiteral("NETWORK = ?"), {n}, componentMap, *components);
+        if (withComponents)
+            store.SelectInto(resb, QStringLiteral("NETWORK = ?"), {n}, componentMap, *components);
     }
 }
 

@@ -3,9 +3,33 @@
 
 #include "platform/sapgui/cell.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace sapsim {
 
 using sapgui::AbapType;
+
+namespace {
+
+// v with `decimals` places, as QString::number(v, 'f', decimals) writes it, without Qt's locale machinery:
+// a stored amount holds no more places than its field, so its shortest form padded with zeros is exact.
+QString Fixed(double v, int decimals)
+{
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text - 32, v, std::chars_format::fixed);
+    const char* point = error == std::errc() ? std::find(text, end, '.') : end;
+    const int places = point == end ? 0 : int(end - point - 1);
+    if (error != std::errc() || places > decimals || decimals > 30)
+        return QString::number(v, 'f', decimals);
+    char* out = end;
+    if (decimals > 0 && point == end)
+        *out++ = '.';
+    out = std::fill_n(out, decimals - places, '0');
+    return QString::fromLatin1(text, out - text);
+}
+
+} // namespace
 
 void BindInternal(Statement& statement, int index, const sapgui::FieldDef& field, const QString& internal)
 {
@@ -24,7 +48,7 @@ QString ColumnInternal(const Statement& statement, int column, const sapgui::Fie
     if (field.type == AbapType::Fltp)
         return QString::number(statement.Double(column), 'g', 17);
     if (sapgui::IsNumeric(field.type))
-        return QString::number(statement.Double(column), 'f', field.decimals);
+        return Fixed(statement.Double(column), field.decimals);
     return statement.Text(column);
 }
 

@@ -222,6 +222,24 @@ int ClientRows(coretest::TestApp& t, const char* table, const QString& client)
                       QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MANDT = '%2'").arg(QLatin1String(table), client));
 }
 
+QStringList ClientHolding(coretest::TestApp& t, const QString& client)
+{
+    QStringList rows;
+    for (const char* table : {"PROJ", "PRPS", "PRHI", "AFKO", "AFVC", "AFAB", "MLST"}) {
+        sapsim::Statement s(t.sap->system->db().handle(),
+                            QStringLiteral("SELECT * FROM %1 WHERE MANDT = ?").arg(QLatin1String(table)));
+        s.BindAll(client);
+        while (s.Step()) {
+            QStringList fields{QLatin1String(table)};
+            for (int c = 0; c < sqlite3_column_count(s.handle()); ++c)
+                fields << QString::fromUtf8(sqlite3_column_name(s.handle(), c)) + QLatin1Char('=') + s.Text(c);
+            rows << fields.join(QLatin1Char('|'));
+        }
+    }
+    rows.sort();
+    return rows;
+}
+
 QString ProcessingLog(App& app)
 {
     QFile file(ErrorLogPath(app));

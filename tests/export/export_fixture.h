@@ -60,6 +60,9 @@ QStringList MethodRows(const sapsim::RecordedCall& call);
 // rows of one table in a client.
 int QueryCount(coretest::TestApp& t, const QString& sql);
 int ClientRows(coretest::TestApp& t, const char* table, const QString& client);
+// Every row a client holds of the project tables (definitions, WBS elements and their hierarchy,
+// networks, activities and elements, relations, milestones), each "TABLE|FIELD=value|...", sorted.
+QStringList ClientHolding(coretest::TestApp& t, const QString& client);
 // VK-1000 read from the demo client through Project > Import (first project of the list), saved as
 // "VK-1000.xml" in the test folder and closed; SAP then disconnected. Answers the file.
 QString ImportDemoPlanFile(coretest::TestApp& t);

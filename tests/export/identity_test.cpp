@@ -10,6 +10,7 @@
 #include "platform/msproject/plan_window.h"
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
+#include "platform/sapsim/database.h"
 #include "tests/export/export_fixture.h"
 #include "tests/export/round_trip.h"
 
@@ -127,6 +128,16 @@ TEST(Identity, ProjectRoadBackToItsOwnClient)
           "EARLY_START_DATE=2026-01-05; EARLY_FINISH_DATE=2026-01-06; LATEST_START_DATE=2026-12-16; "
           "LATEST_FINISH_DATE=2026-12-17; UN_WORK=H"},
          QStringLiteral("the task becomes")},
+        {"a task moved under another WBS element of its network: its activity follows it",
+         [](msp::Project& plan) {
+             msp::Task& moved = Named(plan, QStringLiteral("Comissionamento a frio"));
+             const int level = Named(plan, QStringLiteral("Testes hidrostáticos")).OutlineLevel();
+             // Before the task the activity milestone follows, so the milestone stays with its activity.
+             plan.Tasks().Move(moved.ID(), 1, Named(plan, QStringLiteral("Testes hidrostáticos")).ID());
+             moved.SetOutlineLevel(level);
+         },
+         {"ACTIVITY Comissionamento a frio WBS_ELEMENT: VK-1000-03 -> VK-1000-02-02"},
+         QStringLiteral("\"Comissionamento a frio\"): WBS element VK-1000-03 -> VK-1000-02-02")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,6 +182,90 @@ TEST(Identity, OneCallNeverCarriesTwoRowsForOneActivity)
     EXPECT_EQ(MaintainCount(r.t), 0);
     EXPECT_EQ(FieldChanges(before, r.Networks(QStringLiteral("100"), {"000004000001", "VK1000-MONT", "001000000100"})),
               QStringList());
+}
+
+// The same on the project road: the network call is made and checked before the WBS calls, so the run
+// stops with SAP as it was, though the plan's WBS changed too.
+TEST(Identity, ProjectRoadStopsBeforeItsWbsCallsWhenTwoTasksAreOneActivity)
+{
+    RoundTrip r(kLanguages[0]);
+    const QString file = r.ImportProject();
+    r.EditPlan(file, [](msp::Project& plan) {
+        Named(plan, QStringLiteral("Engenharia elétrica")).SetName(QStringLiteral("Engenharia elétrica e controle"));
+        PasteCopy(plan, Named(plan, QStringLiteral("Lista de cabos")), Named(plan, QStringLiteral("Arranjo geral")),
+                  true);
+    });
+    const QStringList before = ClientHolding(r.t, QStringLiteral("100"));
+    r.t.sap->system->ClearCalls();
+    // The box that stops the run, once the definition's question was answered.
+    bool queued = false;
+    r.t.script.pump.OnDoEvents([&] {
+        if (!queued && r.t.script.msgbox.pending() == 0 && !r.t.script.msgbox.texts().isEmpty()) {
+            queued = true;
+            r.t.script.msgbox.Answer(ui::vbOK);
+        }
+    });
+    const QString status = r.ExportProject(file, QStringLiteral("100"));
+    r.t.script.pump.OnDoEvents({});
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed"))) << status.toStdString();
+    const QStringList told = r.t.script.msgbox.texts().filter(QStringLiteral("nothing was sent"));
+    ASSERT_EQ(told.size(), 1) << r.t.script.msgbox.texts().join('|').toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("\"Arranjo geral\"")) &&
+                told[0].contains(QStringLiteral("\"Arranjo geral (cópia)\"")) &&
+                told[0].contains(QStringLiteral("activity 0030 of network 000004000001")))
+        << told[0].toStdString();
+    // The project definition's own call, which comes before the export reads the plan, is the only one.
+    EXPECT_EQ(MaintainCount(r.t), 1);
+    EXPECT_EQ(ClientHolding(r.t, QStringLiteral("100")), before);
+}
+
+// A network of no project in a client, numbered as the demo client's engineering network.
+void ForeignNetwork(coretest::TestApp& t, const QString& client)
+{
+    const auto run = [&](const QString& sql) {
+        sapsim::Statement s(t.sap->system->db().handle(), sql);
+        s.Run();
+    };
+    for (const QString& table : {QStringLiteral("AFKO"), QStringLiteral("AFVC")}) {
+        run(QStringLiteral("CREATE TEMP TABLE copied AS SELECT * FROM %1 WHERE MANDT = '100' AND "
+                           "NETWORK = '000004000001'%2")
+                .arg(table, table == QLatin1String("AFVC") ? QStringLiteral(" AND ELEMENT = ''") : QString()));
+        run(QStringLiteral("UPDATE copied SET MANDT = '%1', PROJECT_DEFINITION = '', WBS_ELEMENT = ''").arg(client));
+        run(QStringLiteral("INSERT INTO %1 SELECT * FROM copied").arg(table));
+        run(QStringLiteral("DROP TABLE copied"));
+    }
+}
+
+// A plan carrying the demo client's network numbers in Text30, exported into a client that holds a
+// network of one of those numbers in no project: that network is not the plan's and stays as it was,
+// the project's networks are created (the log says why), and the next export only updates them.
+TEST(Identity, Text30NumbersOfAnotherClientTouchNoForeignNetwork)
+{
+    RoundTrip r(kLanguages[0]);
+    const QString file = r.ImportProject();
+    ForeignNetwork(r.t, QStringLiteral("200"));
+    const QStringList number{QStringLiteral("000004000001")};
+    const NetworkTables foreign = r.Networks(QStringLiteral("200"), number);
+    ASSERT_EQ(RowCount(foreign.activities), 15);
+    QString status = r.ExportProject(file, QStringLiteral("200"));
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation was completed"))) << status.toStdString();
+    EXPECT_TRUE(ProcessingLog(r.t.app).contains(
+        QStringLiteral("SAP holds no network 000004000001 in project VK-1000; the task starts new network")))
+        << ProcessingLog(r.t.app).toStdString();
+    EXPECT_EQ(FieldChanges(foreign, r.Networks(QStringLiteral("200"), number)), QStringList());
+    const NetworkTables copy = r.ProjectNetworks(QStringLiteral("200"));
+    EXPECT_EQ(RowCount(copy.activities), RowCount(r.ProjectNetworks(QStringLiteral("100")).activities));
+    EXPECT_FALSE(coretest::TableColumn(copy.activities, QStringLiteral("NETWORK")).contains(number[0]));
+
+    r.t->startup.gMSProject->FileClose();
+    status = r.ExportProject(file, QStringLiteral("200"));
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation was completed"))) << status.toStdString();
+    EXPECT_EQ(r.t->log.gNetworksCreated, 0);
+    EXPECT_EQ(r.t->log.gActivitiesCreated, 0);
+    EXPECT_EQ(FieldChanges(foreign, r.Networks(QStringLiteral("200"), number)), QStringList());
+    // A fixed milestone's created row has no scheduled dates; its update fills the forecast.
+    EXPECT_EQ(FieldChanges(copy, r.ProjectNetworks(QStringLiteral("200"))),
+              QStringList{"MILESTONE Obra entregue SCHED_MILESTONE_DATE_FORECAST: 00000000 -> 2026-04-28"});
 }
 
 const QStringList kDemoNetworks = {"000004000001", "VK1000-MONT", "001000000100"};
@@ -236,7 +331,8 @@ TEST(Identity, NetworkRoadAsksBeforeItSavesThePlan)
         if (answer == ui::vbYes) {
             EXPECT_TRUE(plan.Saved());
             const QString saved = QString::fromUtf8(FileBytes(file));
-            EXPECT_TRUE(saved.contains(QStringLiteral(">ENG.1<")) && saved.contains(QStringLiteral(">%1<").arg(numbers[0])));
+            EXPECT_TRUE(saved.contains(QStringLiteral(">ENG.1<")) &&
+                        saved.contains(QStringLiteral(">%1<").arg(numbers[0])));
         } else {
             EXPECT_FALSE(plan.Saved());
             EXPECT_EQ(FileBytes(file), bytes);
@@ -274,7 +370,8 @@ TEST(Identity, NetworkRoadSendsDurationsInTheTimeUnitOfItsProject)
                 activities = call.tables.value(QStringLiteral("IACTIVITY"));
         const QStringList durations =
             FieldRows(activities, {"DESCRIPTION", "DURATION_NORMAL", "DURATION_NORMAL_UNIT_ISO"});
-        EXPECT_TRUE(durations.filter(QStringLiteral("Lista de cabos|6|DAY")).size() == 1) << durations.join(' ').toStdString();
+        EXPECT_TRUE(durations.filter(QStringLiteral("Lista de cabos|6|DAY")).size() == 1)
+            << durations.join(' ').toStdString();
         if (first.isEmpty())
             first = durations;
         EXPECT_EQ(durations, first);
@@ -315,7 +412,8 @@ TEST(Identity, PlanClosedWhileAnExportRuns)
             EXPECT_TRUE(refusal.contains(QStringLiteral("in use by the export"))) << refusal.toStdString();
             EXPECT_EQ(r.t->startup.gMSProject->ProjectsCount(), 1);
         } else {
-            EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed"))) << status.toStdString();
+            EXPECT_TRUE(status.startsWith(QStringLiteral("Exportation have been not completed")))
+                << status.toStdString();
             EXPECT_EQ(MaintainCount(r.t), callsAtClose);
             EXPECT_TRUE(r.t.script.msgbox.texts().last().contains(QStringLiteral("closed while the export ran")));
         }

@@ -105,9 +105,9 @@ TEST(NetworkExport, NewNetworkRule)
     }
 }
 
-// The planner adds a task while the run lets window events through: its ID lies past the task count the
-// run began with, and it is sent with the others, in the network of the task before it.
-TEST(NetworkExport, TaskAddedWhileTheRunWalks)
+// The planner adds a task while the run lets window events through: the plan the run read is no longer
+// the plan, so the run ends as not completed before its call, and says why.
+TEST(NetworkExport, TaskAddedWhileTheRunWalksEndsTheRun)
 {
     ExportFixture f;
     f.app().settings.ChNet = true;
@@ -121,13 +121,13 @@ TEST(NetworkExport, TaskAddedWhileTheRunWalks)
         }
     });
     f.ClearCalls();
+    f.t.script.msgbox.Answer(ui::vbOK);
     MaintainNetworks(run, QStringLiteral("PRJ"), 0);
     f.t.script.pump.OnDoEvents({});
-    const sapsim::RecordedCall* call = LastMaintain(f);
-    ASSERT_TRUE(call);
-    EXPECT_EQ(FieldRows(call->tables.value(QStringLiteral("IACTIVITY")), {"NETWORK", "ACTIVITY", "DESCRIPTION"}),
-              (QStringList{"VEK000000001|0002|Task 2", "VEK000000001|0003|Task 3", "VEK000000001|0004|Added"}));
-    EXPECT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation was completed")))
+    EXPECT_EQ(LastMaintain(f), nullptr);
+    EXPECT_TRUE(f.t.script.msgbox.texts().last().contains(QStringLiteral("changed while the export ran")))
+        << f.t.script.msgbox.texts().join('|').toStdString();
+    EXPECT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation have been not completed")))
         << Status(f.app()).toStdString();
 }
 
