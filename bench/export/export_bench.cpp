@@ -3,7 +3,7 @@
 // imported from the demo client, into a client that holds SAP's customizing and no project, and again
 // unchanged; beside each, the same Maintain calls made directly on the simulated system (recorded in an
 // export of their own into a further empty client and replayed into another), and all its SAP calls, the
-// reads of what SAP holds included. Goals: each export under 3 s, and under twice its direct Maintain calls. The
+// reads of what SAP holds included. Goal: each export under 1.3 times all its SAP calls made directly. The
 // export's pauses of two seconds are not counted (the benchmark's clock does not sleep).
 
 #include "bench/export/export_setup.h"
@@ -129,10 +129,10 @@ int main(int argc, char** argv)
                      qPrintable(t.b.app.fvek().StatusBar1.Panels(1).Text()));
         return 1;
     }
-    const double first = bench::Seconds([&] { t.Export(QStringLiteral("200"), true); });
+    const bench::Times first = bench::WallAndProcessorSeconds([&] { t.Export(QStringLiteral("200"), true); });
     const QString firstResult = t.b.app.fvek().StatusBar1.Panels(1).Text();
     const int firstCreated = Created(t.b.app.log);
-    const double again = bench::Seconds([&] { t.Export(QStringLiteral("200"), false); });
+    const bench::Times again = bench::WallAndProcessorSeconds([&] { t.Export(QStringLiteral("200"), false); });
     const QString againResult = t.b.app.fvek().StatusBar1.Panels(1).Text();
     const int againCreated = Created(t.b.app.log);
 
@@ -146,18 +146,25 @@ int main(int argc, char** argv)
     const QList<sapsim::RecordedCall> againCalls = t.b.sap.system->calls();
     t.b.sap.system->SetRecording(false);
     auto target = t.b.sap.Control(t.b.sap.demo.description, QStringLiteral("400"));
-    const double firstDirect = bench::Seconds([&] { bench::Replay(firstCalls, *target, true); });
-    const double againDirect = bench::Seconds([&] { bench::Replay(againCalls, *target, true); });
+    const bench::Times firstDirect = bench::WallAndProcessorSeconds([&] { bench::Replay(firstCalls, *target, true); });
+    const bench::Times againDirect = bench::WallAndProcessorSeconds([&] { bench::Replay(againCalls, *target, true); });
     auto reads = t.b.sap.Control(t.b.sap.demo.description, QStringLiteral("500"));
-    const double firstCalled = bench::Seconds([&] { bench::Replay(firstCalls, *reads, false); });
-    const double againCalled = bench::Seconds([&] { bench::Replay(againCalls, *reads, false); });
+    const bench::Times firstCalled = bench::WallAndProcessorSeconds([&] { bench::Replay(firstCalls, *reads, false); });
+    const bench::Times againCalled = bench::WallAndProcessorSeconds([&] { bench::Replay(againCalls, *reads, false); });
 
     std::printf("export of a plan of %d WBS elements, %d activities, %d relations into an empty client\n",
                 size.elements, size.activities, size.relations);
-    const char* line = "%s %.3f s (goal under 3 s); the same Maintain calls made directly: %.3f s; ratio %.2f (goal "
-                       "under 2); with its reads of SAP: %.3f s; ratio %.2f\n";
-    std::printf(line, "first:", first, firstDirect, first / firstDirect, firstCalled, first / firstCalled);
-    std::printf(line, "again:", again, againDirect, again / againDirect, againCalled, again / againCalled);
+    // Elapsed and processor seconds: on a busy machine the elapsed time of either side stretches apart.
+    const char* line = "%s %.3f s (processor %.3f s); all its SAP calls made directly, its reads included: %.3f s "
+                       "(processor %.3f s); ratio %.2f (processor %.2f; goal under 1.3); the Maintain calls alone: "
+                       "%.3f s (processor %.3f s); ratio %.2f (processor %.2f)\n";
+    const auto print = [&](const char* name, bench::Times road, bench::Times called, bench::Times direct) {
+        std::printf(line, name, road.wall, road.processor, called.wall, called.processor, road.wall / called.wall,
+                    road.processor / called.processor, direct.wall, direct.processor, road.wall / direct.wall,
+                    road.processor / direct.processor);
+    };
+    print("first:", first, firstCalled, firstDirect);
+    print("again:", again, againCalled, againDirect);
     std::printf("first result: %s; objects created %d\n", qPrintable(firstResult), firstCreated);
     std::printf("second result: %s; objects created %d\n", qPrintable(againResult), againCreated);
     return 0;

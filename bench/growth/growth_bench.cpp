@@ -4,7 +4,8 @@
 // empty client of a second system and the project folder written and read back. Each size runs in a process
 // of its own, so that the peak memory of one does not hide in the other's; the program starts itself once
 // per size and prints time and peak memory of each step with the ratio 50k/10k. Goals: at most 5.5 times
-// the time, peak memory under 1 GB.
+// the time, peak memory under 1 GB. A step whose road ends through its error path prints no ratio: the
+// export's 16-bit row and task counters stop it on more than 32,767 entries, as decided.
 
 #include "bench/export/export_setup.h"
 #include "bench/peak_memory.h"
@@ -44,6 +45,7 @@ const char* const kSteps[] = {"import", "export", "transfer", "folder write", "f
 const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("localhost"),
                                QStringLiteral("01"), QStringLiteral("QAS.sqlite")};
 const QString kProject = QStringLiteral("GEN-G");
+const QString kFailed = QStringLiteral("FAILED: ");
 
 struct Step {
     bench::Times times;
@@ -82,9 +84,14 @@ struct Run {
             }
         });
         step.peak = bench::PeakMegabytes();
+        // A road that ends through its error path is fast for nothing: its growth is no figure.
+        const QString status = b.app.fvek().StatusBar1.Panels(1).Text();
+        if (status.contains(QLatin1String("not completed")) || step.check.startsWith(QLatin1String("failed")) ||
+            step.check.startsWith(QLatin1String("no plan")) || step.check.startsWith(QLatin1String("could not")))
+            step.check.prepend(kFailed);
         // What the road said last, so that a step that makes nothing tells why.
         step.check += QStringLiteral(" (status: \"%1\"; last box: \"%2\")")
-                          .arg(b.app.fvek().StatusBar1.Panels(1).Text(), b.quiet.msgbox.last)
+                          .arg(status, b.quiet.msgbox.last)
                           .replace(QLatin1Char('\n'), QLatin1Char(' '))
                           .replace(QLatin1Char('\t'), QLatin1Char(' '));
         std::printf("step\t%s\t%.4f\t%.4f\t%.1f\t%s\n", name, step.times.wall, step.times.processor, step.peak,
@@ -262,9 +269,13 @@ int main(int argc, char** argv)
     for (const char* name : kSteps) {
         const Step& a = runs[0][QString::fromLatin1(name)];
         const Step& z = runs[1][QString::fromLatin1(name)];
-        std::printf("  %-13s %9.3f %9.3f %7.0f | %9.3f %9.3f %7.0f | %7.2f %7.2f %6.2f\n", name, a.times.wall,
-                    a.times.processor, a.peak, z.times.wall, z.times.processor, z.peak, z.times.wall / a.times.wall,
-                    z.times.processor / a.times.processor, z.peak / a.peak);
+        if (a.check.startsWith(kFailed) || z.check.startsWith(kFailed) || a.check.isEmpty() || z.check.isEmpty())
+            std::printf("  %-13s %9.3f %9.3f %7.0f | %9.3f %9.3f %7.0f | %22s\n", name, a.times.wall, a.times.processor,
+                        a.peak, z.times.wall, z.times.processor, z.peak, "failed: no ratio");
+        else
+            std::printf("  %-13s %9.3f %9.3f %7.0f | %9.3f %9.3f %7.0f | %7.2f %7.2f %6.2f\n", name, a.times.wall,
+                        a.times.processor, a.peak, z.times.wall, z.times.processor, z.peak,
+                        z.times.wall / a.times.wall, z.times.processor / a.times.processor, z.peak / a.peak);
     }
     for (const char* name : kSteps)
         std::printf("  %-13s 10k: %s; 50k: %s\n", name, qPrintable(runs[0][QString::fromLatin1(name)].check),

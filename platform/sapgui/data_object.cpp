@@ -4,6 +4,8 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/sapgui/cell.h"
 
+#include <algorithm>
+
 namespace sapgui {
 
 DataObject::DataObject(LayoutPtr layout, LocalePtr locale) : layout_(std::move(layout)), locale_(std::move(locale))
@@ -30,12 +32,25 @@ void RowRef::SetValue(const QString& field, const QVariant& value) const
     table_->SetValue(row_, field, value);
 }
 
-Table::Table(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout), std::move(locale)) {}
+Table::Table(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout), std::move(locale))
+{
+    // About 64 KB of cells a block: under the 128 KB from which the allocator maps a block on its own.
+    const size_t rowBytes = std::max<size_t>(1, size_t(layout_->size())) * sizeof(QString);
+    while (chunkShift_ < 16 && (rowBytes << (chunkShift_ + 1)) <= 64 * 1024)
+        ++chunkShift_;
+    chunkMask_ = (size_t(1) << chunkShift_) - 1;
+}
 
 int Table::AppendRow()
 {
     const std::vector<QString>& initial = layout_->InitialRow();
-    cells_.insert(cells_.end(), initial.begin(), initial.end());
+    const size_t r = size_t(rows_);
+    if ((r >> chunkShift_) == chunks_.size()) {
+        chunks_.emplace_back();
+        chunks_.back().reserve(initial.size() << chunkShift_);
+    }
+    std::vector<QString>& chunk = chunks_[r >> chunkShift_];
+    chunk.insert(chunk.end(), initial.begin(), initial.end());
     return ++rows_;
 }
 
@@ -50,7 +65,7 @@ std::vector<RowRef> Table::Rows()
 
 void Table::Clear()
 {
-    cells_.clear();
+    chunks_.clear();
     rows_ = 0;
 }
 

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace sapgui {
@@ -65,19 +66,28 @@ public:
     void SetValue(int row, const QString& field, const QVariant& value);
 
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).
-    const QString& Cell(int row, int field) const { return cells_[At(row, field)]; }
-    void SetCell(int row, int field, QString internal) { cells_[At(row, field)] = std::move(internal); }
-    void Reserve(int rows) { cells_.reserve(size_t(rows) * size_t(layout_->size())); }
+    const QString& Cell(int row, int field) const { return CellAt(row, field); }
+    void SetCell(int row, int field, QString internal) { CellAt(row, field) = std::move(internal); }
+    void Reserve(int rows) { chunks_.reserve((size_t(rows) >> chunkShift_) + 1); }
     // A deep copy (the call recorder keeps what was passed).
     TablePtr Clone() const;
 
 private:
     void CheckRow(int row) const;
-    size_t At(int row, int field) const { return size_t(row - 1) * size_t(layout_->size()) + size_t(field); }
+    const QString& CellAt(int row, int field) const
+    {
+        const size_t r = size_t(row - 1);
+        return chunks_[r >> chunkShift_][(r & chunkMask_) * size_t(layout_->size()) + size_t(field)];
+    }
+    QString& CellAt(int row, int field) { return const_cast<QString&>(std::as_const(*this).CellAt(row, field)); }
 
-    // The cells row after row in one block: a block per row made the allocator gather its free memory
-    // at every row of a large table.
-    std::vector<QString> cells_;
+    // The cells row after row in blocks of a power of two rows, each below the allocator's threshold for a
+    // mapping of its own: a block per row made the allocator gather its free memory at every row, and one
+    // block for the whole table was moved at every growth and mapped afresh (and unmapped) by every large
+    // table, so that its pages faulted in again each time.
+    std::vector<std::vector<QString>> chunks_;
+    int chunkShift_ = 0;
+    size_t chunkMask_ = 0;
     int rows_ = 0;
 };
 
