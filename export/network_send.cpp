@@ -168,11 +168,7 @@ void Send(NetworkRun& n)
 
 void ClearNetworkCounters(LogState& log)
 {
-    log.gActivitiesCreated = log.gActivitiesUpdated = 0;
-    log.gRelationsCreated = log.gRelationsUpdated = 0;
-    log.gNetworksCreated = log.gNetworksUpdated = 0;
-    log.gActivityElementsCreated = log.gActivityElementsUpdated = 0;
-    log.gActivityMilestonesCreated = log.gActivityMilestonesUpdated = 0;
+    TakeNetworkCounters(log, LogState{});
 }
 
 void TakeNetworkCounters(LogState& log, const LogState& from)
