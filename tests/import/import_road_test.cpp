@@ -711,9 +711,11 @@ TEST(ImportRoad, TheNetworkRoadsDayWithTwoCapacities)
     s.LowPlt = s.HighPlt = QStringLiteral("2100");
     r.t.script.display.OnModal<fimportnet>(QStringLiteral("fimportnet"), [](fimportnet& f) {
         f.CUpdate.UserClick();
-        for (int i = 0; i < f.List1.ListCount(); ++i)
-            if (f.List1.List(i).startsWith(QLatin1String("VK1000-MONT ")))
+        for (int i = 0; i < f.List1.ListCount(); ++i) {
+            if (f.List1.List(i).startsWith(QLatin1String("VK1000-MONT "))) {
                 EXPECT_TRUE(f.List1.UserClick(i));
+            }
+        }
         f.cok.UserClick();
     });
     EXPECT_TRUE(r.t->fvek().mimportarnetwork.UserClick());
@@ -887,7 +889,8 @@ TEST(ImportRoad, TheNetworkDialogsOwnBehaviour)
         const Settings& s = r.t->settings;
         EXPECT_EQ((std::vector<bool>{s.OptNet, s.OptTex, s.OptPlt}), (std::vector<bool>{e.net, e.tex, e.plt}));
         EXPECT_EQ(r.t.script.msgbox.texts(), e.boxes);
-        if (!e.label1.isEmpty())
+        if (!e.label1.isEmpty()) {
             EXPECT_EQ(QStringList({s.LowPlt, s.HighPlt}), QStringList({e.text1, e.text2})) << "Update stored them";
+        }
     }
 }

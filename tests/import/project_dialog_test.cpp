@@ -229,8 +229,9 @@ TEST(ProjectDialog, AFailingListOffersToReconnect)
             d.Show(fexpimp::Layout::Import, [&](fexpimp& f) {
                 EXPECT_EQ(d.t->sap.gConnected, reconnect)
                     << c.why << d.t.script.msgbox.texts().join(QLatin1Char('|')).toStdString();
-                if (!reconnect)
+                if (!reconnect) {
                     EXPECT_EQ(f.Label1.Caption(), QString()) << c.why << ": no count before a list is read";
+                }
                 if (f.Loaded())
                     f.ccancelar.UserClick();
             });

@@ -488,8 +488,9 @@ TEST(TablesCommandsEnding, CancelOrNothingToReadEndsEveryCommandThere)
         c.answer(f);
         ASSERT_TRUE((f.app().fvek().*c.item).UserClick());
         EXPECT_EQ(f.MaintainCallsSince(calls), QStringList());
-        if (*c.status)
+        if (*c.status) {
             EXPECT_EQ(f.Status(), QString::fromUtf8(c.status));
+        }
         EXPECT_EQ(listing(), before);
     }
 }

@@ -36,8 +36,9 @@ TEST_P(DesktopFolder, TheSameTablesComeBackUnderEveryLocale)
     const QStringList was = before.split(QLatin1Char('\n')), is = after.split(QLatin1Char('\n'));
     ASSERT_EQ(is.size(), was.size());
     for (qsizetype i = 0; i < was.size(); ++i)
-        if (!was[i].contains(QLatin1Char(';')) && !was[i].contains(QLatin1Char('"')))
+        if (!was[i].contains(QLatin1Char(';')) && !was[i].contains(QLatin1Char('"'))) {
             EXPECT_EQ(is[i], was[i]);
+        }
     EXPECT_TRUE(testsupport::MatchesGolden(after.toUtf8(), QStringLiteral("tables/golden/desktop/memory.txt")));
     const QMap<QString, QByteArray> files = tablestest::TablesFixture::FolderBytes(folder);
     for (auto it = files.cbegin(); it != files.cend(); ++it)
