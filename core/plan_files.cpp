@@ -31,14 +31,9 @@ bool ShowOpenDialog(App& app, const QString& filter, const QString& fileName)
 // changes of a busy plan, and unsaved changes only when the user lets them go.
 void CloseOpenCopy(App& app, msp::Application& msp, const QString& file)
 {
-    const QFileInfo wanted(file);
-    msp::Project* open = nullptr;
-    for (int i = 1; i <= msp.ProjectsCount() && !open; ++i) {
-        if (!msp.Projects(i).Path().isEmpty() && QFileInfo(msp.Projects(i).Path()) == wanted)
-            open = &msp.Projects(i);
-    }
+    msp::Project* open = msp.OpenedFrom(file);
     // Without the file there is nothing newer to show than the copy.
-    if (!open || !wanted.exists())
+    if (!open || !QFileInfo::exists(file))
         return;
     const bool pt = app.settings.OptPT;
     const QString name = FileNameOnly(file);

@@ -66,6 +66,16 @@ Project* Application::FindProject(const QString& nameOrPath)
     return nullptr;
 }
 
+Project* Application::OpenedFrom(const QString& file)
+{
+    const QString wanted = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    for (auto& p : instance_.projects) {
+        if (!p->Path().isEmpty() && QDir::cleanPath(p->Path()).compare(wanted, Qt::CaseInsensitive) == 0)
+            return p.get();
+    }
+    return nullptr;
+}
+
 void Application::Activate(Project& project)
 {
     if (instance_.active != &project)
@@ -149,21 +159,15 @@ Project& Application::FileNew(bool)
 
 Project& Application::FileOpen(const QString& name, bool readOnly, const QString& map)
 {
-    const QString path = QFileInfo(name).absoluteFilePath();
     if (auto refused = refusedOpens_.find(QFileInfo(name).fileName().toLower());
         refused != refusedOpens_.end() && refused->second > 0) {
         --refused->second;
         RaiseFailed(QStringLiteral("The file \"%1\" is in use by another program.").arg(QFileInfo(name).fileName()));
     }
     // A plan file already open is activated; an import through a map always makes a new plan.
-    if (map.isEmpty()) {
-        for (auto& p : instance_.projects) {
-            if (!p->Path().isEmpty() &&
-                QDir::cleanPath(p->Path()).compare(QDir::cleanPath(path), Qt::CaseInsensitive) == 0) {
-                Activate(*p);
-                return *p;
-            }
-        }
+    if (Project* open = map.isEmpty() ? OpenedFrom(name) : nullptr) {
+        Activate(*open);
+        return *open;
     }
     if (!QFileInfo::exists(name))
         RaiseFailed(QStringLiteral("The file \"%1\" does not exist.").arg(name));
@@ -203,6 +207,7 @@ Project& Application::FileOpen(const QString& name, bool readOnly, const QString
         return AddProject(std::move(project));
     }
     }
+    const QString path = QFileInfo(name).absoluteFilePath();
     project->SetPath(path);
     project->SetReadOnly(readOnly);
     project->SetSaved(true);

@@ -85,6 +85,8 @@ class Application
     int ProjectsCount() const { return int(instance_.projects.size()); } // Projects member 65525
     Project& Projects(int index);
     Project* FindProject(const QString& nameOrPath);
+    // The plan open from this file, if any (the rule by which a second open of the file finds it).
+    Project* OpenedFrom(const QString& file);
     void Activate(Project& project);
 
     // The tasks selected in the active plan's window.

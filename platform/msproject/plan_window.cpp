@@ -223,22 +223,18 @@ void PlanWindow::Open()
         return;
     lastFolder_ = QFileInfo(path).absolutePath();
     // An open plan is shown rather than read again; a newer file on disk may replace it.
-    const QFileInfo file(path);
-    for (int i = 1; i <= app_.ProjectsCount(); ++i) {
-        Project& open = app_.Projects(i);
-        if (open.Path().isEmpty() || QFileInfo(open.Path()) != file)
-            continue;
-        app_.Activate(open);
-        if (!file.exists() || file.lastModified() <= open.FileTime())
+    if (Project* open = app_.OpenedFrom(path)) {
+        const QFileInfo file(path);
+        app_.Activate(*open);
+        if (!file.exists() || file.lastModified() <= open->FileTime())
             return;
         const QString question =
-            open.Saved() ? tr("\"%1\" has changed on disk since it was opened. Open the file again?")
-                         : tr("\"%1\" has changed on disk since it was opened. Open the file again and drop "
-                              "the changes made here?");
-        if (!ask_(question.arg(open.Name())) || RefusedWhileBusy(open))
+            open->Saved() ? tr("\"%1\" has changed on disk since it was opened. Open the file again?")
+                          : tr("\"%1\" has changed on disk since it was opened. Open the file again and drop "
+                               "the changes made here?");
+        if (!ask_(question.arg(open->Name())) || RefusedWhileBusy(*open))
             return;
         app_.FileClose(0);
-        break;
     }
     try {
         app_.FileOpen(path);
