@@ -283,6 +283,10 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
     const Cells elements(app, t.gEWbsElementTable), wbsMilestones(app, t.gEWbsMilestoneTable);
     const Cells activities(app, t.gEActivityTable), activityMilestones(app, t.gEActivityMilestone);
     Fields f;
+    const auto creating = [&](int i, const Cells& c, int row, const char* key) {
+        SetStatusMessage(app, QStringLiteral("Creating ") + rt::Format(i, QStringLiteral("00000 ")) + c.Raw(row, key) +
+                                  QLatin1Char(' ') + c.Raw(row, "DESCRIPTION"));
+    };
     for (int i = 1; i <= run.Count(); ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];
         ImportTask& task = run.tasks[size_t(i)];
@@ -290,16 +294,14 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
             field.clear();
         switch (line.kind) {
         case ImportLine::WbsElement:
-            SetStatusMessage(app, QStringLiteral("Creating ") + rt::Format(i, QStringLiteral("00000 ")) + elements.Raw(line.row, "WBS_ELEMENT") +
-                                      QLatin1Char(' ') + elements.Raw(line.row, "DESCRIPTION"));
+            creating(i, elements, line.row, "WBS_ELEMENT");
             ElementLine(f, elements, line.row);
             break;
         case ImportLine::WbsMilestone:
             MilestoneLine(f, wbsMilestones, line.row, false, task);
             break;
         case ImportLine::Activity:
-            SetStatusMessage(app, QStringLiteral("Creating ") + rt::Format(i, QStringLiteral("00000 ")) + activities.Raw(line.row, "ACTIVITY") +
-                                      QLatin1Char(' ') + activities.Raw(line.row, "DESCRIPTION"));
+            creating(i, activities, line.row, "ACTIVITY");
             ActivityLine(app, f, activities, line.row, task);
             break;
         case ImportLine::ActivityMilestone:

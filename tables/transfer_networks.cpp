@@ -87,6 +87,7 @@ bool PairTransferNetworks(MemoryExport& run)
         return false;
     }
     UpdateNET(app);
+    const TransferRoute route = Route(run);
     NetworkPairingInput in;
     in.source = Networks(app.tables.gENetwork);
     in.target = Networks(app.tablesState.gTargetENetwork);
@@ -95,10 +96,9 @@ bool PairTransferNetworks(MemoryExport& run)
             Stop(app);
             return false;
         }
-        in.recorded = ReadNetworkPairs(RecordPath(app), Route(run));
+        in.recorded = ReadNetworkPairs(RecordPath(app), route);
     }
     NetworkPairing pairing = PairNetworks(in);
-    const TransferRoute route = Route(run);
     if (!pairing.ambiguous.isEmpty()) {
         const QString elements = pairing.ambiguous.join(QStringLiteral(", "));
         app.ui.MsgBox(
