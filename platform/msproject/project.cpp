@@ -132,6 +132,7 @@ void Project::RebuildOutline()
 {
     std::vector<Task*> stack{summaryTask_.get()};
     summaryTask_->summary_ = false;
+    summaryTask_->children_.clear();
     int previous = 0;
     int id = 0;
     for (auto& entry : tasks_.items_) {
@@ -144,10 +145,12 @@ void Project::RebuildOutline()
         const int level = std::clamp(t->level_, 1, previous + 1);
         t->level_ = level;
         t->summary_ = false;
+        t->children_.clear();
         stack.resize(size_t(level));
         Task* parent = stack.back();
         t->parent_ = parent;
         parent->summary_ = true;
+        parent->children_.push_back(t);
         stack.push_back(t);
         previous = level;
     }

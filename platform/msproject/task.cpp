@@ -128,18 +128,7 @@ Task* Task::OutlineParent() const
 std::vector<Task*> Task::OutlineChildren() const
 {
     RefreshOutline();
-    std::vector<Task*> children;
-    const auto& items = project_->Tasks();
-    for (int i = id_ + 1; i <= items.Count(); ++i) {
-        Task* t = items.ByID(i);
-        if (!t)
-            continue;
-        if (t->level_ <= level_)
-            break;
-        if (t->level_ == level_ + 1)
-            children.push_back(t);
-    }
-    return children;
+    return children_;
 }
 
 bool Task::Summary() const
@@ -185,6 +174,7 @@ void Task::Delete()
             t->ClearSuccessors();
             t->ClearPredecessors();
             t->id_ = 0;
+            t->children_.clear();
             tasks.removed_[t] = std::move(tasks.items_[i]);
         }
     }

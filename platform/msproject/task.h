@@ -207,6 +207,7 @@ class Task
     bool summary_ = false;
     mutable uint64_t rolledUpAt_ = 0; // the plan's change count at the last roll-up of a subtree holding it
     Task* parent_ = nullptr;
+    std::vector<Task*> children_; // built with the outline, so a walk over the plan does not rescan subtrees
     bool milestone_ = false;
     PlanDate start_, finish_;
     PlanDate earlyStart_, earlyFinish_, lateStart_, lateFinish_;

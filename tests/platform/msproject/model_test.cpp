@@ -127,6 +127,15 @@ TEST(MspTasks, BlankRowsCountAsIdsAndOutlineMakesSummaries)
     a.OutlineIndent();
     EXPECT_TRUE(x.Summary());
     EXPECT_EQ(a.OutlineParent(), &x);
+    EXPECT_EQ(x.OutlineChildren(), (std::vector<msp::Task*>{&a}));
+    EXPECT_EQ(wbs.OutlineChildren(), (std::vector<msp::Task*>{&x, &b}));
+    EXPECT_EQ(a.OutlineNumber(), "1.1.1");
+
+    // A deleted summary takes its subtasks along and holds none.
+    x.Delete();
+    EXPECT_EQ(wbs.OutlineChildren(), (std::vector<msp::Task*>{&b}));
+    EXPECT_TRUE(x.OutlineChildren().empty());
+    EXPECT_EQ(b.OutlineNumber(), "1.1");
 }
 
 TEST(MspTasks, SummarySpansChildrenAndDatesReadBackAsWritten)
