@@ -5,7 +5,10 @@
 #include "core/processing_log_lines.h"
 #include "core/text_utils.h"
 #include "platform/runtime/ansi_file.h"
+#include "platform/sapgui/cell.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace
@@ -151,20 +154,37 @@ void LogMessageTable(App& app)
     try {
         rt::AnsiWriter log(ErrorLogPath(app), rt::AnsiWriter::Append);
         app.log.gMessageLogged = true;
-        for (int i = 1; i <= table->RowCount(); ++i) {
+        // The fields are looked up once, not per row; without one of them no row can be read.
+        std::optional<std::array<int, 3>> fields;
+        try {
+            fields = {table->FieldIndex(QStringLiteral("MESSAGE_TYPE")), table->FieldIndex(QStringLiteral("MESSAGE_NUMBER")),
+                      table->FieldIndex(QStringLiteral("MESSAGE_TEXT"))};
+        } catch (const rt::RuntimeError&) {
+        }
+        const sapgui::Layout& layout = table->layout();
+        const auto text = [&](int row, int field) {
+            return sapgui::FromInternal(layout.field(field), table->Cell(row, field)).toString();
+        };
+        QString line;
+        for (int i = 1; fields && i <= table->RowCount(); ++i) {
             // A row that cannot be read or written is left out; the rows after it still go in.
             try {
-                const QString type = table->Value(i, QStringLiteral("MESSAGE_TYPE")).toString();
-                const QString number = table->Value(i, QStringLiteral("MESSAGE_NUMBER")).toString();
-                const QString line = type + QLatin1Char(' ') + number + QLatin1Char(' ') +
-                                     table->Value(i, QStringLiteral("MESSAGE_TEXT")).toString();
+                const QString type = text(i, (*fields)[0]);
+                const QString number = text(i, (*fields)[1]);
+                line.resize(0);
+                line += type;
+                line += QLatin1Char(' ');
+                line += number;
+                line += QLatin1Char(' ');
+                line += text(i, (*fields)[2]);
+                line += QLatin1String("\r\n");
                 // Each set level writes the rows it passes, so a row may appear once per set level.
                 if (s.OptELMin && MinimumTest(type, number))
-                    log.WriteLine(line);
+                    log.Write(line);
                 if (s.OptELMed && NormalTest(type, number))
-                    log.WriteLine(line);
+                    log.Write(line);
                 if (s.OptELMax)
-                    log.WriteLine(line);
+                    log.Write(line);
             } catch (const rt::RuntimeError&) {
             }
         }

@@ -1,20 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "export/object_rows.h"
 
+#include "platform/sapgui/cell.h"
+
 #include <QHash>
 
 std::pair<int, int> RowsOfOneObject(const sapgui::TablePtr& table, const QStringList& keyFields)
 {
-    if (!table)
+    if (!table || table->RowCount() == 0)
         return {0, 0};
+    // The fields are looked up once, not per row: the check runs over every row of a large call.
+    std::vector<int> fields;
+    fields.reserve(size_t(keyFields.size()));
+    for (const QString& field : keyFields)
+        fields.push_back(table->FieldIndex(field));
+    const sapgui::Layout& layout = table->layout();
     QHash<QString, int> seen;
+    seen.reserve(table->RowCount());
+    QString key;
     for (int r = 1; r <= table->RowCount(); ++r) {
-        QString key;
+        key.clear();
         bool named = true;
-        for (const QString& field : keyFields) {
-            const QString value = table->Value(r, field).toString();
+        for (const int f : fields) {
+            const QString value = sapgui::FromInternal(layout.field(f), table->Cell(r, f)).toString();
             named = named && !value.isEmpty();
-            key += value + QChar(0x1f);
+            key += value;
+            key += QChar(0x1f);
         }
         if (!named)
             continue;
