@@ -19,7 +19,7 @@ QVariant Column::operator()(int row) const
 
 double Column::Number(int row) const
 {
-    return (*this)(row).toDouble();
+    return sapgui::NumberFromInternal(table_->layout().field(index_), table_->Cell(row, index_));
 }
 
 QHash<QString, std::vector<int>> RowsBy(const sapgui::TablePtr& table, const char* field, const char* second)

@@ -3,6 +3,7 @@
 
 #include "platform/msproject/errors.h"
 #include "platform/msproject/plan_date.h"
+#include "platform/runtime/text.h"
 
 #include <cmath>
 
@@ -76,8 +77,9 @@ std::optional<ParsedAmount> ParseAmount(const QString& text, TimeUnit defaultUni
     if (!digits)
         return std::nullopt;
     bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> plain = rt::PlainDouble(number);
+    const double value = plain ? *plain : number.toDouble(&ok);
+    if (!(plain || ok) || !std::isfinite(value))
         return std::nullopt;
     // An estimated duration ("2d?") reads as the plain duration.
     QString word = t.mid(i).trimmed();

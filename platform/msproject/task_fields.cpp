@@ -4,6 +4,7 @@
 #include "platform/msproject/errors.h"
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
+#include "platform/runtime/text.h"
 
 #include <QHash>
 #include <QLocale>
@@ -149,9 +150,11 @@ double ToNumber(const QVariant& value, QChar decimal, const QString& currency = 
     if (t.isEmpty())
         return 0.0;
     t.replace(decimal, QLatin1Char('.'));
+    t = t.trimmed();
     bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    if (!ok)
+    const std::optional<double> plain = rt::PlainDouble(t);
+    const double v = plain ? *plain : t.toDouble(&ok);
+    if (!(plain || ok))
         RaiseInvalid(QStringLiteral("The value \"%1\" is not a number.").arg(value.toString()));
     return v;
 }

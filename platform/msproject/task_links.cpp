@@ -4,6 +4,7 @@
 #include "platform/msproject/errors.h"
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
+#include "platform/runtime/text.h"
 
 #include <QRegularExpression>
 #include <unordered_map>
@@ -246,7 +247,7 @@ void Task::SetResourceNames(const QString& text)
     if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
         t = t.mid(1, t.size() - 2);
     std::vector<std::pair<QString, double>> wanted;
-    for (const QString& part : t.split(project_->LinkRules().listSeparator, Qt::SkipEmptyParts)) {
+    for (const QString& part : t.split(project_->Parent().ListSeparator(), Qt::SkipEmptyParts)) {
         const auto m = itemRe.match(part);
         const QString name = m.hasMatch() ? m.captured(1) : QString();
         if (name.isEmpty())
@@ -259,8 +260,10 @@ void Task::SetResourceNames(const QString& text)
                 u.chop(1);
             u.replace(project_->Decimal(), QLatin1Char('.'));
             bool ok = false;
-            units = u.trimmed().toDouble(&ok);
-            if (!ok || units < 0)
+            const QString number = u.trimmed();
+            const std::optional<double> plain = rt::PlainDouble(number);
+            units = plain ? *plain : number.toDouble(&ok);
+            if (!(plain || ok) || units < 0)
                 RaiseInvalid(QStringLiteral("The units of \"%1\" are not valid.").arg(part));
             // A bare number counts units ("[2]" is two of the resource); a percent is a share.
             if (percent)

@@ -4,6 +4,7 @@
 #include "platform/runtime/runtime_error.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace rt
@@ -250,6 +251,34 @@ bool SplitDecimal(QStringView text, DecimalText& d)
     d.integer = integer;
     d.fraction = fraction;
     return true;
+}
+
+std::optional<double> PlainDouble(QStringView text)
+{
+    char digits[40];
+    const qsizetype n = text.size();
+    if (n == 0 || n > qsizetype(sizeof digits))
+        return std::nullopt;
+    qsizetype dot = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digits[i] = char(c);
+        else if (c == u'-' && i == 0)
+            digits[i] = '-';
+        else if (c == u'.' && dot < 0)
+            digits[i] = '.', dot = i;
+        else
+            return std::nullopt;
+    }
+    const qsizetype first = digits[0] == '-' ? 1 : 0;
+    if (n == first || dot == first || dot == n - 1)
+        return std::nullopt;
+    double v = 0;
+    const auto [end, error] = std::from_chars(digits, digits + n, v);
+    if (error != std::errc() || end != digits + n)
+        return std::nullopt;
+    return v;
 }
 
 bool AppendPrintNumber(QString& out, QStringView decimal)

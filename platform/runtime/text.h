@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace rt
 {
@@ -50,6 +51,9 @@ struct DecimalText {
     bool IsZero() const { return integer.isEmpty() && fraction.isEmpty(); }
 };
 bool SplitDecimal(QStringView text, DecimalText& d);
+// The value of "-digits.digits" (sign and fraction optional), as QString::toDouble gives it, read without
+// Qt's number parser; none for any other text, which the caller reads the long way.
+std::optional<double> PlainDouble(QStringView text);
 // Appends PrintNumber of the value of plain decimal text exactly as the conversion through a double
 // would, when the text has at most 15 significant digits and no print form in exponent notation;
 // answers false (and appends nothing) for any other text.

@@ -392,6 +392,22 @@ QVariant FromInternal(const FieldDef& f, const QString& internal)
     }
 }
 
+double NumberFromInternal(const FieldDef& f, const QString& internal)
+{
+    switch (f.type) {
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+    case AbapType::Fltp:
+        if (const auto v = rt::PlainDouble(internal))
+            return *v;
+        break;
+    default:
+        break;
+    }
+    return FromInternal(f, internal).toDouble();
+}
+
 void AppendOutput(QString& workArea, const FieldDef& f, const QString& internal)
 {
     const int width = f.OutputLength();

@@ -24,6 +24,9 @@ QString InitialValue(const FieldDef& field);
 // What a read gives: text for CHAR/NUMC/TIMS, a date for DATS (the text "00000000" when initial),
 // numbers as numbers.
 QVariant FromInternal(const FieldDef& field, const QString& internal);
+// FromInternal(field, internal).toDouble(), with the plain decimal form of an amount read without Qt's
+// number parser: a large project reads it for every activity.
+double NumberFromInternal(const FieldDef& field, const QString& internal);
 // The field at its full output width, as RFC_READ_TABLE puts it into a work area.
 QString ToOutput(const FieldDef& field, const QString& internal);
 // The same, appended to a work area being built.

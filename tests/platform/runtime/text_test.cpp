@@ -3,6 +3,8 @@
 #include "platform/runtime/text.h"
 
 #include <QStringList>
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -118,4 +120,23 @@ TEST(Text, PrintNumberOfDecimalTextIsThePrintNumberOfItsValue)
         EXPECT_FALSE(AppendPrintNumber(out, QString::fromLatin1(other))) << other;
         EXPECT_TRUE(out.isEmpty());
     }
+}
+
+// The plain reading agrees with Qt's to the bit wherever it reads a text, and leaves it every other form.
+TEST(Text, PlainDoubleReadsAsQtDoes)
+{
+    for (const char* text : {"0", "-0", "12.5", "-12.50", "0.1", "007", "123456789012345678", "0.30000000000000004",
+                             "1.7976931348623157", "9007199254740993", "4.9406564584124654", "-0.000123456789012345",
+                             "2.2250738585072011", "100000000000000000000000000000000000000"}) {
+        const QString t = QString::fromLatin1(text);
+        const std::optional<double> v = PlainDouble(t);
+        ASSERT_TRUE(v) << text;
+        bool ok = false;
+        const double qt = t.toDouble(&ok);
+        ASSERT_TRUE(ok) << text;
+        EXPECT_EQ(std::bit_cast<uint64_t>(*v), std::bit_cast<uint64_t>(qt)) << text;
+    }
+    for (const char* other : {"", "-", ".", "5.", ".5", "-.5", "+3", " 5", "5 ", "1e5", "12.3.4", "1,5", "0x10", "inf",
+                              "nan", "1-2", "12345678901234567890123456789012345678901"})
+        EXPECT_FALSE(PlainDouble(QString::fromLatin1(other))) << other;
 }
