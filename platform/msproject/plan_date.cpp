@@ -129,6 +129,80 @@ PlanDate PlanDate::FromIso(QStringView text)
     return FromDate(date, h * 60 + mi + (sec >= 30 ? 1 : 0));
 }
 
+namespace
+{
+
+// The groups of a date in the local form: three numbers and, when given, the time of day.
+struct LocalDate {
+    QStringView first, second, third, hour, minute, ampm;
+    bool time = false;
+};
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// The local form read as its regular expression reads it, without the expression: an import reads
+// thousands of dates. False leaves the text to the expressions, a possible ISO date among them.
+bool ReadLocalDate(QStringView t, LocalDate& out)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto digits = [&](qsizetype least, qsizetype most, QStringView& group) {
+        const qsizetype start = i;
+        while (i < n && IsDigit(t[i]))
+            ++i;
+        group = t.sliced(start, i - start);
+        return group.size() >= least && group.size() <= most;
+    };
+    const auto separator = [&] {
+        if (i >= n || IsDigit(t[i]) || t[i].isSurrogate())
+            return false;
+        ++i;
+        return true;
+    };
+    if (!digits(1, 4, out.first) || !separator())
+        return false;
+    const bool firstDash = t[i - 1] == u'-';
+    if (!digits(1, 2, out.second) || !separator())
+        return false;
+    const bool secondDash = t[i - 1] == u'-';
+    if (!digits(1, 4, out.third))
+        return false;
+    if (firstDash && secondDash && out.first.size() == 4 && out.second.size() == 2 && out.third.size() == 2)
+        return false;
+    if (i == n)
+        return true;
+    if (!IsBlank(t[i]))
+        return false;
+    while (i < n && IsBlank(t[i]))
+        ++i;
+    if (!digits(1, 2, out.hour) || i >= n || t[i] != u':')
+        return false;
+    ++i;
+    if (!digits(2, 2, out.minute))
+        return false;
+    QStringView seconds;
+    if (i < n && t[i] == u':' && (++i, !digits(2, 2, seconds)))
+        return false;
+    while (i < n && IsBlank(t[i]))
+        ++i;
+    if (i + 2 == n && QStringLiteral("AaPp").contains(t[i]) && (t[i + 1] == u'M' || t[i + 1] == u'm')) {
+        out.ampm = t.sliced(i, 2);
+        i = n;
+    }
+    out.time = true;
+    return i == n;
+}
+
+} // namespace
+
 bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)
 {
     const QString t = text.trimmed();
@@ -142,17 +216,34 @@ bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int def
         QStringLiteral(R"(^(\d{1,4})\D(\d{1,2})\D(\d{1,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?$)"));
     int y = 0, m = 0, d = 0, hour = -1, minute = 0;
     QString ampm;
-    if (const auto mi = iso.match(t); mi.hasMatch()) {
-        y = mi.captured(1).toInt();
-        m = mi.captured(2).toInt();
-        d = mi.captured(3).toInt();
-        if (mi.hasCaptured(4)) {
-            hour = mi.captured(4).toInt();
-            minute = mi.captured(5).toInt();
+    LocalDate l;
+    bool isLocal = ReadLocalDate(t, l);
+    QRegularExpressionMatch ml;
+    if (!isLocal) {
+        if (const auto mi = iso.match(t); mi.hasMatch()) {
+            y = mi.captured(1).toInt();
+            m = mi.captured(2).toInt();
+            d = mi.captured(3).toInt();
+            if (mi.hasCaptured(4)) {
+                hour = mi.captured(4).toInt();
+                minute = mi.captured(5).toInt();
+            }
+        } else if (ml = local.match(t); ml.hasMatch()) {
+            isLocal = true;
+            l.first = ml.capturedView(1);
+            l.second = ml.capturedView(2);
+            l.third = ml.capturedView(3);
+            l.time = ml.hasCaptured(4);
+            l.hour = ml.capturedView(4);
+            l.minute = ml.capturedView(5);
+            l.ampm = ml.capturedView(7);
+        } else {
+            return false;
         }
-    } else if (const auto ml = local.match(t); ml.hasMatch()) {
-        const int a = ml.captured(1).toInt(), b = ml.captured(2).toInt(), c = ml.captured(3).toInt();
-        const bool yearFirst = ml.captured(1).size() == 4;
+    }
+    if (isLocal) {
+        const int a = l.first.toInt(), b = l.second.toInt(), c = l.third.toInt();
+        const bool yearFirst = l.first.size() == 4;
         if (yearFirst || locale.dateOrder == rt::DateOrder::YMD) {
             y = a, m = b, d = c;
         } else if (locale.dateOrder == rt::DateOrder::DMY) {
@@ -160,15 +251,13 @@ bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int def
         } else {
             m = a, d = b, y = c;
         }
-        if (!yearFirst && ml.captured(3).size() <= 2)
+        if (!yearFirst && l.third.size() <= 2)
             y += y < 30 ? 2000 : 1900;
-        if (ml.hasCaptured(4)) {
-            hour = ml.captured(4).toInt();
-            minute = ml.captured(5).toInt();
-            ampm = ml.captured(7).toUpper();
+        if (l.time) {
+            hour = l.hour.toInt();
+            minute = l.minute.toInt();
+            ampm = l.ampm.toString().toUpper();
         }
-    } else {
-        return false;
     }
     const QDate date(y, m, d);
     if (!date.isValid())
