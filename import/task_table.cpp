@@ -219,7 +219,9 @@ void CompleteTasks(App& app, ImportRun& run, msp::Project& plan, bool withSucces
                 if (!task->Summary() && !task->Milestone())
                     task->SetConstraintType(entry.constraintType);
             });
-            Skipping([&] { task->SetActualStart(entry.actualStart); });
+            // No text is no date: the plan would refuse it, at the cost of an exception per task.
+            if (!entry.actualStart.isEmpty())
+                Skipping([&] { task->SetActualStart(entry.actualStart); });
             Skipping([&] { task->SetPercentComplete(entry.percentComplete); });
         }
         app.progress.gProgress += float(0.118 / count);

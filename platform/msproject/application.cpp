@@ -536,12 +536,13 @@ std::optional<bool> Application::ParseYesNo(const QString& text) const
 {
     const QString t = text.trimmed();
     auto is = [&](const QString& w) { return !w.isEmpty() && t.compare(w, Qt::CaseInsensitive) == 0; };
-    for (const char* yes : {"Yes", "Sim", "True", "1", "-1"}) {
-        if (is(QLatin1String(yes)))
+    // Words compared in place: a plan's import reads a flag per task and column.
+    for (const QStringView yes : {u"Yes", u"Sim", u"True", u"1", u"-1"}) {
+        if (t.compare(yes, Qt::CaseInsensitive) == 0)
             return true;
     }
-    for (const char* no : {"No", "Não", "False", "0", ""}) {
-        if (t.compare(QString::fromUtf8(no), Qt::CaseInsensitive) == 0)
+    for (const QStringView no : {u"No", u"N\u00e3o", u"False", u"0", u""}) {
+        if (t.compare(no, Qt::CaseInsensitive) == 0)
             return false;
     }
     if (is(instance_.yesWord))

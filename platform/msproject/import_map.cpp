@@ -34,31 +34,40 @@ MapSettings SettingsOf(const PlanItem& map)
     return s;
 }
 
-QStringList SplitFields(const QString& line, const MapSettings& s)
+// Plain runs are appended whole and the list sized once: a plan of thousands of lines splits them all.
+QStringList SplitFields(const QString& line, const MapSettings& s, qsizetype expected = 0)
 {
     QStringList fields;
+    fields.reserve(expected);
     QString field;
     bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
+    const QStringView text(line);
+    qsizetype run = 0; // start of the characters not yet added to field
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (quoted) {
-            if (c == s.quote && i + 1 < line.size() && line[i + 1] == s.quote) {
+            if (c != s.quote)
+                continue;
+            field += text.sliced(run, i - run);
+            if (i + 1 < text.size() && text[i + 1] == s.quote) {
                 field += c;
                 ++i;
-            } else if (c == s.quote) {
-                quoted = false;
             } else {
-                field += c;
+                quoted = false;
             }
+            run = i + 1;
         } else if (c == s.quote) {
+            field += text.sliced(run, i - run);
             quoted = true;
+            run = i + 1;
         } else if (c == s.delimiter) {
+            field += text.sliced(run, i - run);
             fields << field;
             field.clear();
-        } else {
-            field += c;
+            run = i + 1;
         }
     }
+    field += text.sliced(run);
     fields << field;
     return fields;
 }
@@ -109,7 +118,10 @@ void SetColumn(Project& p, Task& t, const FieldColumn& column, const QStringList
     const int c = column.c;
     if (c >= fields.size())
         return;
-    const QString value = fields[c].trimmed();
+    // The field itself when it has no blanks around it (most do), rather than a copy of it.
+    const QString& field = fields[c];
+    const QStringView trimmed = QStringView(field).trimmed();
+    const QString value = trimmed.size() == field.size() ? field : trimmed.toString();
     // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date. A task
     // always has a start and a finish: "NA" there leaves it where a new task starts.
     if (value.isEmpty() || (column.date && value.startsWith(QLatin1String("00"))) ||
@@ -174,7 +186,7 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
             p.Tasks().AddBlank();
             continue;
         }
-        const QStringList fields = SplitFields(line, settings);
+        const QStringList fields = SplitFields(line, settings, header.size());
         Task& t = p.Tasks().Add(QString());
         for (const FieldColumn& column : columns)
             SetColumn(p, t, column, fields, i + 1, path);
