@@ -82,14 +82,8 @@ void TakeNetworkNumbers(NetworkRun& n)
     const QHash<QString, QString> numbers = GivenNumbers(n);
     n.run.Edit([&] { WriteNumbers(n, numbers); });
     QStringList lines;
-    // In the log's languages, as its other blocks: Portuguese, English, or both.
     const Settings& s = n.app.settings;
-    const auto say = [&](const QString& en, const QString& pt) {
-        if (s.OptPT)
-            lines << pt;
-        if (s.OptEN || s.OptCT)
-            lines << en;
-    };
+    const auto say = [&](const QString& en, const QString& pt) { AddInLogLanguages(lines, s, en, pt); };
     for (const QString& key : n.createdNetworks)
         say(QStringLiteral("Network %1 is %2 in Text30 of the plan").arg(key, numbers.value(key)),
             QStringLiteral("Rede %1 é %2 no Text30 do plano").arg(key, numbers.value(key)));

@@ -55,12 +55,7 @@ void NotHeldLines(QStringList& lines, const NetworkRun& n, const msp::Task& task
                   const QString& key)
 {
     const Settings& s = n.app.settings;
-    const auto say = [&](const QString& en, const QString& pt) {
-        if (s.OptPT)
-            lines << pt;
-        if (s.OptEN || s.OptCT)
-            lines << en;
-    };
+    const auto say = [&](const QString& en, const QString& pt) { AddInLogLanguages(lines, s, en, pt); };
     const QString label = NetworkRun::Label(task);
     if (const std::optional<PlanOrigin>& origin = n.run.foreignNumbers)
         say(QStringLiteral("Task %1: network %2 is a number of system %3 client %4; the task starts new network %5")
