@@ -6,7 +6,7 @@ BUILD_PACKAGES := cmake ninja-build g++ ccache pkgconf qt6-base-dev qt6-charts-d
                   adwaita-icon-theme
 TEST_PACKAGES  := xsltproc planner-data poppler-utils locales-all libreoffice-calc-nogui desktop-file-utils
 FUZZ_PACKAGES  := clang libclang-rt-dev
-# Only the benchmarks (built in $(RUN_DIR)) need these: libxml2 is the floor of opening a plan file.
+# Only the benchmarks need these: libxml2 is the floor of opening a plan file.
 BENCH_PACKAGES := libxml2-dev
 
 JOBS     ?= $(shell nproc)
@@ -24,7 +24,7 @@ deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
 test-deps: deps
-	@tools/install-deps.sh $(TEST_PACKAGES)
+	@tools/install-deps.sh $(TEST_PACKAGES) $(BENCH_PACKAGES)
 
 bench-deps: deps
 	@tools/install-deps.sh $(BENCH_PACKAGES)
@@ -32,9 +32,10 @@ bench-deps: deps
 $(RUN_DIR)/build.ninja: | bench-deps
 	@cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_TESTS=OFF -DVEK_BENCH=ON >/dev/null
 
-# The tests build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests build with AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks build there too (not
+# run), so that one which no longer compiles or links is caught by the tests and not first by `make run`.
 $(TEST_DIR)/build.ninja: | deps
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON -DVEK_TESTS=ON -DVEK_BENCH=OFF >/dev/null
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON -DVEK_TESTS=ON -DVEK_BENCH=ON >/dev/null
 
 build-run: bench-deps $(RUN_DIR)/build.ninja
 	@cmake --build $(RUN_DIR) -j $(JOBS)
