@@ -7,6 +7,7 @@
 #include "platform/runtime/ansi_file.h"
 
 #include <QFileInfo>
+#include <vector>
 
 namespace msp
 {
@@ -34,15 +35,39 @@ MapSettings SettingsOf(const PlanItem& map)
     return s;
 }
 
-// Plain runs are appended whole and the list sized once: a plan of thousands of lines splits them all.
-QStringList SplitFields(const QString& line, const MapSettings& s, qsizetype expected = 0)
+// The fields of one line: views into the line, or into a copy of a field whose quotes came out. A plan
+// of thousands of lines is split without a string per field.
+struct LineFields {
+    std::vector<QStringView> fields;
+    std::vector<QString> unquoted; // their texts stay in place when the list grows
+
+    qsizetype size() const { return qsizetype(fields.size()); }
+    QStringView operator[](qsizetype i) const { return fields[size_t(i)]; }
+};
+
+// The line must outlive the fields.
+LineFields SplitFields(const QString& line, const MapSettings& s, qsizetype expected = 0)
 {
-    QStringList fields;
-    fields.reserve(expected);
-    QString field;
-    bool quoted = false;
+    LineFields out;
+    out.fields.reserve(size_t(expected));
     const QStringView text(line);
-    qsizetype run = 0; // start of the characters not yet added to field
+    qsizetype start = 0;     // of the field
+    qsizetype run = 0;       // start of the characters not yet added to field
+    bool quoted = false;
+    bool hadQuote = false;   // the field is built in field, not a plain slice of the line
+    QString field;
+    const auto end = [&](qsizetype i) {
+        if (hadQuote) {
+            field += text.sliced(run, i - run);
+            out.unquoted.push_back(std::move(field));
+            out.fields.emplace_back(out.unquoted.back());
+            field = QString();
+        } else {
+            out.fields.push_back(text.sliced(start, i - start));
+        }
+        start = run = i + 1;
+        hadQuote = false;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (quoted) {
@@ -58,18 +83,14 @@ QStringList SplitFields(const QString& line, const MapSettings& s, qsizetype exp
             run = i + 1;
         } else if (c == s.quote) {
             field += text.sliced(run, i - run);
-            quoted = true;
+            quoted = hadQuote = true;
             run = i + 1;
         } else if (c == s.delimiter) {
-            field += text.sliced(run, i - run);
-            fields << field;
-            field.clear();
-            run = i + 1;
+            end(i);
         }
     }
-    field += text.sliced(run);
-    fields << field;
-    return fields;
+    end(text.size());
+    return out;
 }
 
 // The lines of the file; a line break inside quotes belongs to the field, as the writers quote texts whole.
@@ -112,21 +133,19 @@ struct FieldColumn {
     bool calendar = false;
 };
 
-void SetColumn(Project& p, Task& t, const FieldColumn& column, const QStringList& fields, int lineNumber,
+void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields& fields, int lineNumber,
                const QString& path)
 {
     const int c = column.c;
     if (c >= fields.size())
         return;
-    // The field itself when it has no blanks around it (most do), rather than a copy of it.
-    const QString& field = fields[c];
-    const QStringView trimmed = QStringView(field).trimmed();
-    const QString value = trimmed.size() == field.size() ? field : trimmed.toString();
+    const QStringView trimmed = fields[c].trimmed();
     // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date. A task
     // always has a start and a finish: "NA" there leaves it where a new task starts.
-    if (value.isEmpty() || (column.date && value.startsWith(QLatin1String("00"))) ||
-        (column.startOrFinish && value.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
+    if (trimmed.isEmpty() || (column.date && trimmed.startsWith(QLatin1String("00"))) ||
+        (column.startOrFinish && trimmed.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
         return;
+    const QString value = trimmed.toString();
     // One task on a calendar the plan lacks stays on the project calendar rather than losing the whole plan;
     // the program that asked for the import sees which and says so.
     if (column.calendar && !p.BaseCalendars().Find(value))
@@ -164,12 +183,12 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         p.SetDefaultTimes(settingsFrom->DefaultStartTime(), settingsFrom->DefaultFinishTime());
         p.SetCurrencySymbol(settingsFrom->CurrencySymbol());
     }
-    const QStringList header = SplitFields(lines.front(), settings);
+    const LineFields header = SplitFields(lines.front(), settings);
     // Columns that name no task field are passed over, as the map maps by name.
     // Links name tasks by ID, so they are read once every line has its task.
     std::vector<FieldColumn> columns, linkColumns;
     for (int c = 0; c < header.size(); ++c) {
-        const QString name = header[c].trimmed();
+        const QString name = header[c].trimmed().toString();
         if (!Task::IsFieldName(name))
             continue;
         const bool link = name.compare(QLatin1String("Successors"), Qt::CaseInsensitive) == 0 ||
@@ -179,19 +198,19 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         const bool calendar = name.compare(QLatin1String("Calendar"), Qt::CaseInsensitive) == 0;
         (link ? linkColumns : columns).push_back({c, name, IsDateColumn(name), startOrFinish, calendar});
     }
-    std::vector<std::pair<Task*, QStringList>> links;
+    std::vector<std::pair<Task*, LineFields>> links;
     for (int i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        if (line.trimmed().isEmpty()) {
+        if (QStringView(line).trimmed().isEmpty()) {
             p.Tasks().AddBlank();
             continue;
         }
-        const QStringList fields = SplitFields(line, settings, header.size());
+        LineFields fields = SplitFields(line, settings, header.size());
         Task& t = p.Tasks().Add(QString());
         for (const FieldColumn& column : columns)
             SetColumn(p, t, column, fields, i + 1, path);
         if (!linkColumns.empty())
-            links.emplace_back(&t, fields);
+            links.emplace_back(&t, std::move(fields));
     }
     for (const FieldColumn& column : linkColumns) {
         for (auto& [t, fields] : links)
