@@ -27,9 +27,10 @@ test-deps: deps
 $(RUN_DIR)/build.ninja: | deps
 	@cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_TESTS=OFF -DVEK_BENCH=ON >/dev/null
 
-# The tests build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests build with AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks build there too (not
+# run), so that one which no longer compiles or links is caught by the tests and not first by `make run`.
 $(TEST_DIR)/build.ninja: | deps
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON -DVEK_TESTS=ON -DVEK_BENCH=OFF >/dev/null
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON -DVEK_TESTS=ON -DVEK_BENCH=ON >/dev/null
 
 build-run: deps $(RUN_DIR)/build.ninja
 	@cmake --build $(RUN_DIR) -j $(JOBS)
