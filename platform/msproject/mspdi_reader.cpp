@@ -245,7 +245,12 @@ class Reader
     {
         return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
     }
-    QString Value() { return QString::fromUtf8(xml_.Text()); }
+    // Empty, never null, as a text of the file has always been.
+    QString Value()
+    {
+        const QByteArrayView text = xml_.Text();
+        return text.isEmpty() ? QStringLiteral("") : QString::fromUtf8(text);
+    }
     // A whole number: 0, and ok false, when the text is none or out of range.
     template <typename T> T Whole(bool* ok = nullptr)
     {
