@@ -114,6 +114,14 @@ void AppendToLog(App& app, const QStringList& lines)
     }
 }
 
+void AddInLogLanguages(QStringList& lines, const Settings& s, const QString& en, const QString& pt)
+{
+    if (s.OptPT)
+        lines << pt;
+    if (s.OptEN || s.OptCT)
+        lines << en;
+}
+
 void WriteLogHeader(App& app, const QString& code, const QString& mode)
 {
     app.err.Clear();

@@ -58,12 +58,11 @@ void NumberActivities(NetworkRun& n)
         n.run.Edit([&] { task.SetWBS(free); });
         n.activityOwners.insert(Key(network, free), NetworkRun::Label(task));
         const QString holder = n.activityOwners.value(key, QStringLiteral("SAP"));
-        if (s.OptPT)
-            lines << QStringLiteral("Tarefa %1: a atividade %2 da rede %3 já é de %4; a tarefa passa a %5")
-                         .arg(NetworkRun::Label(task), number, network, holder, free);
-        if (s.OptEN || s.OptCT)
-            lines << QStringLiteral("Task %1: activity %2 of network %3 belongs to %4; the task becomes %5")
-                         .arg(NetworkRun::Label(task), number, network, holder, free);
+        AddInLogLanguages(lines, s,
+                          QStringLiteral("Task %1: activity %2 of network %3 belongs to %4; the task becomes %5")
+                              .arg(NetworkRun::Label(task), number, network, holder, free),
+                          QStringLiteral("Tarefa %1: a atividade %2 da rede %3 já é de %4; a tarefa passa a %5")
+                              .arg(NetworkRun::Label(task), number, network, holder, free));
     });
     if (!lines.isEmpty())
         AppendToLog(n.app, lines);

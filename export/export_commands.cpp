@@ -5,6 +5,7 @@
 #include "core/bapi_parameters.h"
 #include "core/fvek.h"
 #include "core/plan_files.h"
+#include "core/plan_origin.h"
 #include "core/processing_log.h"
 #include "core/progress.h"
 #include "core/result_reporting.h"
@@ -188,11 +189,16 @@ void ExportNetwork(App& app)
             StopWork(app);
             return;
         }
+        // Internal network numbers belong to one system and client: a plan imported from another holds none
+        // of the target's networks. A plan whose author names no origin keeps the numbers the planner typed.
+        const std::optional<PlanOrigin> origin = ParsePlanOrigin(plan.Info().author);
+        if (origin && *origin != SessionOrigin(app))
+            run.foreignNumbers = origin;
         sapgui::Table& list = *app.maintain.gINetworkList;
         QString last;
         run.Walk(0.1, [&](msp::Task& task) {
             const QString network = task.Text(30);
-            if (network.isEmpty() || network == last)
+            if (network.isEmpty() || network == last || run.foreignNumbers)
                 return;
             const int row = list.appendrow();
             list.SetValue(row, QStringLiteral("NETWORK"), network);

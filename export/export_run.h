@@ -6,6 +6,7 @@
 // closing report; nothing of it outlives the command except the counters of the closing summary, which
 // live in the log state.
 
+#include "core/plan_origin.h"
 #include "platform/msproject/application.h"
 #include "platform/msproject/project.h"
 #include "platform/runtime/integer.h"
@@ -39,6 +40,9 @@ struct ExportRun {
     SapProjectTables sap;
     QString timeUnitIso; // of the SAP project definition: durations are sent only for "DAY"
     double hoursPerDay = 8.0;
+    // The network road: the system and client the plan's Text30 numbers belong to, when not the target's
+    // (no number is then taken for an SAP network of the target).
+    std::optional<PlanOrigin> foreignNumbers;
     rt::Integer taskTotal; // entries of the plan's task list, taken once
     // The part of the progress display the walks under way fill (the project road builds its network
     // call before its WBS calls, in the first part).

@@ -6,11 +6,13 @@
 // the planner is asked whether to save the plan now: the file is the planner's, never saved unasked.
 
 #include "core/app.h"
+#include "core/plan_origin.h"
 #include "core/processing_log_lines.h"
 #include "core/startup.h"
 #include "export/network_engine.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace
 {
@@ -59,6 +61,20 @@ void WriteNumbers(NetworkRun& n, const QHash<QString, QString>& numbers)
     }
 }
 
+// The Text30 numbers of the plan that are not the target's: neither held by SAP in this run nor given by
+// it ("X" marks a new network and is no number).
+QStringList OtherNumbers(NetworkRun& n, const QHash<QString, QString>& numbers)
+{
+    QStringList others;
+    for (const auto& task : n.run.plan.Tasks()) {
+        const QString t = task ? task->Text(30) : QString();
+        if (!t.isEmpty() && !t.toUpper().contains(QLatin1Char('X')) && !n.sap.networks.contains(t) &&
+            !others.contains(t) && std::find(numbers.begin(), numbers.end(), t) == numbers.end())
+            others << t;
+    }
+    return others;
+}
+
 } // namespace
 
 void TakeNetworkNumbers(NetworkRun& n)
@@ -66,17 +82,35 @@ void TakeNetworkNumbers(NetworkRun& n)
     const QHash<QString, QString> numbers = GivenNumbers(n);
     n.run.Edit([&] { WriteNumbers(n, numbers); });
     QStringList lines;
-    // In the log's languages, as its other blocks: Portuguese, English, or both.
     const Settings& s = n.app.settings;
-    const auto say = [&](const QString& en, const QString& pt) {
-        if (s.OptPT)
-            lines << pt;
-        if (s.OptEN || s.OptCT)
-            lines << en;
-    };
+    const auto say = [&](const QString& en, const QString& pt) { AddInLogLanguages(lines, s, en, pt); };
     for (const QString& key : n.createdNetworks)
         say(QStringLiteral("Network %1 is %2 in Text30 of the plan").arg(key, numbers.value(key)),
             QStringLiteral("Rede %1 é %2 no Text30 do plano").arg(key, numbers.value(key)));
+    // Once every number of the plan is the target's, the author names the target: the next export into
+    // it updates these networks, an export into another system or client creates its own. A plan still
+    // naming another's numbers keeps its author, so that those are never taken here.
+    const PlanOrigin target = SessionOrigin(n.app);
+    msp::Project& plan = n.run.plan;
+    if (ParsePlanOrigin(plan.Info().author) != target) {
+        const QStringList others = OtherNumbers(n, numbers);
+        if (others.isEmpty()) {
+            n.run.Edit([&] {
+                plan.Info().author = SummaryAuthor(n.app);
+                plan.MarkChanged(false, false);
+            });
+            say(QStringLiteral("The plan's author is %1: its Text30 numbers are those of system %2 client %3")
+                    .arg(plan.Info().author, target.systemId, target.client),
+                QStringLiteral("O autor do plano é %1: os números do Text30 são do sistema %2, mandante %3")
+                    .arg(plan.Info().author, target.systemId, target.client));
+        } else {
+            say(QStringLiteral("The plan's author stays %1: Text30 still names networks %2, not of system %3 client %4")
+                    .arg(plan.Info().author, others.join(QStringLiteral(", ")), target.systemId, target.client),
+                QStringLiteral("O autor do plano continua %1: o Text30 ainda nomeia as redes %2, que não são do "
+                               "sistema %3, mandante %4")
+                    .arg(plan.Info().author, others.join(QStringLiteral(", ")), target.systemId, target.client));
+        }
+    }
     QString unsaved;
     msp::Application& msp = *n.app.startup.gMSProject;
     const QString question =

@@ -49,24 +49,29 @@ void WriteCommon(NetworkRun& n, sapgui::Table& table, int row, const SummaryStat
 }
 
 // Why a task whose Text30 names a network starts a new one: SAP holds no such network of the project
-// (the number may be another client's), so no network of SAP is taken for it.
+// (the number may be another client's), or the plan's numbers are those of another system or client, so
+// no network of SAP is taken for it.
 void NotHeldLines(QStringList& lines, const NetworkRun& n, const msp::Task& task, const QString& text30,
                   const QString& key)
 {
     const Settings& s = n.app.settings;
-    const bool project = n.mode == QLatin1String("PRJ");
-    if (s.OptPT)
-        lines << (project ? QStringLiteral(
-                                "Tarefa %1: o SAP não tem a rede %2 no projeto %3; a tarefa inicia a nova rede %4")
-                                .arg(NetworkRun::Label(task), text30, s.Project, key)
-                          : QStringLiteral("Tarefa %1: o SAP não tem a rede %2; a tarefa inicia a nova rede %3")
-                                .arg(NetworkRun::Label(task), text30, key));
-    if (s.OptEN || s.OptCT)
-        lines << (project
-                      ? QStringLiteral("Task %1: SAP holds no network %2 in project %3; the task starts new network %4")
-                            .arg(NetworkRun::Label(task), text30, s.Project, key)
-                      : QStringLiteral("Task %1: SAP holds no network %2; the task starts new network %3")
-                            .arg(NetworkRun::Label(task), text30, key));
+    const auto say = [&](const QString& en, const QString& pt) { AddInLogLanguages(lines, s, en, pt); };
+    const QString label = NetworkRun::Label(task);
+    if (const std::optional<PlanOrigin>& origin = n.run.foreignNumbers)
+        say(QStringLiteral("Task %1: network %2 is a number of system %3 client %4; the task starts new network %5")
+                .arg(label, text30, origin->systemId, origin->client, key),
+            QStringLiteral(
+                "Tarefa %1: a rede %2 é um número do sistema %3, mandante %4; a tarefa inicia a nova rede %5")
+                .arg(label, text30, origin->systemId, origin->client, key));
+    else if (n.mode == QLatin1String("PRJ"))
+        say(QStringLiteral("Task %1: SAP holds no network %2 in project %3; the task starts new network %4")
+                .arg(label, text30, s.Project, key),
+            QStringLiteral("Tarefa %1: o SAP não tem a rede %2 no projeto %3; a tarefa inicia a nova rede %4")
+                .arg(label, text30, s.Project, key));
+    else
+        say(QStringLiteral("Task %1: SAP holds no network %2; the task starts new network %3").arg(label, text30, key),
+            QStringLiteral("Tarefa %1: o SAP não tem a rede %2; a tarefa inicia a nova rede %3")
+                .arg(label, text30, key));
 }
 
 QString ProfitCenter(NetworkRun& n, const msp::Task& task)

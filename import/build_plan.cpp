@@ -3,6 +3,7 @@
 #include "import/build_plan.h"
 
 #include "core/app.h"
+#include "core/plan_origin.h"
 #include "core/planning_language.h"
 #include "core/processing_log_lines.h"
 #include "core/progress.h"
@@ -35,12 +36,6 @@ void SummaryStep(msp::Application& msp, const std::function<void(msp::SummaryInf
         assign(a);
         msp.ProjectSummaryInfo(a);
     });
-}
-
-QString SummaryAuthor(App& app)
-{
-    const sapgui::Connection& c = app.sap.gBapi->Connection();
-    return c.User + QStringLiteral(" - ") + c.SystemID + QStringLiteral(" - ") + c.client;
 }
 
 void SummaryCalendar(msp::Application& msp, const QString& calendar)

@@ -29,8 +29,6 @@ void Skipping(const std::function<void()>& step);
 // One summary step: the values assign fills go into the plan's summary, so one refused value loses only
 // its own step.
 void SummaryStep(msp::Application& msp, const std::function<void(msp::SummaryInfoArgs&)>& assign);
-// The author of an imported plan: the SAP user, system and client of the session.
-QString SummaryAuthor(App& app);
 // The summary step of the calendar, taken only when the plan has a base calendar of that name.
 void SummaryCalendar(msp::Application& msp, const QString& calendar);
 // Widens a holiday window as the imports do: from 1 January of the start year (the current year for an

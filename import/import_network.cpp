@@ -2,6 +2,7 @@
 #include "import/import_network.h"
 
 #include "core/app.h"
+#include "core/plan_origin.h"
 #include "core/progress.h"
 #include "core/result_reporting.h"
 #include "core/run_timer.h"

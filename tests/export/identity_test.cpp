@@ -341,6 +341,127 @@ TEST(Identity, NetworkRoadAsksBeforeItSavesThePlan)
     }
 }
 
+// The networks of a plan with the numbers given; every other task deleted.
+void KeepNetworks(msp::Project& plan, const QStringList& numbers)
+{
+    std::vector<msp::Task*> others;
+    for (const auto& task : plan.Tasks())
+        if (task && !numbers.contains(task->Text(30)))
+            others.push_back(task.get());
+    for (msp::Task* task : others)
+        task->Delete();
+}
+
+QStringList Without(QStringList list, const QString& item)
+{
+    list.removeAll(item);
+    return list;
+}
+
+// A plan the network road imported from the demo client carries that client's numbers in Text30. Exported
+// into a client that holds a network of one of those numbers, it takes none of them: that network stays
+// as it was, the plan's networks are created (the log names the client the number belongs to), the plan's
+// author then names the target, and the next export into it only updates, saved or not. Exported back into
+// the demo client, it creates its networks there anew and leaves the demo client's own as they were.
+TEST(Identity, NetworkRoadTakesNoNetworkOfAClientThePlanDidNotComeFrom)
+{
+    const struct {
+        const char* what;
+        const Language& language;
+        QStringList networks;
+        ui::MsgBoxResult save;
+        const char* line;
+        const char* back;
+    } cases[] = {
+        {"demo plan, saved, English", kLanguages[0], kDemoNetworks, ui::vbYes,
+         "network 000004000001 is a number of system DEV client 100; the task starts new network",
+         "is a number of system DEV client 200; the task starts new network"},
+        {"one network, the open plan, Portuguese",
+         kLanguages[1],
+         {"000004000001"},
+         ui::vbNo,
+         "a rede 000004000001 é um número do sistema DEV, mandante 100; a tarefa inicia a nova rede",
+         "é um número do sistema DEV, mandante 200; a tarefa inicia a nova rede"},
+    };
+    const QStringList number{QStringLiteral("000004000001")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundTrip r(c.language);
+        const QString file = r.ImportNetworks();
+        r.EditPlan(file, [&](msp::Project& plan) { KeepNetworks(plan, c.networks); });
+        ForeignNetwork(r.t, QStringLiteral("200"));
+        const NetworkTables foreign = r.Networks(QStringLiteral("200"), number);
+        ASSERT_EQ(RowCount(foreign.activities), 15);
+        const NetworkTables demo = r.Networks(QStringLiteral("100"), kDemoNetworks);
+
+        QString status = r.ExportNetworks(file, QStringLiteral("200"), c.save);
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Exporta"))) << status.toStdString();
+        EXPECT_FALSE(status.contains(QStringLiteral("not completed"))) << status.toStdString();
+        const QString log = ProcessingLog(r.t.app);
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.line))) << log.toStdString();
+        EXPECT_EQ(FieldChanges(foreign, r.Networks(QStringLiteral("200"), number)), QStringList());
+        const QStringList numbers = r.NetworkNumbers(QStringLiteral("200"));
+        const QStringList created = Without(numbers, number[0]);
+        ASSERT_EQ(created.size(), c.networks.size());
+        EXPECT_EQ(RowCount(r.Networks(QStringLiteral("200"), created).activities),
+                  RowCount(r.Networks(QStringLiteral("100"), c.networks).activities));
+        msp::Project& plan = r.t->startup.gMSProject->ActiveProject();
+        const QString author = plan.Info().author;
+        EXPECT_TRUE(author.endsWith(QStringLiteral(" - DEV - 200"))) << author.toStdString();
+        EXPECT_EQ(QString::fromUtf8(FileBytes(file)).contains(QStringLiteral(">%1<").arg(author)), c.save == ui::vbYes);
+        if (c.save == ui::vbYes)
+            r.t->startup.gMSProject->FileClose();
+
+        status = r.ExportNetworks(file, QStringLiteral("200"));
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Exporta"))) << status.toStdString();
+        EXPECT_FALSE(status.contains(QStringLiteral("not completed"))) << status.toStdString();
+        EXPECT_EQ(r.t->log.gNetworksCreated, 0);
+        EXPECT_EQ(r.t->log.gActivitiesCreated, 0);
+        EXPECT_EQ(r.NetworkNumbers(QStringLiteral("200")), numbers);
+        EXPECT_EQ(FieldChanges(foreign, r.Networks(QStringLiteral("200"), number)), QStringList());
+
+        EXPECT_TRUE(r.t->fvek().mdesconectar.UserClick());
+        status = r.ExportNetworks(file, QStringLiteral("100"), ui::vbNo);
+        EXPECT_FALSE(status.contains(QStringLiteral("not completed"))) << status.toStdString();
+        EXPECT_EQ(r.t->log.gNetworksCreated, c.networks.size());
+        EXPECT_TRUE(ProcessingLog(r.t.app).contains(QString::fromUtf8(c.back)));
+        EXPECT_EQ(FieldChanges(demo, r.Networks(QStringLiteral("100"), kDemoNetworks)), QStringList());
+        EXPECT_TRUE(r.t->startup.gMSProject->ActiveProject().Info().author.endsWith(QStringLiteral(" - DEV - 100")));
+    }
+}
+
+// A milestone still naming a network of the demo client after the run gave the plan new numbers: the
+// plan's author keeps naming the demo client (the next export takes none of its numbers) and the log
+// says why.
+TEST(Identity, NetworkRoadKeepsThePlansAuthorWhileItNamesAnotherClientsNetwork)
+{
+    RoundTrip r(kLanguages[0]);
+    const QString file = r.ImportNetworks();
+    QString author;
+    r.EditPlan(file, [&](msp::Project& plan) {
+        author = plan.Info().author;
+        const msp::Task* before = nullptr;
+        for (const auto& task : plan.Tasks()) {
+            if (task && task->Milestone() && before && before->Text(30) == QLatin1String("000004000001")) {
+                task->SetText(30, QStringLiteral("VK1000-MONT"));
+                return;
+            }
+            before = task.get();
+        }
+        ADD_FAILURE() << "no milestone after an activity of 000004000001";
+    });
+    ASSERT_TRUE(author.endsWith(QStringLiteral(" - DEV - 100"))) << author.toStdString();
+    const QString status = r.ExportNetworks(file, QStringLiteral("200"), ui::vbYes);
+    EXPECT_FALSE(status.contains(QStringLiteral("not completed"))) << status.toStdString();
+    EXPECT_EQ(r.t->log.gNetworksCreated, kDemoNetworks.size());
+    EXPECT_EQ(r.t->startup.gMSProject->ActiveProject().Info().author, author);
+    EXPECT_TRUE(ProcessingLog(r.t.app).contains(
+        QStringLiteral(
+            "The plan's author stays %1: Text30 still names networks VK1000-MONT, not of system DEV client 200")
+            .arg(author)))
+        << ProcessingLog(r.t.app).toStdString();
+}
+
 // Durations go out in the time unit of the networks' project, whatever the session read before; networks
 // of no project send them in days.
 TEST(Identity, NetworkRoadSendsDurationsInTheTimeUnitOfItsProject)
