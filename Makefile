@@ -2,12 +2,10 @@
 # The two commands of the README: `make run` and `make test`.
 
 BUILD_PACKAGES := cmake ninja-build g++ ccache pkgconf qt6-base-dev qt6-charts-dev libqt6opengl6-dev \
-                  libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-                  adwaita-icon-theme
+                  libsqlite3-dev libsodium-dev libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev \
+                  fonts-dejavu-core adwaita-icon-theme
 TEST_PACKAGES  := xsltproc planner-data poppler-utils locales-all libreoffice-calc-nogui desktop-file-utils
 FUZZ_PACKAGES  := clang libclang-rt-dev
-# Only the benchmarks need these: libxml2 is the floor of opening a plan file.
-BENCH_PACKAGES := libxml2-dev
 
 JOBS     ?= $(shell nproc)
 RUN_DIR  := build/run
@@ -18,18 +16,15 @@ PACKAGE_DIR := build/package
 FUZZ_TIME ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: run test bench fuzz package deps test-deps bench-deps build-run build-test clean
+.PHONY: run test bench fuzz package deps test-deps build-run build-test clean
 
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
 test-deps: deps
-	@tools/install-deps.sh $(TEST_PACKAGES) $(BENCH_PACKAGES)
+	@tools/install-deps.sh $(TEST_PACKAGES)
 
-bench-deps: deps
-	@tools/install-deps.sh $(BENCH_PACKAGES)
-
-$(RUN_DIR)/build.ninja: | bench-deps
+$(RUN_DIR)/build.ninja: | deps
 	@cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK_TESTS=OFF -DVEK_BENCH=ON >/dev/null
 
 # The tests build with AddressSanitizer and UndefinedBehaviorSanitizer. The benchmarks build there too (not
@@ -37,7 +32,7 @@ $(RUN_DIR)/build.ninja: | bench-deps
 $(TEST_DIR)/build.ninja: | deps
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEK_SANITIZE=ON -DVEK_TESTS=ON -DVEK_BENCH=ON >/dev/null
 
-build-run: bench-deps $(RUN_DIR)/build.ninja
+build-run: deps $(RUN_DIR)/build.ninja
 	@cmake --build $(RUN_DIR) -j $(JOBS)
 
 build-test: test-deps $(TEST_DIR)/build.ninja

@@ -62,6 +62,22 @@ bool StreamingParse(const QString& path)
     return status == 0;
 }
 
+// Whether the plan opened from the file and saved under the same name (which names the plan after its
+// file) saves to the same bytes once opened again.
+bool SavesBackTheSame(const QString& path)
+{
+    const auto opened = [&](bool save) {
+        msp::Server server{Settings()};
+        auto app = server.CreateObject();
+        msp::Project& p = app->FileOpen(path);
+        if (save)
+            app->FileSave();
+        return msp::MspdiBytes(p);
+    };
+    const QByteArray once = opened(true);
+    return opened(false) == once;
+}
+
 void BM_Open(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -89,6 +105,10 @@ void BM_Open(benchmark::State& state)
         floor.Take([&] { parsed = parsed && StreamingParse(path); });
     if (!parsed) {
         state.SkipWithError("libxml2 could not parse the plan file");
+        return;
+    }
+    if (!SavesBackTheSame(path)) {
+        state.SkipWithError("the opened plan did not save back to the same bytes");
         return;
     }
     state.counters["open_ms"] = best.wall * 1e3;

@@ -5,10 +5,11 @@
 #include "platform/msproject/mspdi_fields.h"
 #include "platform/msproject/plan_file.h"
 #include "platform/msproject/project.h"
+#include "platform/msproject/xml_in.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QVarLengthArray>
-#include <QXmlStreamReader>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -170,20 +171,46 @@ struct AssignmentRec {
     double units = 1.0;
 };
 
+// The elements the reader takes, by name.
+// clang-format off
+#define MSPDI_ELEMENTS(X)                                                                                              \
+    X(Project) X(Title) X(Subject) X(Company) X(Manager) X(Author) X(Keywords) X(Comments) X(StartDate)                \
+    X(CurrencySymbol) X(CalendarUID) X(DefaultStartTime) X(DefaultFinishTime) X(MinutesPerDay) X(MinutesPerWeek)      \
+    X(DaysPerMonth) X(Calendars) X(Tasks) X(Resources) X(Assignments) X(Calendar) X(Task) X(Resource) X(Assignment)    \
+    X(WorkingTime) X(FromTime) X(ToTime) X(UID) X(Name) X(IsBaseCalendar) X(BaseCalendarUID) X(WeekDays) X(WeekDay)    \
+    X(DayType) X(DayWorking) X(WorkingTimes) X(TimePeriod) X(FromDate) X(ToDate) X(ID) X(IsNull) X(WBS) X(Notes)       \
+    X(OutlineLevel) X(Start) X(Finish) X(EarlyStart) X(EarlyFinish) X(LateStart) X(LateFinish) X(Duration) X(Work)     \
+    X(Milestone) X(PercentComplete) X(ConstraintType) X(ConstraintDate) X(ActualStart) X(ActualFinish) X(ActualCost)   \
+    X(PredecessorLink) X(ExtendedAttribute) X(Baseline) X(PredecessorUID) X(Type) X(LinkLag) X(LagFormat) X(FieldID)   \
+    X(Value) X(Number) X(Cost) X(Group) X(Initials) X(MaxUnits) X(TaskUID) X(ResourceUID) X(Units)
+// clang-format on
+
+enum class El {
+#define MSPDI_ENUM(name) name,
+    MSPDI_ELEMENTS(MSPDI_ENUM)
+#undef MSPDI_ENUM
+};
+
+constexpr std::string_view kElementNames[] = {
+#define MSPDI_NAME(name) #name,
+    MSPDI_ELEMENTS(MSPDI_NAME)
+#undef MSPDI_NAME
+};
+
 class Reader
 {
   public:
-    Reader(Application& app, const QString& path) : app_(app), path_(path) {}
-
-    std::unique_ptr<Project> Read(QIODevice& device)
+    Reader(Application& app, QIODevice& device, const QString& path)
+        : app_(app), path_(path), xml_(device, kElementNames, [this](const QString& why) { Fail(why); })
     {
-        xml_.setDevice(&device);
-        if (!xml_.readNextStartElement() || xml_.name() != QLatin1String("Project"))
+    }
+
+    std::unique_ptr<Project> Read()
+    {
+        if (!xml_.NextStart() || At() != El::Project)
             Fail(QStringLiteral("it is not a plan"));
-        while (xml_.readNextStartElement())
+        while (xml_.NextStart())
             ProjectElement();
-        if (xml_.hasError())
-            Fail(xml_.errorString());
         try {
             auto project = Build();
             // A plan that cannot be scheduled (a loop of links, dates past the last one a plan can
@@ -204,47 +231,55 @@ class Reader
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path_, why));
     }
 
-    // The text of the current element, without the copies readElementText makes; valid until the
-    // next call.
-    QStringView Text()
+    El At() const { return El(xml_.Tag()); }
+
+    // Texts that are not stored are read from libxml2's UTF-8 in place; only a text beyond ASCII takes
+    // the way through QString, so that numbers read exactly as QString reads them.
+    QStringView Wide(QByteArrayView utf8)
     {
-        text_.clear();
-        for (int depth = 1; depth > 0 && !xml_.atEnd();) {
-            switch (xml_.readNext()) {
-            case QXmlStreamReader::Characters:
-                if (depth == 1)
-                    text_.append(xml_.text().data(), xml_.text().size());
-                break;
-            case QXmlStreamReader::StartElement:
-                ++depth;
-                break;
-            case QXmlStreamReader::EndElement:
-                --depth;
-                break;
-            default:
-                break;
-            }
-        }
-        return QStringView(text_.data(), text_.size());
+        wide_.resize(utf8.size());
+        const QChar* end = utf8_.appendToBuffer(wide_.data(), utf8);
+        return QStringView(wide_.data(), end - wide_.data());
     }
-    QString Value() { return Text().toString(); }
-    int Int() { return Text().trimmed().toInt(); }
-    qint64 Long() { return Text().trimmed().toLongLong(); }
+    static bool Ascii(QByteArrayView text)
+    {
+        return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
+    }
+    // Empty, never null, as a text of the file has always been.
+    QString Value()
+    {
+        const QByteArrayView text = xml_.Text();
+        return text.isEmpty() ? QStringLiteral("") : QString::fromUtf8(text);
+    }
+    // A whole number: 0, and ok false, when the text is none or out of range.
+    template <typename T> T Whole(bool* ok = nullptr)
+    {
+        const auto convert = [ok](auto digits) -> T {
+            if constexpr (std::is_same_v<T, int>)
+                return digits.trimmed().toInt(ok);
+            else
+                return digits.trimmed().toLongLong(ok);
+        };
+        const QByteArrayView text = xml_.Text();
+        return Ascii(text) ? convert(text) : convert(Wide(text));
+    }
+    int Int() { return Whole<int>(); }
+    qint64 Long() { return Whole<qint64>(); }
     double Double()
     {
-        const QString name = ElementName();
-        const QStringView text = Text().trimmed();
-        const double v = text.toDouble();
+        const QString name = xml_.Name();
+        const QByteArrayView text = xml_.Text();
+        const double v = Ascii(text) ? text.trimmed().toDouble() : Wide(text).trimmed().toDouble();
         if (!std::isfinite(v))
-            Fail(QStringLiteral("the number \"%1\" of <%2> is not valid").arg(text, name));
+            Fail(QStringLiteral("the number \"%1\" of <%2> is not valid").arg(Wide(text).trimmed(), name));
         return v;
     }
-    PlanDate Date() { return IsoDate(Text()); }
+    PlanDate Date() { return IsoDate(Wide(xml_.Text())); }
     // A duration of a task: never negative, and no longer than a plan can hold.
     int64_t Minutes()
     {
-        const QString name = ElementName();
-        const QStringView text = Text();
+        const QString name = xml_.Name();
+        const QStringView text = Wide(xml_.Text());
         const double minutes = IsoMinutes(text);
         if (!FitsPlanSpan(minutes) || minutes < 0)
             Fail(QStringLiteral("the duration \"%1\" of <%2> is not valid or longer than a plan can hold")
@@ -255,7 +290,7 @@ class Reader
     qint64 Uid()
     {
         bool ok = false;
-        const qint64 v = Text().trimmed().toLongLong(&ok);
+        const qint64 v = Whole<qint64>(&ok);
         return ok ? v : -1;
     }
     // Other IDs are counted on from a unique ID, so it must leave room above. A blank row's does not
@@ -268,75 +303,74 @@ class Reader
             Fail(QStringLiteral("the unique ID %1 of a %2 is not valid").arg(uid).arg(QLatin1String(what)));
         return int(uid);
     }
-    QString ElementName() const { return xml_.name().toString(); }
 
     void ProjectElement()
     {
-        const auto n = xml_.name();
-        if (n == QLatin1String("Title"))
+        const El n = At();
+        if (n == El::Title)
             info_.title = Value();
-        else if (n == QLatin1String("Subject"))
+        else if (n == El::Subject)
             info_.subject = Value();
-        else if (n == QLatin1String("Company"))
+        else if (n == El::Company)
             info_.company = Value();
-        else if (n == QLatin1String("Manager"))
+        else if (n == El::Manager)
             info_.manager = Value();
-        else if (n == QLatin1String("Author"))
+        else if (n == El::Author)
             info_.author = Value();
-        else if (n == QLatin1String("Keywords"))
+        else if (n == El::Keywords)
             info_.keywords = Value();
-        else if (n == QLatin1String("Comments"))
+        else if (n == El::Comments)
             info_.comments = Value();
-        else if (n == QLatin1String("StartDate"))
+        else if (n == El::StartDate)
             start_ = Date();
-        else if (n == QLatin1String("CurrencySymbol"))
+        else if (n == El::CurrencySymbol)
             currency_ = Value();
-        else if (n == QLatin1String("CalendarUID"))
+        else if (n == El::CalendarUID)
             calendarUid_ = Int();
-        else if (n == QLatin1String("DefaultStartTime"))
+        else if (n == El::DefaultStartTime)
             defaultStart_ = ClockMinutes(Value());
-        else if (n == QLatin1String("DefaultFinishTime"))
+        else if (n == El::DefaultFinishTime)
             defaultFinish_ = ClockMinutes(Value());
-        else if (n == QLatin1String("MinutesPerDay"))
+        else if (n == El::MinutesPerDay)
             minutesPerDay_ = Long();
-        else if (n == QLatin1String("MinutesPerWeek"))
+        else if (n == El::MinutesPerWeek)
             minutesPerWeek_ = Long();
-        else if (n == QLatin1String("DaysPerMonth"))
+        else if (n == El::DaysPerMonth)
             daysPerMonth_ = Long();
-        else if (n == QLatin1String("Calendars"))
-            Each(QStringLiteral("Calendar"), [this] { CalendarElement(); });
-        else if (n == QLatin1String("Tasks"))
-            Each(QStringLiteral("Task"), [this] { TaskElement(); });
-        else if (n == QLatin1String("Resources"))
-            Each(QStringLiteral("Resource"), [this] { ResourceElement(); });
-        else if (n == QLatin1String("Assignments"))
-            Each(QStringLiteral("Assignment"), [this] { AssignmentElement(); });
+        else if (n == El::Calendars)
+            Each(El::Calendar, [this] { CalendarElement(); });
+        else if (n == El::Tasks)
+            Each(El::Task, [this] { TaskElement(); });
+        else if (n == El::Resources)
+            Each(El::Resource, [this] { ResourceElement(); });
+        else if (n == El::Assignments)
+            Each(El::Assignment, [this] { AssignmentElement(); });
         else
-            xml_.skipCurrentElement();
+            xml_.Skip();
     }
 
-    template <typename F> void Each(const QString& child, F f)
+    template <typename F> void Each(El child, F f)
     {
-        while (xml_.readNextStartElement()) {
-            if (xml_.name() == child)
+        while (xml_.NextStart()) {
+            if (At() == child)
                 f();
             else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
     }
 
     WorkingDay ReadWorkingTimes()
     {
         WorkingDay day{true, {}};
-        Each(QStringLiteral("WorkingTime"), [&] {
+        Each(El::WorkingTime, [&] {
             int from = -1, to = -1;
-            while (xml_.readNextStartElement()) {
-                if (xml_.name() == QLatin1String("FromTime"))
+            while (xml_.NextStart()) {
+                if (At() == El::FromTime)
                     from = ClockMinutes(Value());
-                else if (xml_.name() == QLatin1String("ToTime"))
+                else if (At() == El::ToTime)
                     to = ClockMinutes(Value());
                 else
-                    xml_.skipCurrentElement();
+                    xml_.Skip();
             }
             if (from >= 0 && to >= 0)
                 day.periods.push_back({from, to <= from ? to + 1440 : to});
@@ -347,20 +381,20 @@ class Reader
     void CalendarElement()
     {
         CalendarRec c;
-        while (xml_.readNextStartElement()) {
-            const auto n = xml_.name();
-            if (n == QLatin1String("UID"))
+        while (xml_.NextStart()) {
+            const El n = At();
+            if (n == El::UID)
                 c.uid = Int();
-            else if (n == QLatin1String("Name"))
+            else if (n == El::Name)
                 c.name = Value();
-            else if (n == QLatin1String("IsBaseCalendar"))
+            else if (n == El::IsBaseCalendar)
                 c.base = Int() != 0;
-            else if (n == QLatin1String("BaseCalendarUID"))
+            else if (n == El::BaseCalendarUID)
                 c.baseUid = Int();
-            else if (n == QLatin1String("WeekDays"))
-                Each(QStringLiteral("WeekDay"), [&] { WeekDayElement(c); });
+            else if (n == El::WeekDays)
+                Each(El::WeekDay, [&] { WeekDayElement(c); });
             else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
         calendars_.push_back(std::move(c));
     }
@@ -371,25 +405,25 @@ class Reader
         bool working = false;
         WorkingDay times;
         QDate from, to;
-        while (xml_.readNextStartElement()) {
-            const auto n = xml_.name();
-            if (n == QLatin1String("DayType"))
+        while (xml_.NextStart()) {
+            const El n = At();
+            if (n == El::DayType)
                 type = Int();
-            else if (n == QLatin1String("DayWorking"))
+            else if (n == El::DayWorking)
                 working = Int() != 0;
-            else if (n == QLatin1String("WorkingTimes"))
+            else if (n == El::WorkingTimes)
                 times = ReadWorkingTimes();
-            else if (n == QLatin1String("TimePeriod")) {
-                while (xml_.readNextStartElement()) {
-                    if (xml_.name() == QLatin1String("FromDate"))
+            else if (n == El::TimePeriod) {
+                while (xml_.NextStart()) {
+                    if (At() == El::FromDate)
                         from = Date().Date();
-                    else if (xml_.name() == QLatin1String("ToDate"))
+                    else if (At() == El::ToDate)
                         to = Date().Date();
                     else
-                        xml_.skipCurrentElement();
+                        xml_.Skip();
                 }
             } else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
         WorkingDay day = working ? times : WorkingDay::NonWorking();
         day.working = working;
@@ -403,62 +437,62 @@ class Reader
     {
         Record r;
         qint64 uid = 0;
-        while (xml_.readNextStartElement()) {
-            const auto n = xml_.name();
-            if (n == QLatin1String("UID"))
+        while (xml_.NextStart()) {
+            const El n = At();
+            if (n == El::UID)
                 uid = Uid();
-            else if (n == QLatin1String("ID"))
+            else if (n == El::ID)
                 r.id = Int();
-            else if (n == QLatin1String("IsNull"))
+            else if (n == El::IsNull)
                 r.isNull = Int() != 0;
-            else if (n == QLatin1String("Name"))
+            else if (n == El::Name)
                 r.name = Value();
-            else if (n == QLatin1String("WBS"))
+            else if (n == El::WBS)
                 r.wbs = Value();
-            else if (n == QLatin1String("Notes"))
+            else if (n == El::Notes)
                 r.notes = Value();
-            else if (n == QLatin1String("OutlineLevel"))
+            else if (n == El::OutlineLevel)
                 r.level = Int();
-            else if (n == QLatin1String("Start"))
+            else if (n == El::Start)
                 r.start = Date();
-            else if (n == QLatin1String("Finish"))
+            else if (n == El::Finish)
                 r.finish = Date();
-            else if (n == QLatin1String("EarlyStart"))
+            else if (n == El::EarlyStart)
                 r.earlyStart = Date();
-            else if (n == QLatin1String("EarlyFinish"))
+            else if (n == El::EarlyFinish)
                 r.earlyFinish = Date();
-            else if (n == QLatin1String("LateStart"))
+            else if (n == El::LateStart)
                 r.lateStart = Date();
-            else if (n == QLatin1String("LateFinish"))
+            else if (n == El::LateFinish)
                 r.lateFinish = Date();
-            else if (n == QLatin1String("Duration"))
+            else if (n == El::Duration)
                 r.duration = Minutes();
-            else if (n == QLatin1String("Work"))
+            else if (n == El::Work)
                 r.work = Minutes();
-            else if (n == QLatin1String("Milestone"))
+            else if (n == El::Milestone)
                 r.milestone = Int() != 0;
-            else if (n == QLatin1String("PercentComplete"))
+            else if (n == El::PercentComplete)
                 r.percent = Int();
-            else if (n == QLatin1String("ConstraintType"))
+            else if (n == El::ConstraintType)
                 r.constraintType = Int();
-            else if (n == QLatin1String("ConstraintDate"))
+            else if (n == El::ConstraintDate)
                 r.constraintDate = Date();
-            else if (n == QLatin1String("CalendarUID"))
+            else if (n == El::CalendarUID)
                 r.calendarUid = Int();
-            else if (n == QLatin1String("ActualStart"))
+            else if (n == El::ActualStart)
                 r.actualStart = Date();
-            else if (n == QLatin1String("ActualFinish"))
+            else if (n == El::ActualFinish)
                 r.actualFinish = Date();
-            else if (n == QLatin1String("ActualCost"))
+            else if (n == El::ActualCost)
                 r.actualCost = Double() / 100;
-            else if (n == QLatin1String("PredecessorLink"))
+            else if (n == El::PredecessorLink)
                 r.preds.push_back(ReadPredecessor());
-            else if (n == QLatin1String("ExtendedAttribute"))
+            else if (n == El::ExtendedAttribute)
                 r.custom.push_back(ReadExtended());
-            else if (n == QLatin1String("Baseline"))
+            else if (n == El::Baseline)
                 ReadBaseline(r);
             else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
         r.uid = CheckedUid(uid, r.isNull || r.id == 0, "task");
         tasks_.push_back(std::move(r));
@@ -467,20 +501,20 @@ class Reader
     Record::Pred ReadPredecessor()
     {
         Record::Pred p;
-        while (xml_.readNextStartElement()) {
-            const auto n = xml_.name();
-            if (n == QLatin1String("PredecessorUID"))
+        while (xml_.NextStart()) {
+            const El n = At();
+            if (n == El::PredecessorUID)
                 p.uid = Int();
-            else if (n == QLatin1String("Type"))
+            else if (n == El::Type)
                 p.type = Int();
-            else if (n == QLatin1String("LinkLag")) {
+            else if (n == El::LinkLag) {
                 p.lag = Double() / 10;
                 if (!FitsPlanSpan(p.lag))
                     Fail(QStringLiteral("the lag %1 is longer than a plan can hold").arg(p.lag));
-            } else if (n == QLatin1String("LagFormat"))
+            } else if (n == El::LagFormat)
                 p.format = Int();
             else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
         return p;
     }
@@ -488,13 +522,13 @@ class Reader
     std::pair<int, QString> ReadExtended()
     {
         std::pair<int, QString> out;
-        while (xml_.readNextStartElement()) {
-            if (xml_.name() == QLatin1String("FieldID"))
+        while (xml_.NextStart()) {
+            if (At() == El::FieldID)
                 out.first = Int();
-            else if (xml_.name() == QLatin1String("Value"))
+            else if (At() == El::Value)
                 out.second = Value();
             else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
         return out;
     }
@@ -504,18 +538,18 @@ class Reader
         int number = 0;
         PlanDate start, finish;
         double cost = 0;
-        while (xml_.readNextStartElement()) {
-            const auto n = xml_.name();
-            if (n == QLatin1String("Number"))
+        while (xml_.NextStart()) {
+            const El n = At();
+            if (n == El::Number)
                 number = Int();
-            else if (n == QLatin1String("Start"))
+            else if (n == El::Start)
                 start = Date();
-            else if (n == QLatin1String("Finish"))
+            else if (n == El::Finish)
                 finish = Date();
-            else if (n == QLatin1String("Cost"))
+            else if (n == El::Cost)
                 cost = Double() / 100;
             else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
         if (number == 0) {
             r.baselineStart = start;
@@ -528,24 +562,24 @@ class Reader
     {
         ResourceRec r;
         qint64 uid = 0;
-        while (xml_.readNextStartElement()) {
-            const auto n = xml_.name();
-            if (n == QLatin1String("UID"))
+        while (xml_.NextStart()) {
+            const El n = At();
+            if (n == El::UID)
                 uid = Uid();
-            else if (n == QLatin1String("IsNull"))
+            else if (n == El::IsNull)
                 r.isNull = Int() != 0;
-            else if (n == QLatin1String("Name"))
+            else if (n == El::Name)
                 r.name = Value();
-            else if (n == QLatin1String("Group"))
+            else if (n == El::Group)
                 r.group = Value();
-            else if (n == QLatin1String("Initials"))
+            else if (n == El::Initials)
                 r.initials = Value();
-            else if (n == QLatin1String("MaxUnits"))
+            else if (n == El::MaxUnits)
                 r.maxUnits = Double();
-            else if (n == QLatin1String("CalendarUID"))
+            else if (n == El::CalendarUID)
                 r.calendarUid = Int();
             else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
         r.uid = CheckedUid(uid, r.isNull, "resource");
         resources_.push_back(std::move(r));
@@ -554,18 +588,18 @@ class Reader
     void AssignmentElement()
     {
         AssignmentRec a;
-        while (xml_.readNextStartElement()) {
-            const auto n = xml_.name();
-            if (n == QLatin1String("UID"))
+        while (xml_.NextStart()) {
+            const El n = At();
+            if (n == El::UID)
                 a.uid = Int();
-            else if (n == QLatin1String("TaskUID"))
+            else if (n == El::TaskUID)
                 a.taskUid = Int();
-            else if (n == QLatin1String("ResourceUID"))
+            else if (n == El::ResourceUID)
                 a.resourceUid = Int();
-            else if (n == QLatin1String("Units"))
+            else if (n == El::Units)
                 a.units = Double();
             else
-                xml_.skipCurrentElement();
+                xml_.Skip();
         }
         assignments_.push_back(a);
     }
@@ -680,8 +714,10 @@ class Reader
 
     Application& app_;
     QString path_;
-    QXmlStreamReader xml_;
-    QVarLengthArray<QChar, 256> text_;
+    XmlIn xml_;
+    QStringDecoder utf8_{QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    QVarLengthArray<QChar, 256> wide_;
     SummaryInfo info_;
     PlanDate start_;
     QString currency_;
@@ -701,12 +737,12 @@ std::unique_ptr<Project> ReadMspdi(Application& app, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         RaiseFailed(QStringLiteral("The file \"%1\" cannot be opened.").arg(path));
-    return Reader(app, path).Read(file);
+    return Reader(app, file, path).Read();
 }
 
 std::unique_ptr<Project> ReadMspdi(Application& app, QIODevice& device, const QString& name)
 {
-    return Reader(app, name).Read(device);
+    return Reader(app, device, name).Read();
 }
 
 } // namespace msp
