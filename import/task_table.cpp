@@ -9,6 +9,8 @@
 #include "platform/msproject/task.h"
 #include "platform/runtime/conversions.h"
 
+#include <optional>
+
 void ImportRun::Size()
 {
     const size_t n = lines.size() + 1;
@@ -33,12 +35,20 @@ QString ListSeparator(App& app)
     return app.startup.gMSProject ? app.startup.gMSProject->ListSeparator() : app.startup.gListSep;
 }
 
+// The relation table's columns, found once for every activity.
+struct RelationColumns {
+    explicit RelationColumns(const sapgui::TablePtr& r)
+        : type(r, "RELATION_TYPE"), network(r, "NETWORK_SUCCESSOR"), activity(r, "ACTIVITY_SUCCESSOR"),
+          lag(r, "DURATION_RELATION"), unit(r, "DURATION_RELATION_UNIT_ISO"), percent(r, "PERCENT_OF_SUC_PR")
+    {
+    }
+    Column type, network, activity, lag, unit, percent;
+};
+
 // The successor items of one activity, from the relations it precedes.
-void Successors(App& app, ImportTask& task, const std::vector<int>& relations)
+void Successors(App& app, ImportTask& task, const std::vector<int>& relations, const RelationColumns& columns)
 {
-    const sapgui::TablePtr& r = app.tables.gERelation;
-    const Column type(r, "RELATION_TYPE"), network(r, "NETWORK_SUCCESSOR"), activity(r, "ACTIVITY_SUCCESSOR");
-    const Column lag(r, "DURATION_RELATION"), unit(r, "DURATION_RELATION_UNIT_ISO"), percent(r, "PERCENT_OF_SUC_PR");
+    const auto& [type, network, activity, lag, unit, percent] = columns;
     RelationParts& rel = app.relation;
     for (int row : relations) {
         rel.gRelType = RelationTypeToMSP(app.settings, type.Text(row));
@@ -63,11 +73,20 @@ void Successors(App& app, ImportTask& task, const std::vector<int>& relations)
     }
 }
 
+// The work center columns of the activity table and of the activity element table.
+struct CenterColumns {
+    explicit CenterColumns(const sapgui::TablePtr& table)
+        : workCenter(table, "WORK_CNTR"), capacities(table, "NUMBER_OF_CAPACITIES")
+    {
+    }
+    Column workCenter, capacities;
+};
+
 // The "Resource Names" value: the activity's work center and its elements', each with its capacities.
 QString Resources(App& app, int line, int row, const Column& network, const Column& activity,
-                  const QHash<QString, std::vector<int>>& elements)
+                  const QHash<QString, std::vector<int>>& elements, const CenterColumns& own,
+                  const std::optional<CenterColumns>& ofElements)
 {
-    const sapgui::TablePtr& a = app.tables.gEActivityTable;
     // A work center named twice (the activity's and an element's) is one assignment with the units added;
     // twice in the list the plan would take it once at 200 %.
     std::vector<std::pair<QString, double>> centers;
@@ -82,13 +101,12 @@ QString Resources(App& app, int line, int row, const Column& network, const Colu
         }
         centers.emplace_back(workCenter, capacities);
     };
-    const Column workCenter(a, "WORK_CNTR"), capacities(a, "NUMBER_OF_CAPACITIES");
-    if (!workCenter.Text(row).isEmpty())
-        add(workCenter.Text(row), capacities.Number(row));
+    if (!own.workCenter.Text(row).isEmpty())
+        add(own.workCenter.Text(row), own.capacities.Number(row));
     const auto it = elements.constFind(network.Internal(row) + activity.Internal(row));
     if (it != elements.constEnd()) {
-        const sapgui::TablePtr& e = app.tables.gEActivityElement;
-        const Column elementCenter(e, "WORK_CNTR"), elementCapacities(e, "NUMBER_OF_CAPACITIES");
+        const Column& elementCenter = ofElements->workCenter;
+        const Column& elementCapacities = ofElements->capacities;
         for (int er : *it)
             if (!elementCenter.Text(er).isEmpty())
                 add(elementCenter.Text(er), elementCapacities.Number(er));
@@ -120,6 +138,11 @@ void PrePass(App& app, ImportRun& run, double share)
     const Column capacities(a, "NUMBER_OF_CAPACITIES");
     const auto relations = RowsBy(t.gERelation, "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR");
     const auto elements = RowsBy(t.gEActivityElement, "NETWORK", "ACTIVITY");
+    const std::optional<RelationColumns> relationColumns =
+        relations.isEmpty() ? std::nullopt : std::optional<RelationColumns>(RelationColumns(t.gERelation));
+    const CenterColumns centers(a);
+    const std::optional<CenterColumns> elementCenters =
+        elements.isEmpty() ? std::nullopt : std::optional<CenterColumns>(CenterColumns(t.gEActivityElement));
     const double hoursPerDay = app.transfer.gHoursPerDay;
     for (int i = 1; i <= n; ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];
@@ -138,8 +161,8 @@ void PrePass(App& app, ImportRun& run, double share)
             run.gActHours[size_t(i)] = hours > 24 ? 24 : hours;
             task.key = network.Internal(row) + activity.Internal(row);
             if (const auto r = relations.constFind(task.key); r != relations.constEnd())
-                Successors(app, task, *r);
-            task.resources = Resources(app, i, row, network, activity, elements);
+                Successors(app, task, *r, *relationColumns);
+            task.resources = Resources(app, i, row, network, activity, elements, centers, elementCenters);
         }
         app.progress.gProgress += float(share / n);
         app.ui.DoEvents();

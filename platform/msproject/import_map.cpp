@@ -128,6 +128,7 @@ bool IsDateColumn(const QString& column)
 struct FieldColumn {
     int c;
     QString name;
+    Task::FieldId id;
     bool date;
     bool startOrFinish;
     bool calendar = false;
@@ -151,7 +152,7 @@ void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields&
     if (column.calendar && !p.BaseCalendars().Find(value))
         return;
     try {
-        t.SetField(column.name, value);
+        t.SetField(column.id, column.name, value);
     } catch (const rt::RuntimeError& e) {
         RaiseFailed(QStringLiteral("Line %1, column \"%2\" of \"%3\": %4")
                         .arg(lineNumber)
@@ -189,14 +190,15 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
     std::vector<FieldColumn> columns, linkColumns;
     for (int c = 0; c < header.size(); ++c) {
         const QString name = header[c].trimmed().toString();
-        if (!Task::IsFieldName(name))
+        const std::optional<Task::FieldId> id = Task::FindField(name);
+        if (!id)
             continue;
         const bool link = name.compare(QLatin1String("Successors"), Qt::CaseInsensitive) == 0 ||
                           name.compare(QLatin1String("Predecessors"), Qt::CaseInsensitive) == 0;
         const bool startOrFinish = name.compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
                                    name.compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0;
         const bool calendar = name.compare(QLatin1String("Calendar"), Qt::CaseInsensitive) == 0;
-        (link ? linkColumns : columns).push_back({c, name, IsDateColumn(name), startOrFinish, calendar});
+        (link ? linkColumns : columns).push_back({c, name, *id, IsDateColumn(name), startOrFinish, calendar});
     }
     std::vector<std::pair<Task*, LineFields>> links;
     for (int i = 1; i < lines.size(); ++i) {

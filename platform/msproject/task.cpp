@@ -400,15 +400,18 @@ void Task::SetPercentComplete(const QVariant& value)
     const double v = value.typeId() == QMetaType::QString ? text.toDouble(&ok) : value.toDouble(&ok);
     if (!ok || !std::isfinite(v) || v < 0 || v > 100)
         RaiseInvalid(QStringLiteral("The percent complete %1 is not valid.").arg(value.toString()));
-    // Progress starts the task where the schedule has it now.
-    const PlanDate start = Start(), finish = Finish();
-    percentComplete_ = int(std::lround(v));
+    // Progress starts the task where the schedule has it now; the schedule is brought up to date only
+    // when a date is taken from it, not for every task an import marks as not started.
+    const int percent = int(std::lround(v));
+    const PlanDate start = percent != 0 && actualStart_.IsNA() ? Start() : PlanDate();
+    const PlanDate finish = percent == 100 ? Finish() : PlanDate();
+    percentComplete_ = percent;
     if (percentComplete_ == 0) {
         actualStart_ = actualFinish_ = PlanDate();
     } else {
         if (actualStart_.IsNA())
             actualStart_ = start;
-        actualFinish_ = percentComplete_ == 100 ? finish : PlanDate();
+        actualFinish_ = finish;
     }
     Changed(true);
 }

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace msp
@@ -155,6 +156,13 @@ class Task
     // (dates as QDateTime or "NA", flags as bool, numbers as double, durations in minutes).
     QVariant Field(const QString& name) const;
     void SetField(const QString& name, const QVariant& value);
+    // A field name worked out once, for writing the same field on task after task.
+    struct FieldId {
+        int field = 0;
+        int n = 0;
+    };
+    static std::optional<FieldId> FindField(const QString& name);
+    void SetField(FieldId id, const QString& name, const QVariant& value);
     // The field as the sheet shows it ("Yes", "2 days", "1/5/2026 08:00").
     QString GetField(const QString& name) const;
     static bool IsFieldName(const QString& name);

@@ -144,7 +144,14 @@ double ToNumber(const QVariant& value, QChar decimal, const QString& currency = 
 {
     if (value.typeId() != QMetaType::QString)
         return value.toDouble();
-    QString t = value.toString().trimmed();
+    const QString text = value.toString();
+    // Most values are plain numbers: read without the copies that take a sign or decimal comma out.
+    const QStringView plainText = QStringView(text).trimmed();
+    if ((currency.isEmpty() || !plainText.contains(currency)) &&
+        (decimal == QLatin1Char('.') || !plainText.contains(decimal)))
+        if (const std::optional<double> plain = rt::PlainDouble(plainText))
+            return *plain;
+    QString t = text.trimmed();
     if (!currency.isEmpty())
         t.remove(currency);
     if (t.isEmpty())
@@ -182,7 +189,7 @@ QString NumberText(double v, QChar decimal)
 
 bool Task::IsFieldName(const QString& name)
 {
-    return !name.isEmpty() && FindKey(name).has_value();
+    return FindField(name).has_value();
 }
 
 QVariant Task::Field(const QString& name) const
@@ -263,9 +270,23 @@ QVariant Task::Field(const QString& name) const
     return {};
 }
 
+std::optional<Task::FieldId> Task::FindField(const QString& name)
+{
+    const std::optional<Key> key = name.isEmpty() ? std::nullopt : FindKey(name);
+    if (!key)
+        return std::nullopt;
+    return FieldId{int(key->field), key->n};
+}
+
 void Task::SetField(const QString& name, const QVariant& value)
 {
     const Key key = KeyOf(name);
+    SetField(FieldId{int(key.field), key.n}, name, value);
+}
+
+void Task::SetField(FieldId id, const QString& name, const QVariant& value)
+{
+    const Key key{F(id.field), id.n};
     const QChar dec = project_->Decimal();
     switch (key.field) {
     case F::ID:

@@ -6,7 +6,7 @@
 #include "platform/msproject/task.h"
 #include "platform/runtime/text.h"
 
-#include <QRegularExpression>
+#include <optional>
 #include <unordered_map>
 
 namespace msp
@@ -35,6 +35,38 @@ std::vector<std::pair<Task*, LinkItem>> Resolve(const Task& self, const QString&
         resolved.emplace_back(other, item);
     }
     return resolved;
+}
+
+// "Name" or "Name[units]", blanks around each part allowed; none when the brackets are not so.
+struct ResourceItem {
+    QStringView name, units;
+};
+
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
+QStringView WithoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+std::optional<ResourceItem> SplitResourceItem(QStringView part)
+{
+    const QStringView item = WithoutBlanks(part);
+    const qsizetype open = item.indexOf(QLatin1Char('['));
+    const qsizetype close = item.indexOf(QLatin1Char(']'));
+    if (open < 0)
+        return close < 0 ? std::optional<ResourceItem>(ResourceItem{item, {}}) : std::nullopt;
+    // The units run to the first closing bracket, which ends the item.
+    if (close != item.size() - 1 || close < open)
+        return std::nullopt;
+    return ResourceItem{WithoutBlanks(item.first(open)), WithoutBlanks(item.sliced(open + 1, close - open - 1))};
 }
 
 } // namespace
@@ -242,19 +274,18 @@ QString Task::ResourceNames() const
 
 void Task::SetResourceNames(const QString& text)
 {
-    static const QRegularExpression itemRe(QStringLiteral(R"(^\s*([^\[\]]*?)\s*(?:\[\s*([^\]]*?)\s*\])?\s*$)"));
     QString t = text.trimmed();
     if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
         t = t.mid(1, t.size() - 2);
     std::vector<std::pair<QString, double>> wanted;
     for (const QString& part : t.split(project_->Parent().ListSeparator(), Qt::SkipEmptyParts)) {
-        const auto m = itemRe.match(part);
-        const QString name = m.hasMatch() ? m.captured(1) : QString();
+        const std::optional<ResourceItem> item = SplitResourceItem(part);
+        const QString name = item ? item->name.toString() : QString();
         if (name.isEmpty())
             RaiseInvalid(QStringLiteral("The resource \"%1\" is not valid.").arg(part));
         double units = 1.0;
-        if (!m.captured(2).isEmpty()) {
-            QString u = m.captured(2);
+        if (!item->units.isEmpty()) {
+            QString u = item->units.toString();
             const bool percent = u.endsWith(QLatin1Char('%'));
             if (percent)
                 u.chop(1);

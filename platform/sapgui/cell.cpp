@@ -394,17 +394,10 @@ QVariant FromInternal(const FieldDef& f, const QString& internal)
 
 double NumberFromInternal(const FieldDef& f, const QString& internal)
 {
-    switch (f.type) {
-    case AbapType::Quan:
-    case AbapType::Curr:
-    case AbapType::Dec:
-    case AbapType::Fltp:
+    // Dates and whole numbers take their own road; every other field reads a plain number as it stands.
+    if (f.type != AbapType::Dats && f.type != AbapType::Int4)
         if (const auto v = rt::PlainDouble(internal))
             return *v;
-        break;
-    default:
-        break;
-    }
     return FromInternal(f, internal).toDouble();
 }
 

@@ -292,6 +292,37 @@ TEST(MspResources, EmptyEntriesAssignmentsAndResourceNames)
     EXPECT_EQ(t.ResourceNames(), "CRANE[200%],WELD,Paint[50%]");
 }
 
+TEST(MspResources, ResourceItemFormsAndRefusedItems)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    msp::Task& t = p.Tasks().Add("T");
+    // Blanks around a name and inside the brackets go; a name keeps its inner blanks and the units may hold
+    // an opening bracket. Text, then the assignments as the plan lists them back (empty: refused).
+    const struct {
+        const char* text;
+        const char* names;
+    } cases[] = {
+        {" Crane A ", "Crane A"},
+        {"\tWELD \t[ 2 ] ", "WELD[200%]"},
+        {"PAINT[]", "PAINT"},
+        {"PAINT [ 25% ],CRANE", "PAINT[25%],CRANE"},
+        {"ENG[[2]", ""},
+        {"ENG]", ""},
+        {"ENG[2]x", ""},
+        {"ENG]x[2]", ""},
+        {"ENG[2", ""},
+        {"[2]", ""},
+        {"E[N]G[2]", ""},
+    };
+    for (const auto& c : cases) {
+        t.SetResourceNames("");
+        const int error = ErrorOf([&] { t.SetResourceNames(c.text); });
+        EXPECT_EQ(error, *c.names ? 0 : msp::kArgumentNotValid) << c.text;
+        EXPECT_EQ(t.ResourceNames(), QString::fromLatin1(c.names)) << c.text;
+    }
+}
+
 TEST(MspCalendars, WeekdaysExceptionsAndOptions)
 {
     MspFixture f;
