@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Writing the cells of Maintain parameter rows and their update flags by field name (the table keeps
-// each name's index, found again fastest for a literal).
+// Writing the cells of Maintain parameter rows and their update flags by field name (a literal: the table
+// keeps its index by the name's address).
 
 #include "platform/sapgui/data_object.h"
 

@@ -65,21 +65,13 @@ void Table::SetCell(int row, int field, QString internal)
     slot = uint32_t(written_.size());
 }
 
-int Table::FieldHandle(const char* name)
+int Table::FieldHandle(const char* literalName)
 {
-    // The address finds the entry; the name confirms it, so a buffer reused for another name is never
-    // taken for the field it held before.
-    const QLatin1StringView wanted(name);
-    for (auto& [address, index] : handles_) {
-        if (address != name)
-            continue;
-        if (layout_->field(index).name.compare(wanted, Qt::CaseInsensitive) == 0)
+    for (const auto& [name, index] : handles_)
+        if (name == literalName)
             return index;
-        index = FieldIndex(QString(wanted));
-        return index;
-    }
-    const int index = FieldIndex(QString(wanted));
-    handles_.emplace_back(name, index);
+    const int index = FieldIndex(QString::fromLatin1(literalName));
+    handles_.emplace_back(literalName, index);
     return index;
 }
 

@@ -67,10 +67,9 @@ public:
     QVariant operator()(int row, const QString& field) const { return Value(row, field); }
     void SetValue(int row, const QString& field, const QVariant& value);
 
-    // The index of a field, kept per table by the name's address (a literal is looked up once) and
-    // checked against the name: the export's stages write many rows of the same few fields. Raises 9
-    // as FieldIndex does.
-    int FieldHandle(const char* name);
+    // The index of a field named by a literal, looked up once per table: the export's stages write many
+    // rows of the same few fields. Raises 9 as FieldIndex does.
+    int FieldHandle(const char* literalName);
     void SetValue(int row, int field, const QVariant& value);
 
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).

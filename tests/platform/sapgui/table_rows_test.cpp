@@ -6,7 +6,6 @@
 #include "platform/sapgui/data_object.h"
 
 #include <QDate>
-#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -89,12 +88,6 @@ TEST(SapTableRows, FieldHandlesWriteAsNamesDo)
             EXPECT_EQ(byHandle.Cell(r, f), byName.Cell(r, f)) << "row " << r << " field " << f;
     EXPECT_EQ(byHandle.Value(2, QStringLiteral("start")).toDate(), QDate(2026, 2, 28));
     EXPECT_EQ(byHandle.Value(1, QStringLiteral("WORK")).toDouble(), 0.0);
-    // A buffer that names another field later is looked up again, not taken for the field it held.
-    char buffer[8] = "NAME";
-    const int nameIndex = byHandle.FieldHandle(buffer);
-    std::strcpy(buffer, "work");
-    EXPECT_EQ(nameIndex, 0);
-    EXPECT_EQ(byHandle.FieldHandle(buffer), 2);
 
     const auto failure = [&](auto write) -> std::pair<int, QString> {
         try {
