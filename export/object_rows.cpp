@@ -22,11 +22,7 @@ std::pair<int, int> RowsOfOneObject(const sapgui::TablePtr& table, const QString
         key.clear();
         bool named = true;
         for (const int f : fields) {
-            const sapgui::FieldDef& field = layout.field(f);
-            const QString& internal = table->Cell(r, f);
-            // A text read is its internal form: no variant for the common key fields.
-            const bool asText = field.type != sapgui::AbapType::Dats && !sapgui::IsNumeric(field.type);
-            const QString value = asText ? internal : sapgui::FromInternal(field, internal).toString();
+            const QString value = sapgui::FromInternal(layout.field(f), table->Cell(r, f)).toString();
             named = named && !value.isEmpty();
             key += value;
             key += QChar(0x1f);

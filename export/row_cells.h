@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Writing the cells of Maintain parameter rows and their update flags by field name (a literal: the table
-// keeps its index by the name's address).
+// Writing the cells of Maintain parameter rows and their update flags by field name.
 
 #include "platform/sapgui/data_object.h"
 
@@ -9,15 +8,14 @@
 
 inline void Put(sapgui::Table& table, int row, const char* field, const QVariant& value)
 {
-    table.SetValue(row, table.FieldHandle(field), value);
+    table.SetValue(row, QString::fromLatin1(field), value);
 }
 
 // "x" in each named field of an update row.
 inline void Flag(sapgui::Table& flags, int row, std::initializer_list<const char*> fields)
 {
-    static const QVariant x(QStringLiteral("x"));
     for (const char* field : fields)
-        flags.SetValue(row, flags.FieldHandle(field), x);
+        flags.SetValue(row, QString::fromLatin1(field), QStringLiteral("x"));
 }
 
 // Appends rows to a table until it holds row (update tables share the row numbers of their data rows).

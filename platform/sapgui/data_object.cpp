@@ -34,8 +34,8 @@ void RowRef::SetValue(const QString& field, const QVariant& value) const
 
 Table::Table(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout), std::move(locale))
 {
-    // About 64 KB of slots a block: under the 128 KB from which the allocator maps a block on its own.
-    const size_t rowBytes = std::max<size_t>(1, size_t(layout_->size())) * sizeof(uint32_t);
+    // About 64 KB of cells a block: under the 128 KB from which the allocator maps a block on its own.
+    const size_t rowBytes = std::max<size_t>(1, size_t(layout_->size())) * sizeof(QString);
     while (chunkShift_ < 16 && (rowBytes << (chunkShift_ + 1)) <= 64 * 1024)
         ++chunkShift_;
     chunkMask_ = (size_t(1) << chunkShift_) - 1;
@@ -43,36 +43,15 @@ Table::Table(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout),
 
 int Table::AppendRow()
 {
-    const size_t width = size_t(layout_->size());
+    const std::vector<QString>& initial = layout_->InitialRow();
     const size_t r = size_t(rows_);
     if ((r >> chunkShift_) == chunks_.size()) {
         chunks_.emplace_back();
-        chunks_.back().reserve(width << chunkShift_);
+        chunks_.back().reserve(initial.size() << chunkShift_);
     }
-    std::vector<uint32_t>& chunk = chunks_[r >> chunkShift_];
-    chunk.resize(chunk.size() + width, 0);
+    std::vector<QString>& chunk = chunks_[r >> chunkShift_];
+    chunk.insert(chunk.end(), initial.begin(), initial.end());
     return ++rows_;
-}
-
-void Table::SetCell(int row, int field, QString internal)
-{
-    uint32_t& slot = SlotAt(row, field);
-    if (slot != 0) {
-        written_[slot - 1] = std::move(internal);
-        return;
-    }
-    written_.push_back(std::move(internal));
-    slot = uint32_t(written_.size());
-}
-
-int Table::FieldHandle(const char* literalName)
-{
-    for (const auto& [name, index] : handles_)
-        if (name == literalName)
-            return index;
-    const int index = FieldIndex(QString::fromLatin1(literalName));
-    handles_.emplace_back(literalName, index);
-    return index;
 }
 
 std::vector<RowRef> Table::Rows()
@@ -87,7 +66,6 @@ std::vector<RowRef> Table::Rows()
 void Table::Clear()
 {
     chunks_.clear();
-    written_.clear();
     rows_ = 0;
 }
 
@@ -109,12 +87,6 @@ void Table::SetValue(int row, const QString& field, const QVariant& value)
     CheckRow(row);
     const int f = FieldIndex(field);
     SetCell(row, f, ToInternal(layout_->field(f), value, *locale_));
-}
-
-void Table::SetValue(int row, int field, const QVariant& value)
-{
-    CheckRow(row);
-    SetCell(row, field, ToInternal(layout_->field(field), value, *locale_));
 }
 
 TablePtr Table::Clone() const

@@ -8,8 +8,6 @@
 
 #include <QVariant>
 
-#include <cstdint>
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,41 +65,27 @@ public:
     QVariant operator()(int row, const QString& field) const { return Value(row, field); }
     void SetValue(int row, const QString& field, const QVariant& value);
 
-    // The index of a field named by a literal, looked up once per table: the export's stages write many
-    // rows of the same few fields. Raises 9 as FieldIndex does.
-    int FieldHandle(const char* literalName);
-    void SetValue(int row, int field, const QVariant& value);
-
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).
-    const QString& Cell(int row, int field) const
-    {
-        const uint32_t slot = SlotAt(row, field);
-        return slot == 0 ? layout_->InitialRow()[size_t(field)] : written_[slot - 1];
-    }
-    void SetCell(int row, int field, QString internal);
+    const QString& Cell(int row, int field) const { return CellAt(row, field); }
+    void SetCell(int row, int field, QString internal) { CellAt(row, field) = std::move(internal); }
     void Reserve(int rows) { chunks_.reserve((size_t(rows) >> chunkShift_) + 1); }
     // A deep copy (the call recorder keeps what was passed).
     TablePtr Clone() const;
 
 private:
     void CheckRow(int row) const;
-    uint32_t& SlotAt(int row, int field)
+    const QString& CellAt(int row, int field) const
     {
         const size_t r = size_t(row - 1);
         return chunks_[r >> chunkShift_][(r & chunkMask_) * size_t(layout_->size()) + size_t(field)];
     }
-    uint32_t SlotAt(int row, int field) const { return const_cast<Table*>(this)->SlotAt(row, field); }
+    QString& CellAt(int row, int field) { return const_cast<QString&>(std::as_const(*this).CellAt(row, field)); }
 
-    // Only the cells written are stored; the others read the layout's initial row, so that a new row costs
-    // one cleared slot a field. A slot holds 1 + the cell's place in written_ (0: never written); a deque
-    // keeps every cell where it is while others are added.
-    // The slots row after row in blocks of a power of two rows, each below the allocator's threshold for a
+    // The cells row after row in blocks of a power of two rows, each below the allocator's threshold for a
     // mapping of its own: a block per row made the allocator gather its free memory at every row, and one
     // block for the whole table was moved at every growth and mapped afresh (and unmapped) by every large
     // table, so that its pages faulted in again each time.
-    std::vector<std::vector<uint32_t>> chunks_;
-    std::deque<QString> written_;
-    std::vector<std::pair<const char*, int>> handles_;
+    std::vector<std::vector<QString>> chunks_;
     int chunkShift_ = 0;
     size_t chunkMask_ = 0;
     int rows_ = 0;

@@ -2,10 +2,7 @@
 // Rows of a table past the blocks its cells are kept in: every cell stays where it was written while the
 // table grows, a copy is its own, and a cleared table starts again from initial values.
 
-#include "platform/runtime/runtime_error.h"
 #include "platform/sapgui/data_object.h"
-
-#include <QDate>
 
 #include <gtest/gtest.h>
 
@@ -55,51 +52,6 @@ TEST(SapTableRows, CellsStayAcrossBlocksCopiesAndClearing)
         ASSERT_EQ(table.AppendRow(), 1);
         EXPECT_EQ(table.Cell(1, width - 1), table.layout().InitialRow()[size_t(width - 1)]);
     }
-}
-
-TEST(SapTableRows, FieldHandlesWriteAsNamesDo)
-{
-    QVector<FieldDef> fields{{QStringLiteral("NAME"), AbapType::Char, 4, 0, false, {}},
-                             {QStringLiteral("START"), AbapType::Dats, 8, 0, false, {}},
-                             {QStringLiteral("WORK"), AbapType::Quan, 13, 3, false, {}}};
-    const auto layout = std::make_shared<sapgui::Layout>(QStringLiteral("ZHANDLES"), fields);
-    sapgui::Table byName(layout, nullptr), byHandle(layout, nullptr);
-    const struct {
-        const char* field;
-        QVariant value;
-    } writes[] = {{"NAME", QStringLiteral("longer")}, {"START", QDate(2026, 2, 28)}, {"WORK", 7.5},
-                  {"NAME", QStringLiteral("ab")}};
-    for (sapgui::Table* t : {&byName, &byHandle}) {
-        t->AppendRow();
-        t->AppendRow();
-    }
-    for (const auto& w : writes) {
-        byName.SetValue(2, QString::fromLatin1(w.field), w.value);
-        byHandle.SetValue(2, byHandle.FieldHandle(w.field), w.value);
-    }
-    const QString& kept = byHandle.Cell(2, 0); // a written cell stays where it is while others are written
-    for (int r = 3; r <= 300; ++r) {
-        byHandle.AppendRow();
-        byHandle.SetValue(r, byHandle.FieldHandle("NAME"), QStringLiteral("x"));
-    }
-    EXPECT_EQ(kept, QStringLiteral("ab"));
-    for (int r : {1, 2})
-        for (int f = 0; f < layout->size(); ++f)
-            EXPECT_EQ(byHandle.Cell(r, f), byName.Cell(r, f)) << "row " << r << " field " << f;
-    EXPECT_EQ(byHandle.Value(2, QStringLiteral("start")).toDate(), QDate(2026, 2, 28));
-    EXPECT_EQ(byHandle.Value(1, QStringLiteral("WORK")).toDouble(), 0.0);
-
-    const auto failure = [&](auto write) -> std::pair<int, QString> {
-        try {
-            write();
-        } catch (const rt::RuntimeError& e) {
-            return {e.number(), e.description()};
-        }
-        return {};
-    };
-    EXPECT_EQ(failure([&] { byHandle.SetValue(1, byHandle.FieldHandle("NONE"), 1); }),
-              failure([&] { byName.SetValue(1, QStringLiteral("NONE"), 1); }));
-    EXPECT_EQ(failure([&] { byHandle.SetValue(301, byHandle.FieldHandle("NAME"), 1); }).first, rt::kSubscript);
 }
 
 } // namespace
