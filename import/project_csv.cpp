@@ -14,8 +14,6 @@
 #include <QDate>
 #include <QHash>
 #include <array>
-#include <charconv>
-#include <optional>
 #include <unordered_map>
 
 namespace
@@ -70,11 +68,7 @@ class Cells
     double Value(int row, const char* field) const
     {
         const int i = Index(field);
-        const sapgui::FieldDef& def = table_->layout().field(i);
-        if (def.type != sapgui::AbapType::Int4 && sapgui::IsNumeric(def.type))
-            if (const std::optional<double> v = PlainNumber(table_->Cell(row, i)))
-                return *v;
-        return sapgui::FromInternal(def, table_->Cell(row, i)).toDouble();
+        return sapgui::NumberFromInternal(table_->layout().field(i), table_->Cell(row, i));
     }
     // A number as the system prints it into a file: " 5 ", "-2.5 ".
     QString Number(double v) const
@@ -117,27 +111,6 @@ class Cells
         if (it == index_.end())
             it = index_.emplace(field, table_->FieldIndex(QString::fromLatin1(field))).first;
         return it->second;
-    }
-
-    // An amount's internal form ("-12.50") read without Qt's locale machinery; none for any other text.
-    static std::optional<double> PlainNumber(const QString& cell)
-    {
-        char digits[40];
-        if (cell.size() > qsizetype(sizeof digits))
-            return std::nullopt;
-        if (cell.isEmpty())
-            return 0.0;
-        for (qsizetype i = 0; i < cell.size(); ++i) {
-            const char16_t c = cell[i].unicode();
-            if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-'))
-                return std::nullopt;
-            digits[i] = char(c);
-        }
-        double v = 0;
-        const auto [end, error] = std::from_chars(digits, digits + cell.size(), v);
-        if (error != std::errc() || end != digits + cell.size())
-            return std::nullopt;
-        return v;
     }
 
     App& app_;

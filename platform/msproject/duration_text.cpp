@@ -76,11 +76,10 @@ std::optional<ParsedAmount> ParseAmount(const QString& text, TimeUnit defaultUni
     }
     if (!digits)
         return std::nullopt;
-    bool ok = false;
-    const std::optional<double> plain = rt::PlainDouble(number);
-    const double value = plain ? *plain : number.toDouble(&ok);
-    if (!(plain || ok) || !std::isfinite(value))
+    const std::optional<double> read = rt::ToDouble(number);
+    if (!read || !std::isfinite(*read))
         return std::nullopt;
+    const double value = *read;
     // An estimated duration ("2d?") reads as the plain duration.
     QString word = t.mid(i).trimmed();
     if (word.endsWith(QLatin1Char('?')))

@@ -158,12 +158,10 @@ double ToNumber(const QVariant& value, QChar decimal, const QString& currency = 
         return 0.0;
     t.replace(decimal, QLatin1Char('.'));
     t = t.trimmed();
-    bool ok = false;
-    const std::optional<double> plain = rt::PlainDouble(t);
-    const double v = plain ? *plain : t.toDouble(&ok);
-    if (!(plain || ok))
+    const std::optional<double> v = rt::ToDouble(t);
+    if (!v)
         RaiseInvalid(QStringLiteral("The value \"%1\" is not a number.").arg(value.toString()));
-    return v;
+    return *v;
 }
 
 bool ToFlag(const Task& task, const QVariant& value)

@@ -290,11 +290,9 @@ void Task::SetResourceNames(const QString& text)
             if (percent)
                 u.chop(1);
             u.replace(project_->Decimal(), QLatin1Char('.'));
-            bool ok = false;
-            const QString number = u.trimmed();
-            const std::optional<double> plain = rt::PlainDouble(number);
-            units = plain ? *plain : number.toDouble(&ok);
-            if (!(plain || ok) || units < 0)
+            const std::optional<double> read = rt::ToDouble(u.trimmed());
+            units = read.value_or(-1.0);
+            if (!read || units < 0)
                 RaiseInvalid(QStringLiteral("The units of \"%1\" are not valid.").arg(part));
             // A bare number counts units ("[2]" is two of the resource); a percent is a share.
             if (percent)

@@ -281,6 +281,15 @@ std::optional<double> PlainDouble(QStringView text)
     return v;
 }
 
+std::optional<double> ToDouble(const QString& text)
+{
+    if (const std::optional<double> plain = PlainDouble(text))
+        return plain;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? std::optional(v) : std::nullopt;
+}
+
 bool AppendPrintNumber(QString& out, QStringView decimal)
 {
     // Up to 15 significant digits a double gives its decimal text back unchanged, so the print form can
