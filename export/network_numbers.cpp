@@ -12,7 +12,7 @@
 #include "export/network_engine.h"
 
 #include <QHash>
-#include <algorithm>
+#include <QSet>
 
 namespace
 {
@@ -65,12 +65,16 @@ void WriteNumbers(NetworkRun& n, const QHash<QString, QString>& numbers)
 // it ("X" marks a new network and is no number).
 QStringList OtherNumbers(NetworkRun& n, const QHash<QString, QString>& numbers)
 {
+    const QSet<QString> given(numbers.begin(), numbers.end());
     QStringList others;
+    QSet<QString> seen;
     for (const auto& task : n.run.plan.Tasks()) {
         const QString t = task ? task->Text(30) : QString();
         if (!t.isEmpty() && !t.toUpper().contains(QLatin1Char('X')) && !n.sap.networks.contains(t) &&
-            !others.contains(t) && std::find(numbers.begin(), numbers.end(), t) == numbers.end())
+            !given.contains(t) && !seen.contains(t)) {
+            seen.insert(t);
             others << t;
+        }
     }
     return others;
 }
