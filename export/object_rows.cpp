@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "export/object_rows.h"
 
-#include "platform/sapgui/cell.h"
-
 #include <QHash>
 
 std::pair<int, int> RowsOfOneObject(const sapgui::TablePtr& table, const QStringList& keyFields)
@@ -14,7 +12,6 @@ std::pair<int, int> RowsOfOneObject(const sapgui::TablePtr& table, const QString
     fields.reserve(size_t(keyFields.size()));
     for (const QString& field : keyFields)
         fields.push_back(table->FieldIndex(field));
-    const sapgui::Layout& layout = table->layout();
     QHash<QString, int> seen;
     seen.reserve(table->RowCount());
     QString key;
@@ -22,7 +19,7 @@ std::pair<int, int> RowsOfOneObject(const sapgui::TablePtr& table, const QString
         key.clear();
         bool named = true;
         for (const int f : fields) {
-            const QString value = sapgui::FromInternal(layout.field(f), table->Cell(r, f)).toString();
+            const QString value = table->Text(r, f);
             named = named && !value.isEmpty();
             key += value;
             key += QChar(0x1f);

@@ -371,6 +371,32 @@ QString TextToInternal(const FieldDef& f, QStringView text, const rt::LocaleProf
     return ToInternal(f, text.toString(), locale);
 }
 
+QString TextCell(const FieldDef& f, const QString& text, const rt::LocaleProfile& locale)
+{
+    switch (f.type) {
+    case AbapType::Dats:
+        if (text.size() == 8 && DigitsDate(text).isValid())
+            return text;
+        break;
+    case AbapType::Numc:
+        if (text.size() == f.length && AllAsciiDigits(text))
+            return text;
+        break;
+    case AbapType::Tims:
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+    case AbapType::Int4:
+    case AbapType::Fltp:
+        break;
+    default:
+        if ((text.size() <= f.length || f.key) && (text.isEmpty() || text.back() != QLatin1Char(' ')))
+            return text;
+        break;
+    }
+    return ToInternal(f, text, locale);
+}
+
 QVariant FromInternal(const FieldDef& f, const QString& internal)
 {
     switch (f.type) {
