@@ -14,18 +14,23 @@ std::pair<int, int> RowsOfOneObject(const sapgui::TablePtr& table, const QString
         fields.push_back(table->FieldIndex(field));
     QHash<QString, int> seen;
     seen.reserve(table->RowCount());
-    QString key;
+    std::vector<QString> values(fields.size());
     for (int r = 1; r <= table->RowCount(); ++r) {
-        key.clear();
         bool named = true;
-        for (const int f : fields) {
-            const QString value = table->Text(r, f);
-            named = named && !value.isEmpty();
-            key += value;
-            key += QChar(0x1f);
+        qsizetype size = 0;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            values[i] = table->Text(r, fields[i]);
+            named = named && !values[i].isEmpty();
+            size += values[i].size() + 1;
         }
         if (!named)
             continue;
+        QString key;
+        key.reserve(size);
+        for (const QString& value : values) {
+            key += value;
+            key += QChar(0x1f);
+        }
         if (const int first = seen.value(key); first > 0)
             return {first, r};
         seen.insert(key, r);

@@ -49,10 +49,13 @@ QDate DigitsDate(QStringView s)
 // thousand date cells of an export feel.
 QString Digits(const QDate& d)
 {
-    if (d.year() < 1 || d.year() > 9999)
+    // One conversion from the day number: year(), month() and day() each make their own.
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
         return d.toString(QStringLiteral("yyyyMMdd"));
-    const int digits[] = {d.year() / 1000, d.year() / 100 % 10, d.year() / 10 % 10, d.year() % 10,
-                          d.month() / 10,  d.month() % 10,      d.day() / 10,       d.day() % 10};
+    const int digits[] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                          month / 10,  month % 10,      day / 10,       day % 10};
     QString text(8, Qt::Uninitialized);
     for (int i = 0; i < 8; ++i)
         text[i] = QChar(u'0' + digits[i]);
