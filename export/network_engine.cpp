@@ -123,7 +123,13 @@ void NetworkRun::GiveBackPlannerCodes()
 
 QString NetworkRun::Label(const msp::Task& task)
 {
-    return QStringLiteral("%1 \"%2\"").arg(task.ID()).arg(task.Name());
+    // Built in one piece: every activity row keeps its task's label.
+    const QString id = QString::number(task.ID());
+    const QString& name = task.Name();
+    QString label;
+    label.reserve(id.size() + name.size() + 3);
+    label.append(id).append(QLatin1String(" \"")).append(name).append(QLatin1Char('"'));
+    return label;
 }
 
 QString& NetworkRun::TaskNetwork(const msp::Task& task)

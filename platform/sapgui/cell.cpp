@@ -385,12 +385,19 @@ QString TextCell(const FieldDef& f, const QString& text, const rt::LocaleProfile
         if (text.size() == f.length && AllAsciiDigits(text))
             return text;
         break;
-    case AbapType::Tims:
     case AbapType::Quan:
     case AbapType::Curr:
     case AbapType::Dec:
     case AbapType::Int4:
     case AbapType::Fltp:
+        // No number is zero, in the shared text of the field's initial value (a field with more decimals
+        // than digits overflows even then).
+        if (rt::TrimBlanks(text).isEmpty() && f.decimals <= f.length)
+            return InitialValue(f);
+        if (f.type != AbapType::Fltp)
+            return TextToInternal(f, text, locale);
+        break;
+    case AbapType::Tims:
         break;
     default:
         if ((text.size() <= f.length || f.key) && (text.isEmpty() || text.back() != QLatin1Char(' ')))

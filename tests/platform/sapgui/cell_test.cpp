@@ -113,7 +113,7 @@ TEST(SapCells, NamesMatchWithoutRegardToCaseAndLocaleDecimals)
     EXPECT_EQ(s.Value(QStringLiteral("NUMBER")).toString(), QStringLiteral("00000005"));
 }
 
-// A text converted without the variant gives what ToInternal gives, or raises as it does.
+// A text converted without the variant, or shared, gives what ToInternal gives, or raises as it does.
 TEST(SapCells, TextsConvertAsTheirVariantsDo)
 {
     const QVector<FieldDef> fields = {
@@ -187,6 +187,15 @@ TEST(SapCells, TextsConvertAsTheirVariantsDo)
                 }
                 EXPECT_EQ(actualRaised, expectedRaised) << f.name.toStdString() << " \"" << t << "\"";
                 EXPECT_EQ(actual, expected) << f.name.toStdString() << " \"" << t << "\"";
+                QString shared;
+                bool sharedRaised = false;
+                try {
+                    shared = sapgui::TextCell(f, text, locale);
+                } catch (const rt::RuntimeError&) {
+                    sharedRaised = true;
+                }
+                EXPECT_EQ(sharedRaised, expectedRaised) << f.name.toStdString() << " \"" << t << "\"";
+                EXPECT_EQ(shared, expected) << f.name.toStdString() << " \"" << t << "\"";
             }
         }
     }
