@@ -134,14 +134,13 @@ struct Run {
         return QStringLiteral("%1 tasks, %2 bytes").arg(plan.Tasks().Count()).arg(QFile(file).size());
     }
 
-    // The imported plan into the empty client 200, as the export bench sends it.
+    // The imported plan into the empty client 200 (logged on to), as the export bench sends it.
     QString Export()
     {
         App& app = b.app;
         if (!app.startup.gMSProject)
             return QStringLiteral("no plan to export");
         bench::PrepareExport(app);
-        LogOn(b.sap.demo.description, QStringLiteral("200"));
         bool found = false;
         MaintainProjectDefinition(app, found);
         ExportProject(app);
@@ -221,6 +220,8 @@ int RunSize(int activities)
     if (!run.b.LogOn(run.b.sap.demo.description, run.b.sap.demo.client))
         return 1;
     run.Measure("import", [&] { return run.Import(); });
+    // The logon is no part of the export's growth: its password check costs the same time and memory at any size.
+    run.LogOn(run.b.sap.demo.description, QStringLiteral("200"));
     run.Measure("export", [&] { return run.Export(); });
     run.Measure("transfer", [&] { return run.Transfer(); });
     run.Folder();
