@@ -85,17 +85,23 @@ void AddMethodRow(App& app, const QString& objectType, const QString& method, co
                   int16_t refNumber)
 {
     MaintainParameters& m = app.maintain;
-    const QString ref = rt::Format(refNumber, QStringLiteral("000000"));
+    // Six digits with leading zeros; a counter run past its range keeps the general format's sign.
+    const QString ref =
+        refNumber >= 0 ? QString::number(refNumber).rightJustified(6, QLatin1Char('0')) : rt::Format(refNumber, QStringLiteral("000000"));
     ++m.gMethodRow;
     if (!m.gIMethodProject)
         rt::Raise(rt::kObjectNotSet);
-    m.gIMethodProject->appendrow();
+    sapgui::Table& methods = *m.gIMethodProject;
+    methods.appendrow();
     const int row = m.gMethodRow;
-    m.gIMethodProject->SetValue(row, QStringLiteral("OBJECTTYPE"), objectType);
-    m.gIMethodProject->SetValue(row, QStringLiteral("METHOD"), method);
-    m.gIMethodProject->SetValue(row, QStringLiteral("OBJECTKEY"), objectKey);
-    m.gIMethodProject->SetValue(row, QStringLiteral("REFNUMBER"), ref);
-    SetStatusMessage(app, objectType + QLatin1Char(' ') + method + QLatin1Char(' ') + objectKey);
+    methods.SetText(row, methods.FieldHandle("OBJECTTYPE"), objectType);
+    methods.SetText(row, methods.FieldHandle("METHOD"), method);
+    methods.SetText(row, methods.FieldHandle("OBJECTKEY"), objectKey);
+    methods.SetText(row, methods.FieldHandle("REFNUMBER"), ref);
+    QString status;
+    status.reserve(objectType.size() + method.size() + objectKey.size() + 2);
+    status.append(objectType).append(QLatin1Char(' ')).append(method).append(QLatin1Char(' ')).append(objectKey);
+    SetStatusMessage(app, status);
 }
 
 QString FindProjectDef(App& app, const QString& projectDefinition)

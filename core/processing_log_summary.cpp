@@ -5,7 +5,6 @@
 #include "core/processing_log_lines.h"
 #include "core/text_utils.h"
 #include "platform/runtime/ansi_file.h"
-#include "platform/sapgui/cell.h"
 
 #include <array>
 #include <optional>
@@ -161,10 +160,7 @@ void LogMessageTable(App& app)
                       table->FieldIndex(QStringLiteral("MESSAGE_TEXT"))};
         } catch (const rt::RuntimeError&) {
         }
-        const sapgui::Layout& layout = table->layout();
-        const auto text = [&](int row, int field) {
-            return sapgui::FromInternal(layout.field(field), table->Cell(row, field)).toString();
-        };
+        const auto text = [&](int row, int field) { return table->Text(row, field); };
         QString line;
         for (int i = 1; fields && i <= table->RowCount(); ++i) {
             // A row that cannot be read or written is left out; the rows after it still go in.

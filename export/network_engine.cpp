@@ -13,48 +13,75 @@
 namespace
 {
 
-QString Text(const sapgui::TablePtr& table, int row, const char* field)
-{
-    return Cell(table, row, QString::fromLatin1(field));
-}
+// One field of a table's rows as text, its index looked up once (and only when the table has rows, as a
+// read by name would).
+struct Column {
+    const sapgui::Table* table;
+    int field;
+
+    Column(const sapgui::TablePtr& t, const char* name)
+        : table(t.get()), field(RowCount(t) > 0 ? t->FieldIndex(QString::fromLatin1(name)) : -1)
+    {
+    }
+    QString operator()(int row) const { return table->Text(row, field); }
+};
 
 } // namespace
 
 QString Key(const QString& a, const QString& b, const QString& c)
 {
-    return a + QChar(0x1f) + b + QChar(0x1f) + c;
+    QString key;
+    key.reserve(a.size() + b.size() + c.size() + 2);
+    key.append(a).append(QChar(0x1f)).append(b).append(QChar(0x1f)).append(c);
+    return key;
 }
 
 void SapNetworkIndex::Build(const SapProjectTables& sap)
 {
     activityRows = RowCount(sap.activities);
+    const Column activityNetwork(sap.activities, "NETWORK"), activityNumber(sap.activities, "ACTIVITY"),
+        activityWbs(sap.activities, "WBS_ELEMENT");
+    firstByWbsActivity.reserve(activityRows);
+    lastByWbsActivity.reserve(activityRows);
+    networkActivities.reserve(activityRows);
     for (int r = 1; r <= activityRows; ++r) {
-        const QString network = Text(sap.activities, r, "NETWORK");
-        const QString activity = Text(sap.activities, r, "ACTIVITY");
-        const QString key = Key(Text(sap.activities, r, "WBS_ELEMENT"), activity);
+        const QString network = activityNetwork(r);
+        const QString activity = activityNumber(r);
+        const QString key = Key(activityWbs(r), activity);
         if (!firstByWbsActivity.contains(key))
             firstByWbsActivity.insert(key, r);
         lastByWbsActivity.insert(key, r);
         networks.insert(network);
-        if (!networkActivities.contains(Key(network, activity)))
-            networkActivities.insert(Key(network, activity), r);
+        if (const QString pair = Key(network, activity); !networkActivities.contains(pair))
+            networkActivities.insert(pair, r);
     }
+    const Column elementNetwork(sap.elements, "NETWORK"), elementActivity(sap.elements, "ACTIVITY"),
+        elementCenter(sap.elements, "WORK_CNTR"), elementNumber(sap.elements, "ELEMENT");
     for (int r = 1; r <= RowCount(sap.elements); ++r) {
-        const QString network = Text(sap.elements, r, "NETWORK");
-        const QString activity = Text(sap.elements, r, "ACTIVITY");
-        elements[Key(network, activity, Text(sap.elements, r, "WORK_CNTR"))].append(r);
-        const QString element = Text(sap.elements, r, "ELEMENT");
+        const QString network = elementNetwork(r);
+        const QString activity = elementActivity(r);
+        elements[Key(network, activity, elementCenter(r))].append(r);
+        const QString element = elementNumber(r);
         if (element.startsWith(QLatin1Char('R'))) {
             int& highest = highestElement[Key(network, activity)];
             highest = std::max(highest, element.mid(1).toInt());
         }
     }
+    const Column milestoneNetwork(sap.milestones, "NETWORK"), milestoneActivity(sap.milestones, "ACTIVITY");
     for (int r = 1; r <= RowCount(sap.milestones); ++r)
-        milestones[Key(Text(sap.milestones, r, "NETWORK"), Text(sap.milestones, r, "ACTIVITY"))].append(r);
-    for (int r = 1; r <= RowCount(sap.relations); ++r)
-        relations.insert(Text(sap.relations, r, "RELATION_TYPE") + Text(sap.relations, r, "NETWORK_PREDECESSOR") +
-                         Text(sap.relations, r, "ACTIVITY_PREDECESSOR") + Text(sap.relations, r, "NETWORK_SUCCESSOR") +
-                         Text(sap.relations, r, "ACTIVITY_SUCCESSOR"));
+        milestones[Key(milestoneNetwork(r), milestoneActivity(r))].append(r);
+    const Column type(sap.relations, "RELATION_TYPE"), predecessorNetwork(sap.relations, "NETWORK_PREDECESSOR"),
+        predecessor(sap.relations, "ACTIVITY_PREDECESSOR"), successorNetwork(sap.relations, "NETWORK_SUCCESSOR"),
+        successor(sap.relations, "ACTIVITY_SUCCESSOR");
+    relations.reserve(RowCount(sap.relations));
+    for (int r = 1; r <= RowCount(sap.relations); ++r) {
+        const QString parts[] = {type(r), predecessorNetwork(r), predecessor(r), successorNetwork(r), successor(r)};
+        QString key;
+        key.reserve(parts[0].size() + parts[1].size() + parts[2].size() + parts[3].size() + parts[4].size());
+        for (const QString& part : parts)
+            key += part;
+        relations.insert(key);
+    }
 }
 
 NetworkRun::NetworkRun(ExportRun& run, const QString& mode, int16_t count)
@@ -96,7 +123,13 @@ void NetworkRun::GiveBackPlannerCodes()
 
 QString NetworkRun::Label(const msp::Task& task)
 {
-    return QStringLiteral("%1 \"%2\"").arg(task.ID()).arg(task.Name());
+    // Built in one piece: every activity row keeps its task's label.
+    const QString id = QString::number(task.ID());
+    const QString& name = task.Name();
+    QString label;
+    label.reserve(id.size() + name.size() + 3);
+    label.append(id).append(QLatin1String(" \"")).append(name).append(QLatin1Char('"'));
+    return label;
 }
 
 QString& NetworkRun::TaskNetwork(const msp::Task& task)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "export/object_rows.h"
 
-#include "platform/sapgui/cell.h"
-
 #include <QHash>
+
+#include <algorithm>
 
 std::pair<int, int> RowsOfOneObject(const sapgui::TablePtr& table, const QStringList& keyFields)
 {
@@ -14,24 +14,47 @@ std::pair<int, int> RowsOfOneObject(const sapgui::TablePtr& table, const QString
     fields.reserve(size_t(keyFields.size()));
     for (const QString& field : keyFields)
         fields.push_back(table->FieldIndex(field));
-    const sapgui::Layout& layout = table->layout();
-    QHash<QString, int> seen;
-    seen.reserve(table->RowCount());
-    QString key;
+    // Rows that name an object, by the hash of their key values; rows of one hash are compared value by
+    // value. No key text is built per row: a large call has tens of thousands of rows.
+    std::vector<std::pair<size_t, int>> named;
+    named.reserve(size_t(table->RowCount()));
     for (int r = 1; r <= table->RowCount(); ++r) {
-        key.clear();
-        bool named = true;
+        size_t hash = 0;
+        bool all = true;
         for (const int f : fields) {
-            const QString value = sapgui::FromInternal(layout.field(f), table->Cell(r, f)).toString();
-            named = named && !value.isEmpty();
-            key += value;
-            key += QChar(0x1f);
+            const QString value = table->Text(r, f);
+            all = all && !value.isEmpty();
+            hash = qHash(value, hash);
         }
-        if (!named)
-            continue;
-        if (const int first = seen.value(key); first > 0)
-            return {first, r};
-        seen.insert(key, r);
+        if (all)
+            named.emplace_back(hash, r);
     }
-    return {0, 0};
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto same = [&](int a, int b) {
+        for (const int f : fields)
+            if (table->Text(a, f) != table->Text(b, f))
+                return false;
+        return true;
+    };
+    // The pair whose later row comes first, with the first row of that object.
+    std::pair<int, int> found{0, 0};
+    for (size_t begin = 0, end = 0; begin < named.size(); begin = end) {
+        for (end = begin + 1; end < named.size() && named[end].first == named[begin].first; ++end)
+            ;
+        for (size_t later = begin + 1; later < end; ++later) {
+            const int row = named[later].second;
+            if (found.second != 0 && row >= found.second)
+                break;
+            for (size_t earlier = begin; earlier < later; ++earlier) {
+                if (same(named[earlier].second, row)) {
+                    found = {named[earlier].second, row};
+                    break;
+                }
+            }
+            if (found.second == row)
+                break;
+        }
+    }
+    return found;
 }

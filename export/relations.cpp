@@ -71,7 +71,11 @@ struct RelationWalk {
             SplitRelation(r, item, app.settings);
             ConvertOtherUnits(n, r);
         }
-        const QString key = r.gRelType + n.TaskNetwork(t) + t.WBS() + n.TaskNetwork(p) + p.WBS();
+        const QString parts[] = {r.gRelType, n.TaskNetwork(t), t.WBS(), n.TaskNetwork(p), p.WBS()};
+        QString key;
+        key.reserve(parts[0].size() + parts[1].size() + parts[2].size() + parts[3].size() + parts[4].size());
+        for (const QString& part : parts)
+            key += part;
         MaintainParameters& m = app.maintain;
         const int row = ++n.gRelationRow;
         sapgui::Table& table = *m.gIRelation;

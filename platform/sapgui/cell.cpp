@@ -49,10 +49,13 @@ QDate DigitsDate(QStringView s)
 // thousand date cells of an export feel.
 QString Digits(const QDate& d)
 {
-    if (d.year() < 1 || d.year() > 9999)
+    // One conversion from the day number: year(), month() and day() each make their own.
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
         return d.toString(QStringLiteral("yyyyMMdd"));
-    const int digits[] = {d.year() / 1000, d.year() / 100 % 10, d.year() / 10 % 10, d.year() % 10,
-                          d.month() / 10,  d.month() % 10,      d.day() / 10,       d.day() % 10};
+    const int digits[] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                          month / 10,  month % 10,      day / 10,       day % 10};
     QString text(8, Qt::Uninitialized);
     for (int i = 0; i < 8; ++i)
         text[i] = QChar(u'0' + digits[i]);
@@ -369,6 +372,39 @@ QString TextToInternal(const FieldDef& f, QStringView text, const rt::LocaleProf
         return text.toString();
     }
     return ToInternal(f, text.toString(), locale);
+}
+
+QString TextCell(const FieldDef& f, const QString& text, const rt::LocaleProfile& locale)
+{
+    switch (f.type) {
+    case AbapType::Dats:
+        if (text.size() == 8 && DigitsDate(text).isValid())
+            return text;
+        break;
+    case AbapType::Numc:
+        if (text.size() == f.length && AllAsciiDigits(text))
+            return text;
+        break;
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+    case AbapType::Int4:
+    case AbapType::Fltp:
+        // No number is zero, in the shared text of the field's initial value (a field with more decimals
+        // than digits overflows even then).
+        if (rt::TrimBlanks(text).isEmpty() && f.decimals <= f.length)
+            return InitialValue(f);
+        if (f.type != AbapType::Fltp)
+            return TextToInternal(f, text, locale);
+        break;
+    case AbapType::Tims:
+        break;
+    default:
+        if ((text.size() <= f.length || f.key) && (text.isEmpty() || text.back() != QLatin1Char(' ')))
+            return text;
+        break;
+    }
+    return ToInternal(f, text, locale);
 }
 
 QVariant FromInternal(const FieldDef& f, const QString& internal)

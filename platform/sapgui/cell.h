@@ -19,6 +19,8 @@ QString ToInternal(const FieldDef& field, const QVariant& value, const rt::Local
 // ToInternal of a text, with the common forms (plain dates, decimals and codes, texts) converted without
 // a variant or a double; the result is the same.
 QString TextToInternal(const FieldDef& field, QStringView text, const rt::LocaleProfile& locale);
+// ToInternal of a text; a text that already is the internal form comes back shared, not copied.
+QString TextCell(const FieldDef& field, const QString& text, const rt::LocaleProfile& locale);
 // The initial value of a field in internal form.
 QString InitialValue(const FieldDef& field);
 // What a read gives: text for CHAR/NUMC/TIMS, a date for DATS (the text "00000000" when initial),

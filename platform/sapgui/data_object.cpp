@@ -5,6 +5,8 @@
 #include "platform/sapgui/cell.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace sapgui {
 
@@ -82,11 +84,61 @@ QVariant Table::Value(int row, const QString& field) const
     return FromInternal(layout_->field(f), Cell(row, f));
 }
 
+QString Table::Text(int row, int field) const
+{
+    CheckRow(row);
+    const FieldDef& f = layout_->field(field);
+    if (f.type == AbapType::Dats || IsNumeric(f.type))
+        return FromInternal(f, Cell(row, field)).toString();
+    return Cell(row, field);
+}
+
 void Table::SetValue(int row, const QString& field, const QVariant& value)
 {
     CheckRow(row);
     const int f = FieldIndex(field);
     SetCell(row, f, ToInternal(layout_->field(f), value, *locale_));
+}
+
+namespace
+{
+
+bool SameName(const char* name, const QString& fieldName)
+{
+    qsizetype i = 0;
+    for (; name[i] != 0; ++i) {
+        const char c = name[i] >= 'a' && name[i] <= 'z' ? char(name[i] - 'a' + 'A') : name[i];
+        if (i >= fieldName.size() || fieldName[i] != QLatin1Char(c))
+            return false;
+    }
+    return i == fieldName.size();
+}
+
+} // namespace
+
+int Table::FieldHandle(const char* name)
+{
+    if (handles_.empty())
+        handles_.assign(size_t(2) << std::bit_width(unsigned(layout_->size())), {nullptr, -1});
+    auto& slot = handles_[(reinterpret_cast<uintptr_t>(name) >> 3) & (handles_.size() - 1)];
+    // The address finds the slot, the name confirms it: a buffer may name another field later.
+    if (slot.first == name && SameName(name, layout_->field(slot.second).name))
+        return slot.second;
+    const int index = FieldIndex(QString::fromLatin1(name));
+    slot = {name, index};
+    return index;
+}
+
+void Table::SetValue(int row, int field, const QVariant& value)
+{
+    CheckRow(row);
+    SetCell(row, field, ToInternal(layout_->field(field), value, *locale_));
+}
+
+void Table::SetText(int row, int field, const QString& text)
+{
+    CheckRow(row);
+    SetCell(row, field, TextCell(layout_->field(field), text, *locale_));
 }
 
 TablePtr Table::Clone() const

@@ -65,6 +65,16 @@ public:
     QVariant operator()(int row, const QString& field) const { return Value(row, field); }
     void SetValue(int row, const QString& field, const QVariant& value);
 
+    // Value(row, field).toString() by the field's index, without a variant for a field read as text.
+    QString Text(int row, int field) const;
+
+    // The index of a field named in Latin-1, kept per table by the name's address and checked against the
+    // name: the export writes many rows of the same few fields. Raises 9 as FieldIndex does.
+    int FieldHandle(const char* name);
+    void SetValue(int row, int field, const QVariant& value);
+    // SetValue of a text; a text that already is the field's internal form is shared, not copied.
+    void SetText(int row, int field, const QString& text);
+
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).
     const QString& Cell(int row, int field) const { return CellAt(row, field); }
     void SetCell(int row, int field, QString internal) { CellAt(row, field) = std::move(internal); }
@@ -86,6 +96,8 @@ private:
     // block for the whole table was moved at every growth and mapped afresh (and unmapped) by every large
     // table, so that its pages faulted in again each time.
     std::vector<std::vector<QString>> chunks_;
+    // Field handles by the address of their name, a few slots a field.
+    std::vector<std::pair<const char*, int>> handles_;
     int chunkShift_ = 0;
     size_t chunkMask_ = 0;
     int rows_ = 0;

@@ -113,7 +113,7 @@ TEST(SapCells, NamesMatchWithoutRegardToCaseAndLocaleDecimals)
     EXPECT_EQ(s.Value(QStringLiteral("NUMBER")).toString(), QStringLiteral("00000005"));
 }
 
-// A text converted without the variant gives what ToInternal gives, or raises as it does.
+// A text converted without the variant, or shared, gives what ToInternal gives, or raises as it does.
 TEST(SapCells, TextsConvertAsTheirVariantsDo)
 {
     const QVector<FieldDef> fields = {
@@ -173,20 +173,19 @@ TEST(SapCells, TextsConvertAsTheirVariantsDo)
         for (const FieldDef& f : fields) {
             for (const char* t : texts) {
                 const QString text = QString::fromLatin1(t);
-                QString expected, actual;
-                bool expectedRaised = false, actualRaised = false;
-                try {
-                    expected = sapgui::ToInternal(f, text, locale);
-                } catch (const rt::RuntimeError&) {
-                    expectedRaised = true;
-                }
-                try {
-                    actual = sapgui::TextToInternal(f, text, locale);
-                } catch (const rt::RuntimeError&) {
-                    actualRaised = true;
-                }
-                EXPECT_EQ(actualRaised, expectedRaised) << f.name.toStdString() << " \"" << t << "\"";
-                EXPECT_EQ(actual, expected) << f.name.toStdString() << " \"" << t << "\"";
+                // The internal form, or null with true when the conversion raised.
+                const auto convert = [&](auto conversion) -> std::pair<QString, bool> {
+                    try {
+                        return {conversion(f, text, locale), false};
+                    } catch (const rt::RuntimeError&) {
+                        return {QString(), true};
+                    }
+                };
+                const auto expected = convert([](auto&&... a) { return sapgui::ToInternal(a...); });
+                EXPECT_EQ(convert([](auto&&... a) { return sapgui::TextToInternal(a...); }), expected)
+                    << f.name.toStdString() << " \"" << t << "\"";
+                EXPECT_EQ(convert([](auto&&... a) { return sapgui::TextCell(a...); }), expected)
+                    << f.name.toStdString() << " \"" << t << "\"";
             }
         }
     }

@@ -2,7 +2,11 @@
 // Rows of a table past the blocks its cells are kept in: every cell stays where it was written while the
 // table grows, a copy is its own, and a cleared table starts again from initial values.
 
+#include "platform/runtime/runtime_error.h"
 #include "platform/sapgui/data_object.h"
+
+#include <QDate>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,55 @@ TEST(SapTableRows, CellsStayAcrossBlocksCopiesAndClearing)
         ASSERT_EQ(table.AppendRow(), 1);
         EXPECT_EQ(table.Cell(1, width - 1), table.layout().InitialRow()[size_t(width - 1)]);
     }
+}
+
+// Writing through a field's handle, and a text without its variant, lands the cell (or raises) as writing
+// by name does; reading a cell as text gives its value's text.
+TEST(SapTableRows, HandlesAndTextsWriteAsNamesDo)
+{
+    const QVector<FieldDef> fields{{QStringLiteral("NAME"), AbapType::Char, 4, 0, false, {}},
+                                   {QStringLiteral("START"), AbapType::Dats, 8, 0, false, {}},
+                                   {QStringLiteral("WORK"), AbapType::Quan, 5, 1, false, {}},
+                                   {QStringLiteral("COUNT"), AbapType::Numc, 3, 0, false, {}},
+                                   {QStringLiteral("KEY"), AbapType::Char, 4, 0, true, {}}};
+    const auto layout = std::make_shared<sapgui::Layout>(QStringLiteral("ZHANDLES"), fields);
+    sapgui::Table byName(layout, nullptr), byHandle(layout, nullptr);
+    const auto outcome = [](auto write) -> QString {
+        try {
+            write();
+        } catch (const rt::RuntimeError& e) {
+            return QStringLiteral("%1 %2").arg(e.number()).arg(e.description());
+        }
+        return {};
+    };
+    const struct {
+        const char* field;
+        const char* text;
+    } writes[] = {{"NAME", "ab"},       {"NAME", "longer"},   {"NAME", "ab  "},     {"name", "x"},
+                  {"KEY", "longer"},    {"START", "20260228"}, {"START", "20260230"}, {"START", ""},
+                  {"WORK", "12.5"},     {"WORK", "1234.5"},    {"WORK", "99999"},    {"WORK", " 5 "},
+                  {"COUNT", "7"},       {"COUNT", "007"},      {"COUNT", "1234"},    {"COUNT", "x1"},
+                  {"NONE", "1"}};
+    for (const auto& w : writes) {
+        for (sapgui::Table* t : {&byName, &byHandle})
+            t->AppendRow();
+        const int row = byName.RowCount();
+        const QString text = QString::fromLatin1(w.text);
+        const QString named = outcome([&] { byName.SetValue(row, QString::fromLatin1(w.field), text); });
+        const QString handled = outcome([&] { byHandle.SetText(row, byHandle.FieldHandle(w.field), text); });
+        EXPECT_EQ(handled, named) << w.field << " \"" << w.text << "\"";
+        for (int f = 0; f < layout->size(); ++f) {
+            EXPECT_EQ(byHandle.Cell(row, f), byName.Cell(row, f)) << w.field << " \"" << w.text << "\"";
+            EXPECT_EQ(byHandle.Text(row, f), byName.Value(row, layout->field(f).name).toString());
+        }
+    }
+    // A buffer that names another field later finds that field, not the one it named before.
+    char buffer[8] = "NAME";
+    EXPECT_EQ(byHandle.FieldHandle(buffer), 0);
+    std::strcpy(buffer, "work");
+    EXPECT_EQ(byHandle.FieldHandle(buffer), 2);
+    EXPECT_EQ(outcome([&] { byHandle.SetValue(byHandle.RowCount() + 1, 0, 1); }).section(QLatin1Char(' '), 0, 0),
+              QString::number(rt::kSubscript));
 }
 
 } // namespace
