@@ -10,6 +10,8 @@
 Column::Column(const sapgui::TablePtr& table, const char* field)
     : table_(table.get()), index_(table->FieldIndex(QString::fromLatin1(field)))
 {
+    const sapgui::AbapType type = table_->layout().field(index_).type;
+    plain_ = type != sapgui::AbapType::Dats && !sapgui::IsNumeric(type);
 }
 
 QVariant Column::operator()(int row) const
