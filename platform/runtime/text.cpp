@@ -281,7 +281,7 @@ std::optional<double> PlainDouble(QStringView text)
     return v;
 }
 
-std::optional<double> ToDouble(const QString& text)
+std::optional<double> ToDouble(QStringView text)
 {
     if (const std::optional<double> plain = PlainDouble(text))
         return plain;
