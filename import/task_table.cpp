@@ -9,6 +9,7 @@
 #include "platform/msproject/task.h"
 #include "platform/runtime/conversions.h"
 
+#include <charconv>
 #include <optional>
 
 void ImportRun::Size()
@@ -115,9 +116,9 @@ QString Resources(App& app, int line, int row, const QString& key, const QHash<Q
     // A work center named twice (the activity's and an element's) is one assignment with the units added;
     // twice in the list the plan would take it once at 200 %.
     std::vector<std::pair<QString, double>> centers;
+    const QString lineText = QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ');
     auto add = [&](const QString& workCenter, double capacities) {
-        SetStatusMessage(app,
-                         QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ') + workCenter);
+        SetStatusMessage(app, lineText + workCenter);
         for (auto& [name, units] : centers) {
             if (name == workCenter) {
                 units += capacities;
@@ -140,9 +141,14 @@ QString Resources(App& app, int line, int row, const QString& key, const QHash<Q
     QString text;
     for (const auto& [workCenter, capacities] : centers) {
         // Inside the quotes a quote is doubled, as the import map reads it, so the list stays one field.
-        const QString name = QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        text += text.isEmpty() ? QStringLiteral("\"") + name : sep + name;
-        text += QLatin1Char('[') + rt::CStr(capacities, app.locale) + QLatin1Char(']');
+        text += text.isEmpty() ? QStringView(u"\"") : QStringView(sep);
+        if (workCenter.contains(QLatin1Char('"')))
+            text += QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        else
+            text += workCenter;
+        text += QLatin1Char('[');
+        text += rt::CStr(capacities, app.locale);
+        text += QLatin1Char(']');
     }
     if (!text.isEmpty())
         text += QLatin1Char('"');
@@ -211,15 +217,22 @@ void ConvertSuccessorKeys(App& app, ImportRun& run, double share)
     int left = 0;
     for (int i = 1; i <= n; ++i) {
         ImportTask& task = run.tasks[size_t(i)];
-        QStringList items;
+        QString successors;
+        bool first = true;
         for (const auto& [key, rest] : task.successorItems) {
             const auto j = number.constFind(key);
-            if (j == number.constEnd())
+            if (j == number.constEnd()) {
                 ++left;
-            else
-                items << QString::number(*j) + rest;
+                continue;
+            }
+            if (!first)
+                successors += sep;
+            first = false;
+            char digits[12];
+            successors += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, *j).ptr);
+            successors += rest;
         }
-        task.successors = items.join(sep);
+        task.successors = successors;
         app.progress.gProgress += float(share / n);
         app.ui.DoEvents();
     }
