@@ -31,6 +31,7 @@ QHash<QString, std::vector<int>> RowsBy(const sapgui::TablePtr& table, const cha
         return rows;
     const Column a(table, field);
     const std::optional<Column> b = second ? std::optional<Column>(Column(table, second)) : std::nullopt;
+    rows.reserve(table->RowCount());
     for (int r = 1; r <= table->RowCount(); ++r)
         rows[b ? a.Internal(r) + (*b).Internal(r) : a.Internal(r)].push_back(r);
     return rows;
