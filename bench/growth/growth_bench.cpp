@@ -5,7 +5,9 @@
 // of its own, so that the peak memory of one does not hide in the other's; the program starts itself once
 // per size and prints time and peak memory of each step with the ratio 50k/10k. Goals: at most 5.5 times
 // the time, peak memory under 1 GB. A step whose road ends through its error path prints no ratio: the
-// export's 16-bit row and task counters stop it on more than 32,767 entries, as decided.
+// export's 16-bit row and task counters stop it on more than 32,767 entries, as decided. So the export and
+// the transfer get a second block over the same factor of five that one call still carries, 2,000 to
+// 10,000 activities.
 
 #include "bench/export/export_setup.h"
 #include "bench/peak_memory.h"
@@ -40,8 +42,9 @@
 namespace
 {
 
-constexpr int kSizes[] = {10000, 50000};
+constexpr int kSmall = 2000, kMiddle = 10000, kLarge = 50000;
 const char* const kSteps[] = {"import", "export", "transfer", "folder write", "folder read"};
+const char* const kOneCallSteps[] = {"export", "transfer"};
 const sapgui::SystemEntry kQas{QStringLiteral("QAS - Quality"), QStringLiteral("QAS"), QStringLiteral("localhost"),
                                QStringLiteral("01"), QStringLiteral("QAS.sqlite")};
 const QString kProject = QStringLiteral("GEN-G");
@@ -131,14 +134,13 @@ struct Run {
         return QStringLiteral("%1 tasks, %2 bytes").arg(plan.Tasks().Count()).arg(QFile(file).size());
     }
 
-    // The imported plan into the empty client 200, as the export bench sends it.
+    // The imported plan into the empty client 200 (logged on to), as the export bench sends it.
     QString Export()
     {
         App& app = b.app;
         if (!app.startup.gMSProject)
             return QStringLiteral("no plan to export");
         bench::PrepareExport(app);
-        LogOn(b.sap.demo.description, QStringLiteral("200"));
         bool found = false;
         MaintainProjectDefinition(app, found);
         ExportProject(app);
@@ -218,6 +220,8 @@ int RunSize(int activities)
     if (!run.b.LogOn(run.b.sap.demo.description, run.b.sap.demo.client))
         return 1;
     run.Measure("import", [&] { return run.Import(); });
+    // The logon is no part of the export's growth: its password check costs the same time and memory at any size.
+    run.LogOn(run.b.sap.demo.description, QStringLiteral("200"));
     run.Measure("export", [&] { return run.Export(); });
     run.Measure("transfer", [&] { return run.Transfer(); });
     run.Folder();
@@ -247,6 +251,39 @@ Figures RunChild(const char* self, int activities)
     return figures;
 }
 
+// A step a child never reported (it stopped before) reads as empty, and so prints no ratio.
+Step Find(const Figures& figures, const char* name)
+{
+    const auto it = figures.find(QString::fromLatin1(name));
+    return it == figures.end() ? Step{} : it->second;
+}
+
+// The figures of two sizes side by side with their ratio, against the goals.
+template <std::size_t N>
+void PrintGrowth(const Figures& small, int smallSize, const Figures& large, int largeSize,
+                 const char* const (&steps)[N])
+{
+    const QString a = QStringLiteral("%1k").arg(smallSize / 1000), z = QStringLiteral("%1k").arg(largeSize / 1000);
+    std::printf("growth from %d to %d activities (elapsed and processor seconds, peak resident MB; goals: at most "
+                "5.5 x the time, peak under 1024 MB)\n",
+                smallSize, largeSize);
+    std::printf("  %-13s %9s %9s %7s | %9s %9s %7s | %7s %7s %6s\n", "step", qPrintable(a + QStringLiteral(" s")),
+                "cpu s", "MB", qPrintable(z + QStringLiteral(" s")), "cpu s", "MB", "x time", "x cpu", "x MB");
+    for (const char* name : steps) {
+        const Step s = Find(small, name), l = Find(large, name);
+        if (s.check.startsWith(kFailed) || l.check.startsWith(kFailed) || s.check.isEmpty() || l.check.isEmpty())
+            std::printf("  %-13s %9.3f %9.3f %7.0f | %9.3f %9.3f %7.0f | %22s\n", name, s.times.wall, s.times.processor,
+                        s.peak, l.times.wall, l.times.processor, l.peak, "failed: no ratio");
+        else
+            std::printf("  %-13s %9.3f %9.3f %7.0f | %9.3f %9.3f %7.0f | %7.2f %7.2f %6.2f\n", name, s.times.wall,
+                        s.times.processor, s.peak, l.times.wall, l.times.processor, l.peak, l.times.wall / s.times.wall,
+                        l.times.processor / s.times.processor, l.peak / s.peak);
+    }
+    for (const char* name : steps)
+        std::printf("  %-13s %s: %s; %s: %s\n", name, qPrintable(a), qPrintable(Find(small, name).check), qPrintable(z),
+                    qPrintable(Find(large, name).check));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -258,27 +295,11 @@ int main(int argc, char** argv)
         return RunSize(QByteArray(argv[1]).toInt());
     }
     QCoreApplication qapp(argc, argv);
-    std::vector<Figures> runs;
-    for (int size : kSizes)
-        runs.push_back(RunChild(argv[0], size));
-    std::printf("growth from %d to %d activities (elapsed and processor seconds, peak resident MB; goals: at most "
-                "5.5 x the time, peak under 1024 MB)\n",
-                kSizes[0], kSizes[1]);
-    std::printf("  %-13s %9s %9s %7s | %9s %9s %7s | %7s %7s %6s\n", "step", "10k s", "cpu s", "MB", "50k s", "cpu s",
-                "MB", "x time", "x cpu", "x MB");
-    for (const char* name : kSteps) {
-        const Step& a = runs[0][QString::fromLatin1(name)];
-        const Step& z = runs[1][QString::fromLatin1(name)];
-        if (a.check.startsWith(kFailed) || z.check.startsWith(kFailed) || a.check.isEmpty() || z.check.isEmpty())
-            std::printf("  %-13s %9.3f %9.3f %7.0f | %9.3f %9.3f %7.0f | %22s\n", name, a.times.wall, a.times.processor,
-                        a.peak, z.times.wall, z.times.processor, z.peak, "failed: no ratio");
-        else
-            std::printf("  %-13s %9.3f %9.3f %7.0f | %9.3f %9.3f %7.0f | %7.2f %7.2f %6.2f\n", name, a.times.wall,
-                        a.times.processor, a.peak, z.times.wall, z.times.processor, z.peak,
-                        z.times.wall / a.times.wall, z.times.processor / a.times.processor, z.peak / a.peak);
-    }
-    for (const char* name : kSteps)
-        std::printf("  %-13s 10k: %s; 50k: %s\n", name, qPrintable(runs[0][QString::fromLatin1(name)].check),
-                    qPrintable(runs[1][QString::fromLatin1(name)].check));
+    // The middle size serves both blocks: it is the large end of the one and the small end of the other.
+    const Figures small = RunChild(argv[0], kSmall);
+    const Figures middle = RunChild(argv[0], kMiddle);
+    const Figures large = RunChild(argv[0], kLarge);
+    PrintGrowth(middle, kMiddle, large, kLarge, kSteps);
+    PrintGrowth(small, kSmall, middle, kMiddle, kOneCallSteps);
     return 0;
 }

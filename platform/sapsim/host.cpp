@@ -24,7 +24,7 @@ std::shared_ptr<System> Host::SystemAt(const QString& database)
     const QString key = QFileInfo(database).absoluteFilePath();
     if (auto existing = systems_.value(key).lock())
         return existing;
-    auto system = System::Open(key);
+    auto system = System::Open(key, strength_);
     systems_.insert(key, system);
     return system;
 }

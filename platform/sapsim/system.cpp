@@ -35,7 +35,7 @@ std::shared_ptr<System> System::Create(const QString& path, HashStrength strengt
     return system;
 }
 
-std::shared_ptr<System> System::Open(const QString& path)
+std::shared_ptr<System> System::Open(const QString& path, HashStrength strength)
 {
     if (!QFileInfo::exists(path))
         rt::Raise(rt::kFileNotFound, QStringLiteral("SAP system database %1 not found").arg(path));
@@ -43,6 +43,7 @@ std::shared_ptr<System> System::Open(const QString& path)
     if (QFileInfo(path).size() == 0)
         rt::Raise(rt::kPathFileAccess, QStringLiteral("%1 is not a simulated SAP system").arg(path));
     std::shared_ptr<System> system(new System(path, false));
+    system->strength_ = strength;
     system->dictionary_ = Dictionary::Load(system->db_);
     if (!system->dictionary_.Find(QStringLiteral("DD03L")))
         rt::Raise(rt::kPathFileAccess, QStringLiteral("%1 is not a simulated SAP system").arg(path));

@@ -39,7 +39,8 @@ class System {
 public:
     // A new database file with the dictionary installed; an existing file is opened and kept.
     static std::shared_ptr<System> Create(const QString& path, HashStrength strength = HashStrength::Interactive);
-    static std::shared_ptr<System> Open(const QString& path);
+    // Users added later are hashed at strength; the stored users keep the cost they were hashed with.
+    static std::shared_ptr<System> Open(const QString& path, HashStrength strength = HashStrength::Interactive);
 
     Database& db() { return db_; }
     const Dictionary& dictionary() const { return dictionary_; }

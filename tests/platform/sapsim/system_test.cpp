@@ -47,7 +47,10 @@ TEST(SapSystems, FirstUseCreatesTheDemoSystemOnce)
     sapsim::Host again(paths, sapsim::HashStrength::Minimal);
     const auto list = again.Systems();
     ASSERT_EQ(list.entries.size(), 1);
-    EXPECT_TRUE(again.SystemAt(again.DatabasePath(list.entries[0]))->HasClient(QStringLiteral("300")));
+    auto reopened = again.SystemAt(again.DatabasePath(list.entries[0]));
+    EXPECT_TRUE(reopened->HasClient(QStringLiteral("300")));
+    // A reopened system hashes new users at its host's strength, not the interactive cost.
+    EXPECT_EQ(reopened->hashStrength(), sapsim::HashStrength::Minimal);
 }
 
 TEST(SapSystems, ToolCreatesAndShows)
