@@ -10,6 +10,8 @@
 Column::Column(const sapgui::TablePtr& table, const char* field)
     : table_(table.get()), index_(table->FieldIndex(QString::fromLatin1(field)))
 {
+    const sapgui::AbapType type = table_->layout().field(index_).type;
+    plain_ = type != sapgui::AbapType::Dats && !sapgui::IsNumeric(type);
 }
 
 QVariant Column::operator()(int row) const
@@ -29,6 +31,7 @@ QHash<QString, std::vector<int>> RowsBy(const sapgui::TablePtr& table, const cha
         return rows;
     const Column a(table, field);
     const std::optional<Column> b = second ? std::optional<Column>(Column(table, second)) : std::nullopt;
+    rows.reserve(table->RowCount());
     for (int r = 1; r <= table->RowCount(); ++r)
         rows[b ? a.Internal(r) + (*b).Internal(r) : a.Internal(r)].push_back(r);
     return rows;

@@ -24,12 +24,14 @@ class Column
     QVariant operator()(int row) const;
     // The cell as the import writes it into text: dates in SAP's YYYYMMDD form, numbers as plain text.
     const QString& Internal(int row) const { return table_->Cell(row, index_); }
-    QString Text(int row) const { return (*this)(row).toString(); }
+    // A text field reads as its internal form; a date or number as its value's text.
+    QString Text(int row) const { return plain_ ? Internal(row) : (*this)(row).toString(); }
     double Number(int row) const;
 
   private:
     const sapgui::Table* table_;
     int index_;
+    bool plain_;
 };
 
 struct ImportLine {

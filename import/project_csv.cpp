@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QHash>
 #include <array>
+#include <string>
 #include <unordered_map>
 
 namespace
@@ -30,8 +31,6 @@ const char* const kHeader[] = {
     "BaselineCost", "ConstraintDate", "Resource Names"};
 // clang-format on
 constexpr int kColumns = 51;
-// A line's fields by column (from 1; the first stays empty).
-using Fields = std::array<QString, kColumns + 1>;
 
 // Columns by their position in the header (from 1).
 // clang-format off
@@ -43,6 +42,57 @@ enum Col {
     cConstraintDate, cResources
 };
 // clang-format on
+
+// One line of the file in the making, in the file's bytes: columns (from 1) are put in any order, a
+// column put again replaces its text, and the line is joined in column order at the end. No string is
+// made per field.
+class Line
+{
+  public:
+    explicit Line(const rt::LocaleProfile& locale) : locale_(locale) {}
+
+    void Clear()
+    {
+        bytes_.clear();
+        spans_.fill({0, 0});
+    }
+    void Put(int column, QStringView text)
+    {
+        const int start = int(bytes_.size());
+        for (const QChar c : text)
+            bytes_.push_back(rt::Cp1252Byte(c));
+        spans_[size_t(column)] = {start, int(bytes_.size()) - start};
+    }
+    // A number as the system prints it into a file: " 5 ", "-2.5 ".
+    void Number(int column, double v)
+    {
+        const int start = int(bytes_.size());
+        if (!(v < 0))
+            bytes_.push_back(' ');
+        char digits[24];
+        if (const char* end = rt::WholeDigits(v, digits))
+            bytes_.append(digits, size_t(end - digits));
+        else
+            for (const QChar c : rt::CStr(v, locale_))
+                bytes_.push_back(rt::Cp1252Byte(c));
+        bytes_.push_back(' ');
+        spans_[size_t(column)] = {start, int(bytes_.size()) - start};
+    }
+    void AppendTo(QByteArray& out) const
+    {
+        for (int c = 1; c <= kColumns; ++c) {
+            const auto [start, size] = spans_[size_t(c)];
+            out.append(bytes_.data() + start, size);
+            out.append(c < kColumns ? ';' : '\r');
+        }
+        out.append('\n');
+    }
+
+  private:
+    const rt::LocaleProfile& locale_;
+    std::string bytes_;
+    std::array<std::pair<int, int>, kColumns + 1> spans_{};
+};
 
 // The cells of one line kind's table as the file wants them. Field positions are looked up once per name.
 class Cells
@@ -70,19 +120,6 @@ class Cells
         const int i = Index(field);
         return sapgui::NumberFromInternal(table_->layout().field(i), table_->Cell(row, i));
     }
-    // A number as the system prints it into a file: " 5 ", "-2.5 ".
-    QString Number(double v) const
-    {
-        const QString digits = rt::CStr(v, app_.locale);
-        QString text;
-        text.reserve(digits.size() + 2);
-        if (!(v < 0))
-            text += QLatin1Char(' ');
-        text += digits;
-        text += QLatin1Char(' ');
-        return text;
-    }
-    QString Number(int row, const char* field, double factor = 1) const { return Number(Value(row, field) * factor); }
     // A date in the short date format; the empty date keeps its SAP text (it begins "00").
     QString Date(int row, const char* field) const
     {
@@ -121,66 +158,66 @@ class Cells
 };
 
 // The user fields and the other columns that element and activity lines share.
-void UserFields(Fields& f, const Cells& c, int row)
+void UserFields(Line& f, const Cells& c, int row)
 {
-    f[cText22] = c.Text(row, "USER_FIELD_KEY");
-    f[cText1] = c.Text(row, "USER_FIELD_CHAR20_1");
-    f[cText2] = c.Text(row, "USER_FIELD_CHAR20_2");
-    f[cText3] = c.Text(row, "USER_FIELD_CHAR10_1");
-    f[cText4] = c.Text(row, "USER_FIELD_CHAR10_2");
-    f[cDate1] = c.DateOrNa(row, "USER_FIELD_DATE1");
-    f[cDate2] = c.DateOrNa(row, "USER_FIELD_DATE2");
-    f[cNumber1] = c.Number(row, "USER_FIELD_QUAN1");
-    f[cNumber2] = c.Number(row, "USER_FIELD_QUAN2");
-    f[cFlag1] = c.Flag(row, "USER_FIELD_FLAG1");
-    f[cFlag2] = c.Flag(row, "USER_FIELD_FLAG2");
-    f[cText9] = c.Text(row, "PROFIT_CTR");
-    f[cCost3] = c.Number(row, "USER_FIELD_CURR1", 10);
-    f[cText13] = c.Text(row, "USER_FIELD_CUKY1");
-    f[cCost4] = c.Number(row, "USER_FIELD_CURR2", 10);
-    f[cText14] = c.Text(row, "USER_FIELD_CUKY2");
+    f.Put(cText22, c.Text(row, "USER_FIELD_KEY"));
+    f.Put(cText1, c.Text(row, "USER_FIELD_CHAR20_1"));
+    f.Put(cText2, c.Text(row, "USER_FIELD_CHAR20_2"));
+    f.Put(cText3, c.Text(row, "USER_FIELD_CHAR10_1"));
+    f.Put(cText4, c.Text(row, "USER_FIELD_CHAR10_2"));
+    f.Put(cDate1, c.DateOrNa(row, "USER_FIELD_DATE1"));
+    f.Put(cDate2, c.DateOrNa(row, "USER_FIELD_DATE2"));
+    f.Number(cNumber1, c.Value(row, "USER_FIELD_QUAN1"));
+    f.Number(cNumber2, c.Value(row, "USER_FIELD_QUAN2"));
+    f.Put(cFlag1, c.Flag(row, "USER_FIELD_FLAG1"));
+    f.Put(cFlag2, c.Flag(row, "USER_FIELD_FLAG2"));
+    f.Put(cText9, c.Text(row, "PROFIT_CTR"));
+    f.Number(cCost3, c.Value(row, "USER_FIELD_CURR1") * 10);
+    f.Put(cText13, c.Text(row, "USER_FIELD_CUKY1"));
+    f.Number(cCost4, c.Value(row, "USER_FIELD_CURR2") * 10);
+    f.Put(cText14, c.Text(row, "USER_FIELD_CUKY2"));
 }
 
-void ElementLine(Fields& f, const Cells& c, int row)
+void ElementLine(Line& f, const Cells& c, int row)
 {
-    f[cWbs] = c.Text(row, "WBS_ELEMENT");
-    f[cName] = c.Text(row, "DESCRIPTION");
-    f[cCalendar] = c.Text(row, "CALENDAR");
-    f[cDuration] = c.Number(row, "WBS_BASIC_DURATION");
-    f[cStart] = c.DateOrNa(row, "WBS_BASIC_START_DATE");
-    f[cBaselineStart] = c.DateOrNa(row, "WBS_FORECAST_START_DATE");
-    f[cBaselineFinish] = c.DateOrNa(row, "WBS_FORECAST_FINISH_DATE");
+    f.Put(cWbs, c.Text(row, "WBS_ELEMENT"));
+    f.Put(cName, c.Text(row, "DESCRIPTION"));
+    f.Put(cCalendar, c.Text(row, "CALENDAR"));
+    f.Number(cDuration, c.Value(row, "WBS_BASIC_DURATION"));
+    f.Put(cStart, c.DateOrNa(row, "WBS_BASIC_START_DATE"));
+    f.Put(cBaselineStart, c.DateOrNa(row, "WBS_FORECAST_START_DATE"));
+    f.Put(cBaselineFinish, c.DateOrNa(row, "WBS_FORECAST_FINISH_DATE"));
     UserFields(f, c, row);
-    f[cText5] = c.Text(row, "JOINT_VENTURE");
-    f[cText6] = c.Text(row, "RECOVERY_IND");
-    f[cText7] = c.Text(row, "EQUITY_TYPE");
-    f[cText8] = c.Text(row, "JV_OBJECT_TYPE");
-    f[cText21] = c.Text(row, "SHORT_ID");
-    f[cFlag3] = c.Flag(row, "WBS_ACCOUNT_ASSIGNMENT_ELEMENT");
-    f[cFlag4] = c.Flag(row, "WBS_PLANNING_ELEMENT");
-    f[cFlag5] = c.Flag(row, "WBS_BILLING_ELEMENT");
-    f[cText10] = c.Text(row, "RESPSBL_CCTR");
-    f[cText11] = c.Text(row, "REQUEST_CCTR");
-    f[cText15] = c.Text(row, "PROJ_TYPE");
-    f[cText19] = c.Text(row, "RESPONSIBLE_NO");
-    f[cText20] = c.Text(row, "APPLICANT_NO");
-    f[cText26] = c.Text(row, "INVEST_PROFILE");
+    f.Put(cText5, c.Text(row, "JOINT_VENTURE"));
+    f.Put(cText6, c.Text(row, "RECOVERY_IND"));
+    f.Put(cText7, c.Text(row, "EQUITY_TYPE"));
+    f.Put(cText8, c.Text(row, "JV_OBJECT_TYPE"));
+    f.Put(cText21, c.Text(row, "SHORT_ID"));
+    f.Put(cFlag3, c.Flag(row, "WBS_ACCOUNT_ASSIGNMENT_ELEMENT"));
+    f.Put(cFlag4, c.Flag(row, "WBS_PLANNING_ELEMENT"));
+    f.Put(cFlag5, c.Flag(row, "WBS_BILLING_ELEMENT"));
+    f.Put(cText10, c.Text(row, "RESPSBL_CCTR"));
+    f.Put(cText11, c.Text(row, "REQUEST_CCTR"));
+    f.Put(cText15, c.Text(row, "PROJ_TYPE"));
+    f.Put(cText19, c.Text(row, "RESPONSIBLE_NO"));
+    f.Put(cText20, c.Text(row, "APPLICANT_NO"));
+    f.Put(cText26, c.Text(row, "INVEST_PROFILE"));
 }
 
 // WBS and activity milestones share their columns and what the task table records of them.
-void MilestoneLine(Fields& f, const Cells& c, int row, bool activity, ImportTask& task)
+void MilestoneLine(Line& f, const Cells& c, int row, bool activity, ImportTask& task)
 {
-    f[cWbs] = c.Text(row, "MILESTONE_NUMBER");
-    f[cName] = c.Text(row, "DESCRIPTION");
-    f[cDuration] = QStringLiteral("0");
-    f[cStart] = c.DateOrNa(row, "SCHED_MILESTONE_DATE_BASIC");
+    f.Put(cWbs, c.Text(row, "MILESTONE_NUMBER"));
+    f.Put(cName, c.Text(row, "DESCRIPTION"));
+    f.Put(cDuration, QStringLiteral("0"));
+    f.Put(cStart, c.DateOrNa(row, "SCHED_MILESTONE_DATE_BASIC"));
     QString date = c.DateOrNa(row, "SCHED_MILESTONE_DATE_FORECAST");
     if (date == QLatin1String("NA"))
         date = c.DateOrNa(row, "SCHED_MILESTONE_DATE_BASIC");
-    f[cBaselineStart] = date;
-    f[cBaselineFinish] = date;
+    f.Put(cBaselineStart, date);
+    f.Put(cBaselineFinish, date);
     if (activity)
-        f[cText30] = c.Text(row, "NETWORK");
+        f.Put(cText30, c.Text(row, "NETWORK"));
     const QString fixed = c.Date(row, "FIXED_MILESTONE_DATE_BASIC");
     task.marker = fixed.startsWith(QLatin1String("00")) ? QStringLiteral("S") : QStringLiteral("SF");
     task.actualStart = c.DateOrNa(row, "ACTUAL_DATE");
@@ -192,28 +229,28 @@ void MilestoneLine(Fields& f, const Cells& c, int row, bool activity, ImportTask
 namespace
 {
 
-void ActivityLine(App& app, Fields& f, const Cells& c, int row, ImportTask& task)
+void ActivityLine(App& app, Line& f, const Cells& c, int row, ImportTask& task)
 {
-    f[cWbs] = c.Text(row, "ACTIVITY");
-    f[cName] = c.Text(row, "DESCRIPTION");
-    f[cCalendar] = c.Text(row, "FACTORY_CALENDAR");
-    f[cDuration] = c.Quoted(ConvertDuration(rt::CStr(c.Value(row, "DURATION_NORMAL"), app.locale),
-                                            c.Raw(row, "DURATION_NORMAL_UNIT"), app.locale));
-    f[cStart] = c.DateOrNa(row, "EARLY_START_DATE");
-    f[cBaselineStart] = c.DateOrNa(row, "EARLY_START_DATE_FC");
-    f[cBaselineFinish] = c.DateOrNa(row, "EARLY_FINISH_DATE_FC");
-    f[cText30] = c.Text(row, "NETWORK");
-    f[cWork] = c.Number(row, "WORK_ACTIVITY");
+    f.Put(cWbs, c.Text(row, "ACTIVITY"));
+    f.Put(cName, c.Text(row, "DESCRIPTION"));
+    f.Put(cCalendar, c.Text(row, "FACTORY_CALENDAR"));
+    f.Put(cDuration, c.Quoted(ConvertDuration(rt::CStr(c.Value(row, "DURATION_NORMAL"), app.locale),
+                                            c.Raw(row, "DURATION_NORMAL_UNIT"), app.locale)));
+    f.Put(cStart, c.DateOrNa(row, "EARLY_START_DATE"));
+    f.Put(cBaselineStart, c.DateOrNa(row, "EARLY_START_DATE_FC"));
+    f.Put(cBaselineFinish, c.DateOrNa(row, "EARLY_FINISH_DATE_FC"));
+    f.Put(cText30, c.Text(row, "NETWORK"));
+    f.Number(cWork, c.Value(row, "WORK_ACTIVITY"));
     UserFields(f, c, row);
-    f[cText12] = c.Text(row, "CONTROL_KEY");
-    f[cText16] = c.Text(row, "COST_ELEM");
-    f[cText17] = c.Text(row, "DISTRIBUTING_KEY");
-    f[cText18] = c.Text(row, "CURRENCY");
-    f[cText23] = c.Text(row, "PURCH_ORG");
-    f[cText24] = c.Text(row, "PUR_GROUP");
-    f[cText25] = c.Text(row, "MATL_GROUP");
-    f[cActualCost] = c.Number(row, "Actual_Cost");
-    f[cBaselineCost] = c.Number(row, "Planned_Cost");
+    f.Put(cText12, c.Text(row, "CONTROL_KEY"));
+    f.Put(cText16, c.Text(row, "COST_ELEM"));
+    f.Put(cText17, c.Text(row, "DISTRIBUTING_KEY"));
+    f.Put(cText18, c.Text(row, "CURRENCY"));
+    f.Put(cText23, c.Text(row, "PURCH_ORG"));
+    f.Put(cText24, c.Text(row, "PUR_GROUP"));
+    f.Put(cText25, c.Text(row, "MATL_GROUP"));
+    f.Number(cActualCost, c.Value(row, "Actual_Cost"));
+    f.Number(cBaselineCost, c.Value(row, "Planned_Cost"));
     QString constraint = QStringLiteral("NA");
     if (!c.Raw(row, "CONSTRAINT_TYPE_START").isEmpty())
         constraint = c.Date(row, "CONSTRAINT_START_DATE");
@@ -225,8 +262,8 @@ void ActivityLine(App& app, Fields& f, const Cells& c, int row, ImportTask& task
         constraint = QStringLiteral("NA");
         task.constraintType = 0;
     }
-    f[cConstraintDate] = constraint;
-    f[cResources] = task.resources;
+    f.Put(cConstraintDate, constraint);
+    f.Put(cResources, task.resources);
     task.actualStart = c.DateOrNa(row, "Actual_Start_Date");
     task.actualFinish = DateOrNAIfSet(c.Date(row, "Actual_Finish_Date"), c.Raw(row, "Complete"));
     task.percentComplete =
@@ -245,26 +282,37 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
     const ProjectTables& t = app.tables;
     rt::AnsiWriter file(path, rt::AnsiWriter::Replace);
     // The whole file goes out in one buffer: a conversion and a write per line cost more than the lines.
-    QString text;
+    QByteArray text;
     text.reserve(qsizetype(run.Count() + 1) * 160);
     for (const char* name : kHeader) {
-        text += QLatin1String(name);
-        text += QLatin1Char(';');
+        text += name;
+        text += ';';
     }
     text.chop(1);
-    text += QLatin1String("\r\n");
+    text += "\r\n";
     const Cells elements(app, t.gEWbsElementTable), wbsMilestones(app, t.gEWbsMilestoneTable);
     const Cells activities(app, t.gEActivityTable), activityMilestones(app, t.gEActivityMilestone);
-    Fields f;
+    Line f(app.locale);
+    // "Creating 00012 KEY DESCRIPTION", made in one piece.
     const auto creating = [&](int i, const Cells& c, int row, const char* key) {
-        SetStatusMessage(app, QStringLiteral("Creating ") + rt::Format(i, QStringLiteral("00000 ")) + c.Raw(row, key) +
-                                  QLatin1Char(' ') + c.Raw(row, "DESCRIPTION"));
+        const QString number = QString::number(i);
+        const QString code = c.Raw(row, key), description = c.Raw(row, "DESCRIPTION");
+        QString status;
+        status.reserve(16 + number.size() + code.size() + description.size());
+        status += QLatin1String("Creating ");
+        for (qsizetype zeros = 5 - number.size(); zeros > 0; --zeros)
+            status += QLatin1Char('0');
+        status += number;
+        status += QLatin1Char(' ');
+        status += code;
+        status += QLatin1Char(' ');
+        status += description;
+        SetStatusMessage(app, status);
     };
     for (int i = 1; i <= run.Count(); ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];
         ImportTask& task = run.tasks[size_t(i)];
-        for (QString& field : f)
-            field.clear();
+        f.Clear();
         switch (line.kind) {
         case ImportLine::WbsElement:
             creating(i, elements, line.row, "WBS_ELEMENT");
@@ -281,16 +329,11 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
             MilestoneLine(f, activityMilestones, line.row, true, task);
             break;
         }
-        f[cLevel] = elements.Number(line.level);
-        for (int c = 1; c <= kColumns; ++c) {
-            text += f[size_t(c)];
-            text += QLatin1Char(';');
-        }
-        text.chop(1);
-        text += QLatin1String("\r\n");
+        f.Number(cLevel, line.level);
+        f.AppendTo(text);
         if (afterLine)
             afterLine(i);
     }
-    file.Write(text);
+    file.WriteBytes(text);
     file.Close();
 }

@@ -9,6 +9,7 @@
 #include "platform/msproject/task.h"
 #include "platform/runtime/conversions.h"
 
+#include <charconv>
 #include <optional>
 
 void ImportRun::Size()
@@ -45,29 +46,55 @@ struct RelationColumns {
     Column type, network, activity, lag, unit, percent;
 };
 
-// The successor items of one activity, from the relations it precedes.
-void Successors(App& app, ImportTask& task, const std::vector<int>& relations, const RelationColumns& columns)
+// The relation words of the types met, each worked out once.
+class RelationWords
+{
+  public:
+    explicit RelationWords(const Settings& settings) : settings_(settings) {}
+    QString Of(const QString& sapType)
+    {
+        for (const auto& [type, word] : known_)
+            if (type == sapType)
+                return word;
+        known_.emplace_back(sapType, RelationTypeToMSP(settings_, sapType));
+        return known_.back().second;
+    }
+
+  private:
+    const Settings& settings_;
+    std::vector<std::pair<QString, QString>> known_;
+};
+
+// The successor items of one activity, from the relations it precedes. The relation parts keep the
+// last relation's type, lag and unit.
+void Successors(App& app, ImportTask& task, const std::vector<int>& relations, const RelationColumns& columns,
+                RelationWords& words)
 {
     const auto& [type, network, activity, lag, unit, percent] = columns;
-    RelationParts& rel = app.relation;
+    task.successorItems.reserve(relations.size());
+    QString word, lagUnit;
+    double value = 0;
     for (int row : relations) {
-        rel.gRelType = RelationTypeToMSP(app.settings, type.Text(row));
-        double value = lag.Number(row);
-        rel.gRelLagUnit = unit.Text(row).left(1);
+        word = words.Of(type.Text(row));
+        value = lag.Number(row);
+        const QString lagUnitText = unit.Text(row);
         // A lag in months goes as days, as durations in months do.
-        if (unit.Text(row).compare(QLatin1String("MON"), Qt::CaseInsensitive) == 0) {
+        const bool months = lagUnitText.compare(QLatin1String("MON"), Qt::CaseInsensitive) == 0;
+        if (months)
             value *= 30;
-            rel.gRelLagUnit = QStringLiteral("D");
-        }
-        rel.gRelLag = rt::CStr(value, app.locale);
-        QString rest = rel.gRelType;
+        lagUnit = months ? QStringLiteral("D") : lagUnitText.left(1);
+        QString rest = word;
         if (value != 0)
-            rest += rel.gRelLag + rel.gRelLagUnit;
-        if (percent.Number(row) != 0)
-            rest += rt::CStr(percent.Number(row), app.locale) + QLatin1Char('%');
+            rest += rt::CStr(value, app.locale) + lagUnit;
+        if (const double share = percent.Number(row); share != 0)
+            rest += rt::CStr(share, app.locale) + QLatin1Char('%');
         task.successorItems.emplace_back(network.Internal(row) + activity.Internal(row), rest);
     }
     if (!task.successorItems.empty()) {
+        RelationParts& rel = app.relation;
+        rel.gRelType = word;
+        rel.gRelLag = rt::CStr(value, app.locale);
+        rel.gRelLagUnit = lagUnit;
         const auto& last = task.successorItems.back();
         SetStatusMessage(app, QStringLiteral("Creating relationship ") + task.key + last.first + last.second);
     }
@@ -83,16 +110,15 @@ struct CenterColumns {
 };
 
 // The "Resource Names" value: the activity's work center and its elements', each with its capacities.
-QString Resources(App& app, int line, int row, const Column& network, const Column& activity,
-                  const QHash<QString, std::vector<int>>& elements, const CenterColumns& own,
+QString Resources(App& app, int line, int row, const QString& key, const QHash<QString, std::vector<int>>& elements, const CenterColumns& own,
                   const std::optional<CenterColumns>& ofElements)
 {
     // A work center named twice (the activity's and an element's) is one assignment with the units added;
     // twice in the list the plan would take it once at 200 %.
     std::vector<std::pair<QString, double>> centers;
+    const QString lineText = QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ');
     auto add = [&](const QString& workCenter, double capacities) {
-        SetStatusMessage(app,
-                         QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ') + workCenter);
+        SetStatusMessage(app, lineText + workCenter);
         for (auto& [name, units] : centers) {
             if (name == workCenter) {
                 units += capacities;
@@ -103,7 +129,7 @@ QString Resources(App& app, int line, int row, const Column& network, const Colu
     };
     if (!own.workCenter.Text(row).isEmpty())
         add(own.workCenter.Text(row), own.capacities.Number(row));
-    const auto it = elements.constFind(network.Internal(row) + activity.Internal(row));
+    const auto it = elements.constFind(key);
     if (it != elements.constEnd()) {
         const Column& elementCenter = ofElements->workCenter;
         const Column& elementCapacities = ofElements->capacities;
@@ -115,9 +141,14 @@ QString Resources(App& app, int line, int row, const Column& network, const Colu
     QString text;
     for (const auto& [workCenter, capacities] : centers) {
         // Inside the quotes a quote is doubled, as the import map reads it, so the list stays one field.
-        const QString name = QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        text += text.isEmpty() ? QStringLiteral("\"") + name : sep + name;
-        text += QLatin1Char('[') + rt::CStr(capacities, app.locale) + QLatin1Char(']');
+        text += text.isEmpty() ? QStringView(u"\"") : QStringView(sep);
+        if (workCenter.contains(QLatin1Char('"')))
+            text += QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        else
+            text += workCenter;
+        text += QLatin1Char('[');
+        text += rt::CStr(capacities, app.locale);
+        text += QLatin1Char(']');
     }
     if (!text.isEmpty())
         text += QLatin1Char('"');
@@ -144,6 +175,7 @@ void PrePass(App& app, ImportRun& run, double share)
     const std::optional<CenterColumns> elementCenters =
         elements.isEmpty() ? std::nullopt : std::optional<CenterColumns>(CenterColumns(t.gEActivityElement));
     const double hoursPerDay = app.transfer.gHoursPerDay;
+    RelationWords words(app.settings);
     for (int i = 1; i <= n; ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];
         if (line.kind == ImportLine::Activity) {
@@ -161,8 +193,8 @@ void PrePass(App& app, ImportRun& run, double share)
             run.gActHours[size_t(i)] = hours > 24 ? 24 : hours;
             task.key = network.Internal(row) + activity.Internal(row);
             if (const auto r = relations.constFind(task.key); r != relations.constEnd())
-                Successors(app, task, *r, *relationColumns);
-            task.resources = Resources(app, i, row, network, activity, elements, centers, elementCenters);
+                Successors(app, task, *r, *relationColumns, words);
+            task.resources = Resources(app, i, row, task.key, elements, centers, elementCenters);
         }
         app.progress.gProgress += float(share / n);
         app.ui.DoEvents();
@@ -185,15 +217,22 @@ void ConvertSuccessorKeys(App& app, ImportRun& run, double share)
     int left = 0;
     for (int i = 1; i <= n; ++i) {
         ImportTask& task = run.tasks[size_t(i)];
-        QStringList items;
+        QString successors;
+        bool first = true;
         for (const auto& [key, rest] : task.successorItems) {
             const auto j = number.constFind(key);
-            if (j == number.constEnd())
+            if (j == number.constEnd()) {
                 ++left;
-            else
-                items << QString::number(*j) + rest;
+                continue;
+            }
+            if (!first)
+                successors += sep;
+            first = false;
+            char digits[12];
+            successors += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, *j).ptr);
+            successors += rest;
         }
-        task.successors = items.join(sep);
+        task.successors = successors;
         app.progress.gProgress += float(share / n);
         app.ui.DoEvents();
     }

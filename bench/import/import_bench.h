@@ -5,6 +5,7 @@
 // import made directly: the unavoidable part of reading the project.
 
 #include "bench/peak_memory.h"
+#include "bench/timing.h"
 #include "bench/tables/bench_app.h"
 #include "core/app.h"
 #include "platform/sapsim/ps_generator.h"
@@ -45,29 +46,60 @@ struct ImportBench {
     }
 
     // The import's Getinfo calls made straight on the business objects, into tables of their own kept
-    // from call to call as the readers keep theirs; the network list is the one the readers made.
-    void DirectGetinfo()
+    // from call to call as the readers keep theirs; the time of the calls alone. The network list is the
+    // one the readers made; before any reading one is made their way from the activities read, outside
+    // the time.
+    Times DirectGetinfo()
     {
         using sapgui::Arg;
         auto wbs = app.sap.gBapi->GetSAPObject(QStringLiteral("WorkBreakdownStruct"));
         auto network = app.sap.gBapi->GetSAPObject(QStringLiteral("Network"));
         const QString project = app.settings.Project;
         ProjectTables& t = direct;
-        wbs->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("ProjectDefinition"), project),
-                                              Arg(QStringLiteral("EProjectDefinition"), t.gEProjectDefinition)});
-        wbs->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("ProjectDefinition"), project),
-                                              Arg(QStringLiteral("EWbsElementTable"), t.gEWbsElementTable),
-                                              Arg(QStringLiteral("EWbsHierarchieTable"), t.gEWbsHierarchieTable),
-                                              Arg(QStringLiteral("EWbsMilestoneTable"), t.gEWbsMilestoneTable),
-                                              Arg(QStringLiteral("WithMilestones"), "x")});
-        wbs->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("ProjectDefinition"), project),
-                                              Arg(QStringLiteral("EActivityTable"), t.gEActivityTable),
-                                              Arg(QStringLiteral("WithActivities"), "x")});
-        network->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("INetworklist"), app.maintain.gINetworkList),
-                                                  Arg(QStringLiteral("ERelation"), t.gERelation),
-                                                  Arg(QStringLiteral("EActivityMilestone"), t.gEActivityMilestone),
-                                                  Arg(QStringLiteral("EActivityElement"), t.gEActivityElement),
-                                                  Arg(QStringLiteral("ENetwork"), t.gENetwork)});
+        Times spent;
+        const auto timed = [&spent](auto calls) {
+            const double processor = ThreadSeconds();
+            spent.wall += Seconds(calls);
+            spent.processor += ThreadSeconds() - processor;
+        };
+        timed([&] {
+            wbs->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("ProjectDefinition"), project),
+                                                  Arg(QStringLiteral("EProjectDefinition"), t.gEProjectDefinition)});
+            wbs->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("ProjectDefinition"), project),
+                                                  Arg(QStringLiteral("EWbsElementTable"), t.gEWbsElementTable),
+                                                  Arg(QStringLiteral("EWbsHierarchieTable"), t.gEWbsHierarchieTable),
+                                                  Arg(QStringLiteral("EWbsMilestoneTable"), t.gEWbsMilestoneTable),
+                                                  Arg(QStringLiteral("WithMilestones"), "x")});
+            wbs->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("ProjectDefinition"), project),
+                                                  Arg(QStringLiteral("EActivityTable"), t.gEActivityTable),
+                                                  Arg(QStringLiteral("WithActivities"), "x")});
+        });
+        sapgui::TablePtr networks = app.maintain.gINetworkList;
+        if (!networks || networks->RowCount() == 0)
+            networks = NetworksOf(network, t.gEActivityTable);
+        timed([&] {
+            network->Call(QStringLiteral("Getinfo"), {Arg(QStringLiteral("INetworklist"), networks),
+                                                      Arg(QStringLiteral("ERelation"), t.gERelation),
+                                                      Arg(QStringLiteral("EActivityMilestone"), t.gEActivityMilestone),
+                                                      Arg(QStringLiteral("EActivityElement"), t.gEActivityElement),
+                                                      Arg(QStringLiteral("ENetwork"), t.gENetwork)});
+        });
+        return spent;
+    }
+
+    // The network list the readers make of an activity table: each network where it starts.
+    sapgui::TablePtr NetworksOf(const sapgui::BusinessObjectPtr& network, const sapgui::TablePtr& activities)
+    {
+        auto list = app.sap.gBapi->DimAsTable(network, QStringLiteral("Getinfo"), QStringLiteral("INetworkList"));
+        const QString column = QStringLiteral("NETWORK");
+        QString previous;
+        for (int row = 1; row <= activities->RowCount(); ++row) {
+            const QString current = activities->Value(row, column).toString();
+            if (current != previous)
+                list->SetValue(list->AppendRow(), column, current);
+            previous = current;
+        }
+        return list;
     }
 
     void PrintSizes() const

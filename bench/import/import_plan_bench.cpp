@@ -3,6 +3,8 @@
 // the simulated system to the finished plan saved as MSPDI, as the Import command runs it once the project
 // is chosen; beside it the unavoidable work alone: the same Getinfo calls made directly and the same plan
 // saved again. Goals: under 2 s, under 400 MB peak resident memory, and under 1.3 times the unavoidable work.
+// The calls are made before the import too: after it the plan's memory is held and the heap has grown
+// (thousands of fresh pages to fault in), which the import's own reading did not meet; the lesser counts.
 
 #include "bench/import/import_bench.h"
 #include "bench/timing.h"
@@ -17,6 +19,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <algorithm>
 
 int main(int argc, char** argv)
 {
@@ -25,6 +28,8 @@ int main(int argc, char** argv)
         QFile::copy(QStringLiteral(VEK_BINARY_DIR "/app/Vek.mpp"), x.b.folder.filePath(QStringLiteral("Vek.mpp")));
         InstallGlobal(app); // as at the program's start
         const QString file = x.b.folder.filePath(QStringLiteral("GEN-3.xml"));
+        const bench::Times directBefore = x.DirectGetinfo();
+        x.direct = ProjectTables();
         const double before = bench::PeakMegabytes();
         const bool reset = bench::ResetPeak();
 
@@ -51,10 +56,13 @@ int main(int argc, char** argv)
         const QString summary = app.fvek().StatusBar1.Panels(1).Text();
 
         const double processor1 = bench::ThreadSeconds();
-        const double direct = bench::Seconds([&] { x.DirectGetinfo(); });
         const double saveAgain = bench::Seconds(
             [&] { app.startup.gMSProject->FileSaveAs(x.b.folder.filePath(QStringLiteral("again.xml"))); });
-        const double unavoidableProcessor = bench::ThreadSeconds() - processor1;
+        const double saveProcessor = bench::ThreadSeconds() - processor1;
+        const bench::Times directAfter = x.DirectGetinfo();
+        const double direct = std::min(directBefore.wall, directAfter.wall);
+        const double unavoidableProcessor =
+            saveProcessor + std::min(directBefore.processor, directAfter.processor);
 
         x.PrintSizes();
         std::printf("plan of %d tasks, %d resources; %s\n",
@@ -65,9 +73,10 @@ int main(int argc, char** argv)
                     QCryptographicHash::hash(plan, QCryptographicHash::Sha1).toHex().constData());
         std::printf("whole import: %.3f s (goal under 2 s): reading %.3f s, building the plan %.3f s, saving %.3f s\n",
                     whole, read, build, save);
-        std::printf(
-            "unavoidable work: %.3f s (the Getinfo calls %.3f s, saving the plan %.3f s); ratio %.2f (goal under 1.3)\n",
-            direct + saveAgain, direct, saveAgain, whole / (direct + saveAgain));
+        std::printf("unavoidable work: %.3f s (the Getinfo calls %.3f s: %.3f s before the import, %.3f s after it; "
+                    "saving the plan %.3f s); ratio %.2f (goal under 1.3)\n",
+                    direct + saveAgain, direct, directBefore.wall, directAfter.wall, saveAgain,
+                    whole / (direct + saveAgain));
         std::printf("processor time: whole import %.3f s, unavoidable work %.3f s; ratio %.2f\n", wholeProcessor,
                     unavoidableProcessor, wholeProcessor / unavoidableProcessor);
         std::printf("peak resident memory during the import: %.0f MB (goal under 400 MB)%s; before it: %.0f MB\n", peak,

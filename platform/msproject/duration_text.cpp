@@ -5,6 +5,7 @@
 #include "platform/msproject/plan_date.h"
 #include "platform/runtime/text.h"
 
+#include <QVarLengthArray>
 #include <cmath>
 
 namespace msp
@@ -32,56 +33,63 @@ int64_t TimeUnits::MinutesPer(TimeUnit unit) const
 namespace
 {
 
-std::optional<TimeUnit> UnitOfWord(const QString& word)
+std::optional<TimeUnit> UnitOfWord(QStringView word)
 {
-    const QString w = word.toLower();
-    if (w.isEmpty())
+    // Every known word is ASCII: such a word is lowered in place, any other the full way.
+    char ascii[16];
+    bool plain = word.size() <= qsizetype(sizeof ascii);
+    for (qsizetype i = 0; plain && i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        plain = c < 0x80;
+        ascii[i] = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+    }
+    const QString lowered = plain ? QString() : word.toString().toLower();
+    const auto is = [&](const char* known) {
+        return plain ? QLatin1String(ascii, word.size()) == QLatin1String(known) : lowered == QLatin1String(known);
+    };
+    if (word.isEmpty())
         return std::nullopt;
-    if (w == QLatin1String("%"))
+    if (is("%"))
         return TimeUnit::Percent;
-    if (w == QLatin1String("m") || w == QLatin1String("min") || w == QLatin1String("mins") ||
-        w == QLatin1String("minute") || w == QLatin1String("minutes"))
+    if (is("m") || is("min") || is("mins") || is("minute") || is("minutes"))
         return TimeUnit::Minutes;
-    if (w == QLatin1String("h") || w == QLatin1String("hr") || w == QLatin1String("hrs") ||
-        w == QLatin1String("hour") || w == QLatin1String("hours"))
+    if (is("h") || is("hr") || is("hrs") || is("hour") || is("hours"))
         return TimeUnit::Hours;
-    if (w == QLatin1String("d") || w == QLatin1String("dy") || w == QLatin1String("day") ||
-        w == QLatin1String("days") || w == QLatin1String("dia") || w == QLatin1String("dias"))
+    if (is("d") || is("dy") || is("day") || is("days") || is("dia") || is("dias"))
         return TimeUnit::Days;
-    if (w == QLatin1String("w") || w == QLatin1String("wk") || w == QLatin1String("wks") ||
-        w == QLatin1String("week") || w == QLatin1String("weeks"))
+    if (is("w") || is("wk") || is("wks") || is("week") || is("weeks"))
         return TimeUnit::Weeks;
-    if (w == QLatin1String("mo") || w == QLatin1String("mon") || w == QLatin1String("mons") ||
-        w == QLatin1String("month") || w == QLatin1String("months"))
+    if (is("mo") || is("mon") || is("mons") || is("month") || is("months"))
         return TimeUnit::Months;
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<ParsedAmount> ParseAmount(const QString& text, TimeUnit defaultUnit, QChar decimal)
+std::optional<ParsedAmount> ParseAmount(QStringView text, TimeUnit defaultUnit, QChar decimal)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    QString number;
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    // The sign and the digits, the decimal mark as ".": links and durations come by the thousand.
+    QVarLengthArray<QChar, 32> number;
     if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        number += t[i++];
+        number.append(t[i++]);
     while (i < t.size() && t[i] == QLatin1Char(' '))
         ++i;
     bool digits = false;
     while (i < t.size() && (t[i].isDigit() || t[i] == QLatin1Char('.') || t[i] == decimal)) {
         digits = digits || t[i].isDigit();
-        number += t[i].isDigit() ? t[i] : QLatin1Char('.');
+        number.append(t[i].isDigit() ? t[i] : QLatin1Char('.'));
         ++i;
     }
     if (!digits)
         return std::nullopt;
-    const std::optional<double> read = rt::ToDouble(number);
+    const std::optional<double> read = rt::ToDouble(QStringView(number.data(), number.size()));
     if (!read || !std::isfinite(*read))
         return std::nullopt;
     const double value = *read;
     // An estimated duration ("2d?") reads as the plain duration.
-    QString word = t.mid(i).trimmed();
+    QStringView word = t.sliced(i).trimmed();
     if (word.endsWith(QLatin1Char('?')))
         word.chop(1);
     ParsedAmount out{value, defaultUnit};

@@ -28,7 +28,7 @@ struct ParsedAmount {
 
 // "2", "2d", "2 days", "+2D", "-1 wk", "16h", "50%", "1,5"; the unit word of the text, or defaultUnit.
 // Accepts "." and the given decimal separator. nullopt when the text is no amount.
-std::optional<ParsedAmount> ParseAmount(const QString& text, TimeUnit defaultUnit, QChar decimal);
+std::optional<ParsedAmount> ParseAmount(QStringView text, TimeUnit defaultUnit, QChar decimal);
 
 // Minutes of a duration text; raises 1101 when the text is no duration.
 int64_t ParseDurationMinutes(const QString& text, const TimeUnits& units, TimeUnit defaultUnit, QChar decimal);

@@ -7,6 +7,7 @@
 #include "platform/runtime/ansi_file.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 namespace msp
@@ -46,11 +47,10 @@ struct LineFields {
 };
 
 // The line must outlive the fields.
-LineFields SplitFields(const QString& line, const MapSettings& s, qsizetype expected = 0)
+LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expected = 0)
 {
     LineFields out;
     out.fields.reserve(size_t(expected));
-    const QStringView text(line);
     qsizetype start = 0;     // of the field
     qsizetype run = 0;       // start of the characters not yet added to field
     bool quoted = false;
@@ -93,10 +93,11 @@ LineFields SplitFields(const QString& line, const MapSettings& s, qsizetype expe
     return out;
 }
 
-// The lines of the file; a line break inside quotes belongs to the field, as the writers quote texts whole.
-QStringList Records(const QString& text, const MapSettings& s)
+// The lines of the file, as views into its text; a line break inside quotes belongs to the field, as the
+// writers quote texts whole.
+std::vector<QStringView> Records(QStringView text, const MapSettings& s)
 {
-    QStringList records;
+    std::vector<QStringView> records;
     qsizetype start = 0;
     bool quoted = false;
     const qsizetype size = text.size();
@@ -105,14 +106,14 @@ QStringList Records(const QString& text, const MapSettings& s)
         if (c == s.quote)
             quoted = !quoted;
         else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
-            records.append(text.mid(start, i - start));
+            records.push_back(text.sliced(start, i - start));
             if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
                 ++i;
             start = i + 1;
         }
     }
     if (start < size)
-        records.append(text.mid(start));
+        records.push_back(text.sliced(start));
     return records;
 }
 
@@ -134,8 +135,9 @@ struct FieldColumn {
     bool calendar = false;
 };
 
+// value is room kept from cell to cell: most values are read, not kept, and need no string of their own.
 void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields& fields, int lineNumber,
-               const QString& path)
+               const QString& path, QString& value)
 {
     const int c = column.c;
     if (c >= fields.size())
@@ -146,13 +148,16 @@ void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields&
     if (trimmed.isEmpty() || (column.date && trimmed.startsWith(QLatin1String("00"))) ||
         (column.startOrFinish && trimmed.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
         return;
-    const QString value = trimmed.toString();
+    value.resize(trimmed.size());
+    std::copy(trimmed.begin(), trimmed.end(), value.begin());
     // One task on a calendar the plan lacks stays on the project calendar rather than losing the whole plan;
     // the program that asked for the import sees which and says so.
     if (column.calendar && !p.BaseCalendars().Find(value))
         return;
     try {
         t.SetField(column.id, column.name, value);
+        if (!value.isDetached())
+            value = QString(); // the task keeps it
     } catch (const rt::RuntimeError& e) {
         RaiseFailed(QStringLiteral("Line %1, column \"%2\" of \"%3\": %4")
                         .arg(lineNumber)
@@ -166,8 +171,9 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
                                    const Project* settingsFrom)
 {
     const MapSettings settings = SettingsOf(map);
-    const QStringList lines = Records(rt::FromCp1252(rt::ReadAnsiBytes(path)), settings);
-    if (lines.isEmpty())
+    const QString text = rt::FromCp1252(rt::ReadAnsiBytes(path));
+    const std::vector<QStringView> lines = Records(text, settings);
+    if (lines.empty())
         RaiseFailed(QStringLiteral("The file \"%1\" has no header line.").arg(QFileInfo(path).fileName()));
     auto project = std::make_unique<Project>(app, QString());
     Project& p = *project;
@@ -201,22 +207,23 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         (link ? linkColumns : columns).push_back({c, name, *id, IsDateColumn(name), startOrFinish, calendar});
     }
     std::vector<std::pair<Task*, LineFields>> links;
-    for (int i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (QStringView(line).trimmed().isEmpty()) {
+    QString value;
+    for (int i = 1; i < int(lines.size()); ++i) {
+        const QStringView line = lines[size_t(i)];
+        if (line.trimmed().isEmpty()) {
             p.Tasks().AddBlank();
             continue;
         }
         LineFields fields = SplitFields(line, settings, header.size());
         Task& t = p.Tasks().Add(QString());
         for (const FieldColumn& column : columns)
-            SetColumn(p, t, column, fields, i + 1, path);
+            SetColumn(p, t, column, fields, i + 1, path, value);
         if (!linkColumns.empty())
             links.emplace_back(&t, std::move(fields));
     }
     for (const FieldColumn& column : linkColumns) {
         for (auto& [t, fields] : links)
-            SetColumn(p, *t, column, fields, t->ID() + 1, path);
+            SetColumn(p, *t, column, fields, t->ID() + 1, path, value);
     }
     return project;
 }

@@ -22,7 +22,7 @@ RelationWords RelationWords::Portuguese()
 namespace
 {
 
-bool TypeOfWord(const QString& word, const LinkTextRules& rules, LinkType& type)
+bool TypeOfWord(QStringView word, const LinkTextRules& rules, LinkType& type)
 {
     auto try_set = [&](const RelationWords& w) {
         const std::pair<const QString*, LinkType> pairs[] = {
@@ -69,43 +69,45 @@ const QString& WordOf(LinkType type, const RelationWords& w)
 std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& rules)
 {
     std::vector<LinkItem> items;
-    if (text.trimmed().isEmpty())
+    if (QStringView(text).trimmed().isEmpty())
         return items;
-    const QStringList parts = text.split(rules.listSeparator);
+    // Views into the text: an import sets the links of thousands of tasks.
+    const QList<QStringView> parts = QStringView(text).split(rules.listSeparator);
     items.reserve(size_t(parts.size()));
-    for (const QString& raw : parts) {
-        const QString part = raw.trimmed();
+    for (const QStringView raw : parts) {
+        const QStringView part = raw.trimmed();
         if (part.isEmpty())
             continue;
-        int i = 0;
+        qsizetype i = 0;
         while (i < part.size() && part[i].isDigit())
             ++i;
         if (i == 0)
-            RaiseBadItem(part);
+            RaiseBadItem(part.toString());
         LinkItem item;
         bool ok = false;
         item.id = part.left(i).toInt(&ok);
         if (!ok)
-            RaiseBadItem(part);
+            RaiseBadItem(part.toString());
         while (i < part.size() && part[i] == QLatin1Char(' '))
             ++i;
-        const int wordStart = i;
+        const qsizetype wordStart = i;
         while (i < part.size() && part[i].isLetter())
             ++i;
-        const QString word = part.mid(wordStart, i - wordStart);
+        const QStringView word = part.sliced(wordStart, i - wordStart);
         if (!word.isEmpty() && !TypeOfWord(word, rules, item.type))
-            RaiseBadItem(part);
-        const QString lag = part.mid(i).trimmed();
+            RaiseBadItem(part.toString());
+        const QStringView lag = part.sliced(i).trimmed();
         if (!lag.isEmpty()) {
             const auto amount = ParseAmount(lag, TimeUnit::Days, rules.decimal);
             if (!amount)
-                RaiseBadItem(part);
+                RaiseBadItem(part.toString());
             item.lagUnit = amount->unit;
             item.lag = amount->unit == TimeUnit::Percent
                            ? amount->value
                            : std::round(amount->value * double(rules.units.MinutesPer(amount->unit)));
             if (!FitsPlanSpan(item.lag))
-                RaiseInvalid(QStringLiteral("The lag of the link \"%1\" is longer than a plan can hold.").arg(part));
+                RaiseInvalid(QStringLiteral("The lag of the link \"%1\" is longer than a plan can hold.")
+                                 .arg(part.toString()));
         }
         items.push_back(item);
     }

@@ -102,7 +102,8 @@ void PlanEdit::CopyStored(const Task& from, Task& to, Task& owner)
     to.percentComplete_ = from.percentComplete_;
     to.actualCost_ = from.actualCost_;
     to.baselineCost_ = from.baselineCost_;
-    to.custom_ = from.custom_ ? std::make_unique<Task::Custom>(*from.custom_) : nullptr;
+    to.custom_ = from.custom_;
+    to.flags_ = from.flags_;
     to.successors_ = from.successors_;
     to.predecessors_ = from.predecessors_;
     to.assignments_.clear();

@@ -416,11 +416,27 @@ void Task::SetPercentComplete(const QVariant& value)
     Changed(true);
 }
 
-Task::Custom& Task::EnsureCustom()
+const Task::CustomValue* Task::FindCustom(CustomSlot slot, int n) const
 {
-    if (!custom_)
-        custom_ = std::make_unique<Custom>();
-    return *custom_;
+    for (const CustomValue& v : custom_)
+        if (v.slot == slot && v.n == n)
+            return &v;
+    return nullptr;
+}
+
+Task::CustomValue& Task::HoldCustom(CustomSlot slot, int n)
+{
+    if (const CustomValue* held = FindCustom(slot, n))
+        return const_cast<CustomValue&>(*held);
+    if (custom_.empty())
+        custom_.reserve(4);
+    return custom_.emplace_back(CustomValue{slot, uint8_t(n), {}, 0, {}});
+}
+
+void Task::DropCustom(CustomSlot slot, int n)
+{
+    if (const CustomValue* held = FindCustom(slot, n))
+        custom_.erase(custom_.begin() + (held - custom_.data()));
 }
 
 namespace
@@ -430,72 +446,90 @@ void CheckIndex(const char* field, int n, int last)
     if (n < 1 || n > last)
         RaiseInvalid(QStringLiteral("The field %1%2 does not exist.").arg(QLatin1String(field)).arg(n));
 }
+
+// 0 is the initial value; -0 is held, as it reads back as written.
+bool Initial(double v)
+{
+    return v == 0 && !std::signbit(v);
+}
 } // namespace
 
 QString Task::Text(int n) const
 {
     CheckIndex("Text", n, 30);
-    return custom_ ? custom_->text[size_t(n - 1)] : QString();
+    const CustomValue* held = FindCustom(kTextSlot, n);
+    return held ? held->text : QString();
 }
 
 void Task::SetText(int n, const QString& value)
 {
     CheckIndex("Text", n, 30);
-    EnsureCustom().text[size_t(n - 1)] = value;
+    HoldCustom(kTextSlot, n).text = value;
     Changed(false);
 }
 
 double Task::Number(int n) const
 {
     CheckIndex("Number", n, 20);
-    return custom_ ? custom_->number[size_t(n - 1)] : 0.0;
+    const CustomValue* held = FindCustom(kNumberSlot, n);
+    return held ? held->number : 0.0;
 }
 
 void Task::SetNumber(int n, double value)
 {
     CheckIndex("Number", n, 20);
-    EnsureCustom().number[size_t(n - 1)] = value;
+    if (Initial(value))
+        DropCustom(kNumberSlot, n);
+    else
+        HoldCustom(kNumberSlot, n).number = value;
     Changed(false);
 }
 
 bool Task::Flag(int n) const
 {
     CheckIndex("Flag", n, 20);
-    return custom_ && (custom_->flags & (1u << (n - 1)));
+    return flags_ & (1u << (n - 1));
 }
 
 void Task::SetFlag(int n, bool value)
 {
     CheckIndex("Flag", n, 20);
-    auto& c = EnsureCustom();
-    c.flags = value ? (c.flags | (1u << (n - 1))) : (c.flags & ~(1u << (n - 1)));
+    flags_ = value ? (flags_ | (1u << (n - 1))) : (flags_ & ~(1u << (n - 1)));
     Changed(false);
 }
 
 PlanDate Task::DateField(int n) const
 {
     CheckIndex("Date", n, 10);
-    return custom_ ? custom_->date[size_t(n - 1)] : PlanDate();
+    const CustomValue* held = FindCustom(kDateSlot, n);
+    return held ? held->date : PlanDate();
 }
 
 void Task::SetDateField(int n, const QVariant& value)
 {
     CheckIndex("Date", n, 10);
     const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
-    EnsureCustom().date[size_t(n - 1)] = d;
+    if (d.IsNA())
+        DropCustom(kDateSlot, n);
+    else
+        HoldCustom(kDateSlot, n).date = d;
     Changed(false);
 }
 
 double Task::Cost(int n) const
 {
     CheckIndex("Cost", n, 10);
-    return custom_ ? custom_->cost[size_t(n - 1)] : 0.0;
+    const CustomValue* held = FindCustom(kCostSlot, n);
+    return held ? held->number : 0.0;
 }
 
 void Task::SetCost(int n, double value)
 {
     CheckIndex("Cost", n, 10);
-    EnsureCustom().cost[size_t(n - 1)] = value;
+    if (Initial(value))
+        DropCustom(kCostSlot, n);
+    else
+        HoldCustom(kCostSlot, n).number = value;
     Changed(false);
 }
 

@@ -131,8 +131,8 @@ class Task
     void SetDateField(int n, const QVariant& value);
     double Cost(int n) const;
     void SetCost(int n, double value);
-    // Whether any custom field holds a value (the plan file writes only those).
-    bool HasCustomFields() const { return custom_ != nullptr; }
+    // Whether any custom field may hold a value (the plan file writes only those).
+    bool HasCustomFields() const { return !custom_.empty() || flags_ != 0; }
 
     // Links, in the order written. The text is the normalised successor list.
     QString Successors() const;
@@ -184,14 +184,20 @@ class Task
     friend class PlanFileAccess; // plan files restore the stored fields as they are
     friend class PlanEdit;       // undo puts the stored fields back as they were
 
-    struct Custom {
-        std::array<QString, 30> text;
-        std::array<double, 20> number{};
-        uint32_t flags = 0;
-        std::array<PlanDate, 10> date;
-        std::array<double, 10> cost{};
+    // A custom field other than a flag. A plan of thousands of tasks sets a few of the ninety on each, so
+    // only those are held: a text as written, a number, cost or date only when it is not 0 or NA.
+    enum CustomSlot : uint8_t { kTextSlot, kNumberSlot, kDateSlot, kCostSlot };
+    struct CustomValue {
+        CustomSlot slot;
+        uint8_t n;
+        QString text;
+        double number = 0; // a number or a cost
+        PlanDate date;
     };
-    Custom& EnsureCustom();
+    const CustomValue* FindCustom(CustomSlot slot, int n) const;
+    // The held value, added when missing.
+    CustomValue& HoldCustom(CustomSlot slot, int n);
+    void DropCustom(CustomSlot slot, int n);
     void Changed(bool schedule) const;
     void Refresh() const;
     void RefreshOutline() const;
@@ -229,7 +235,8 @@ class Task
     int percentComplete_ = 0;
     double actualCost_ = 0;
     double baselineCost_ = 0;
-    std::unique_ptr<Custom> custom_;
+    std::vector<CustomValue> custom_;
+    uint32_t flags_ = 0;
     std::vector<Link> successors_;
     std::vector<Task*> predecessors_;
     std::vector<std::unique_ptr<Assignment>> assignments_;

@@ -274,22 +274,27 @@ QString Task::ResourceNames() const
 
 void Task::SetResourceNames(const QString& text)
 {
-    QString t = text.trimmed();
+    // Read through views of the text: an import names resources on thousands of tasks.
+    QStringView t = QStringView(text).trimmed();
     if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
-        t = t.mid(1, t.size() - 2);
+        t = t.sliced(1, t.size() - 2);
+    const QChar decimal = project_->Decimal();
     std::vector<std::pair<QString, double>> wanted;
-    for (const QString& part : t.split(project_->Parent().ListSeparator(), Qt::SkipEmptyParts)) {
+    for (const QStringView part : t.split(project_->Parent().ListSeparator(), Qt::SkipEmptyParts)) {
         const std::optional<ResourceItem> item = SplitResourceItem(part);
-        const QString name = item ? item->name.toString() : QString();
-        if (name.isEmpty())
+        if (!item || item->name.isEmpty())
             RaiseInvalid(QStringLiteral("The resource \"%1\" is not valid.").arg(part));
         double units = 1.0;
         if (!item->units.isEmpty()) {
-            QString u = item->units.toString();
+            QStringView u = item->units;
             const bool percent = u.endsWith(QLatin1Char('%'));
             if (percent)
                 u.chop(1);
-            u.replace(project_->Decimal(), QLatin1Char('.'));
+            QString withPoint;
+            if (decimal != QLatin1Char('.') && u.contains(decimal)) {
+                withPoint = u.toString().replace(decimal, QLatin1Char('.'));
+                u = withPoint;
+            }
             const std::optional<double> read = rt::ToDouble(u.trimmed());
             units = read.value_or(-1.0);
             if (!read || units < 0)
@@ -298,7 +303,7 @@ void Task::SetResourceNames(const QString& text)
             if (percent)
                 units /= 100.0;
         }
-        wanted.emplace_back(name, units);
+        wanted.emplace_back(item->name.toString(), units);
     }
     assignments_.clear();
     for (const auto& [name, units] : wanted) {

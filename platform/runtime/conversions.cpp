@@ -19,13 +19,19 @@ QChar Decimal(const LocaleProfile& locale)
 
 } // namespace
 
+char* WholeDigits(double v, char* out)
+{
+    if (!(v == std::trunc(v) && std::abs(v) < 1e15 && !(v == 0 && std::signbit(v))))
+        return nullptr;
+    return std::to_chars(out, out + 24, qint64(v)).ptr;
+}
+
 QString CStr(double v, const LocaleProfile& locale)
 {
-    // A whole number is its digits (most amounts of a file are): no need for the general conversion.
-    if (v == std::trunc(v) && std::abs(v) < 1e15 && !(v == 0 && std::signbit(v))) {
-        char digits[24];
-        return QString::fromLatin1(digits, std::to_chars(digits, digits + sizeof digits, qint64(v)).ptr - digits);
-    }
+    // A whole number is its digits: no need for the general conversion.
+    char digits[24];
+    if (const char* end = WholeDigits(v, digits))
+        return QString::fromLatin1(digits, end - digits);
     QString text = QString::number(v, 'g', 15);
     // Plain digits where the number fits, as the general conversion writes it.
     if (text.contains(QLatin1Char('e')) && std::abs(v) >= 1e-5 && std::abs(v) < 1e15)

@@ -12,6 +12,9 @@ namespace rt
 {
 
 QString CStr(double v, const LocaleProfile& locale);
+// CStr of a whole number that fits (most amounts of a file), as ASCII digits written from out (room for
+// 24); the end of the digits, or nullptr when the number needs the general conversion.
+char* WholeDigits(double v, char* out);
 // Blanks around and a leading sign allowed; the locale's decimal separator (or "."). Raises 13 for a
 // text that is no number.
 double CDbl(const QString& text, const LocaleProfile& locale);

@@ -260,20 +260,34 @@ std::optional<double> PlainDouble(QStringView text)
     if (n == 0 || n > qsizetype(sizeof digits))
         return std::nullopt;
     qsizetype dot = -1;
+    int64_t whole = 0; // the digits without the point, while they are few
+    int count = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9')
+        if (c >= u'0' && c <= u'9') {
             digits[i] = char(c);
-        else if (c == u'-' && i == 0)
+            if (++count <= 15)
+                whole = whole * 10 + (c - u'0');
+        } else if (c == u'-' && i == 0) {
             digits[i] = '-';
-        else if (c == u'.' && dot < 0)
+        } else if (c == u'.' && dot < 0) {
             digits[i] = '.', dot = i;
-        else
+        } else {
             return std::nullopt;
+        }
     }
     const qsizetype first = digits[0] == '-' ? 1 : 0;
     if (n == first || dot == first || dot == n - 1)
         return std::nullopt;
+    // Up to 15 digits and 22 decimals, both parts are exact doubles and one division rounds as reading
+    // the text does.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const qsizetype decimals = dot < 0 ? 0 : n - 1 - dot;
+    if (count <= 15 && decimals <= 22) {
+        const double v = double(whole) / kPowers[decimals];
+        return first ? -v : v;
+    }
     double v = 0;
     const auto [end, error] = std::from_chars(digits, digits + n, v);
     if (error != std::errc() || end != digits + n)
@@ -281,7 +295,7 @@ std::optional<double> PlainDouble(QStringView text)
     return v;
 }
 
-std::optional<double> ToDouble(const QString& text)
+std::optional<double> ToDouble(QStringView text)
 {
     if (const std::optional<double> plain = PlainDouble(text))
         return plain;

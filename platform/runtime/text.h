@@ -56,7 +56,7 @@ bool SplitDecimal(QStringView text, DecimalText& d);
 std::optional<double> PlainDouble(QStringView text);
 // The value of a number text as QString::toDouble reads it (plain text the short way); none when the
 // text is no number.
-std::optional<double> ToDouble(const QString& text);
+std::optional<double> ToDouble(QStringView text);
 // Appends PrintNumber of the value of plain decimal text exactly as the conversion through a double
 // would, when the text has at most 15 significant digits and no print form in exponent notation;
 // answers false (and appends nothing) for any other text.

@@ -3,6 +3,7 @@
 #include "platform/msproject/errors.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 using namespace msptest;
 using msp::PlanDate;
@@ -248,6 +249,65 @@ TEST(MspTasks, FieldsByNameAndByMember)
     EXPECT_EQ(t.GetField("Calendar"), "None");
     t.SetField("Date1", "NA");
     EXPECT_TRUE(t.DateField(1).IsNA());
+}
+
+// Custom fields are held sparsely: each reads what was written to it last, whatever else was written or
+// put back to its initial value around it, and a task whose fields all went back holds none.
+TEST(MspTasks, CustomFieldsReadWhatWasWrittenLast)
+{
+    MspFixture f;
+    msp::Project& p = f.NewPlan();
+    msp::Task& t = p.Tasks().Add("T");
+    const auto text = [](int n) { return QStringLiteral("t%1").arg(n); };
+    const auto date = [](int n) { return At(2026, 1, n, 8); };
+    for (int n = 30; n >= 1; --n) {
+        t.SetText(n, text(n));
+        if (n <= 20) {
+            t.SetNumber(n, n * 1.5);
+            t.SetFlag(n, true);
+        }
+        if (n <= 10) {
+            t.SetDateField(n, date(n));
+            t.SetCost(n, n * 10.0);
+        }
+    }
+    for (int n = 2; n <= 30; n += 2) {
+        t.SetText(n, QString());
+        if (n <= 20) {
+            t.SetNumber(n, 0);
+            t.SetFlag(n, false);
+        }
+        if (n <= 10) {
+            t.SetDateField(n, "NA");
+            t.SetCost(n, 0);
+        }
+    }
+    t.SetNumber(3, 7.25); // written again
+    for (int n = 1; n <= 30; ++n) {
+        const bool kept = n % 2 == 1;
+        EXPECT_EQ(t.Text(n), kept ? text(n) : QString()) << n;
+        if (n <= 20) {
+            EXPECT_EQ(t.Number(n), n == 3 ? 7.25 : kept ? n * 1.5 : 0.0) << n;
+            EXPECT_EQ(t.Flag(n), kept) << n;
+        }
+        if (n <= 10) {
+            EXPECT_EQ(t.DateField(n).ToDateTime(), kept ? date(n) : QDateTime()) << n;
+            EXPECT_EQ(t.Cost(n), kept ? n * 10.0 : 0.0) << n;
+        }
+    }
+    t.SetCost(1, -0.0);
+    EXPECT_TRUE(std::signbit(t.Cost(1)));
+
+    msp::Task& back = p.Tasks().Add("Back");
+    EXPECT_FALSE(back.HasCustomFields());
+    back.SetNumber(4, 2);
+    back.SetFlag(6, true);
+    back.SetDateField(2, date(5));
+    back.SetNumber(4, 0);
+    back.SetFlag(6, false);
+    back.SetDateField(2, "NA");
+    EXPECT_FALSE(back.HasCustomFields());
+    EXPECT_EQ(back.GetField("Number4"), "0");
 }
 
 TEST(MspTasks, RefusesWhatTheApplicationRefuses)

@@ -136,6 +136,22 @@ TEST(Text, PlainDoubleReadsAsQtDoes)
         ASSERT_TRUE(ok) << text;
         EXPECT_EQ(std::bit_cast<uint64_t>(*v), std::bit_cast<uint64_t>(qt)) << text;
     }
+    // Short texts take a road of their own: every length up to and past it, the point anywhere, a sign.
+    uint64_t seed = 12345;
+    for (int k = 0; k < 20000; ++k) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int length = 1 + int((seed >> 33) % 18);
+        QString t = (seed >> 20) % 4 == 0 ? QStringLiteral("-") : QString();
+        uint64_t digits = seed;
+        for (int i = 0; i < length; ++i, digits /= 7)
+            t += QLatin1Char(char('0' + digits % 10));
+        const int point = int((seed >> 40) % uint64_t(length + 1));
+        if (point > 0 && point < length)
+            t.insert(t.size() - point, QLatin1Char('.'));
+        const std::optional<double> v = PlainDouble(t);
+        ASSERT_TRUE(v) << qPrintable(t);
+        EXPECT_EQ(std::bit_cast<uint64_t>(*v), std::bit_cast<uint64_t>(t.toDouble())) << qPrintable(t);
+    }
     for (const char* other : {"", "-", ".", "5.", ".5", "-.5", "+3", " 5", "5 ", "1e5", "12.3.4", "1,5", "0x10", "inf",
                               "nan", "1-2", "12345678901234567890123456789012345678901"})
         EXPECT_FALSE(PlainDouble(QString::fromLatin1(other))) << other;
