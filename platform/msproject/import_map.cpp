@@ -155,7 +155,7 @@ void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields&
     if (column.calendar && !p.BaseCalendars().Find(value))
         return;
     try {
-        t.SetField(column.id, column.name, value);
+        t.SetFieldText(column.id, column.name, value);
         if (!value.isDetached())
             value = QString(); // the task keeps it
     } catch (const rt::RuntimeError& e) {

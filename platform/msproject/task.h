@@ -163,6 +163,9 @@ class Task
     };
     static std::optional<FieldId> FindField(const QString& name);
     void SetField(FieldId id, const QString& name, const QVariant& value);
+    // The same for a text as a file holds it, read as SetField reads a text; texts and numbers go in
+    // without a variant each.
+    void SetFieldText(FieldId id, const QString& name, const QString& text);
     // The field as the sheet shows it ("Yes", "2 days", "1/5/2026 08:00").
     QString GetField(const QString& name) const;
     static bool IsFieldName(const QString& name);

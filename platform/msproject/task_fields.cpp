@@ -140,11 +140,8 @@ Key KeyOf(const QString& name)
     RaiseInvalid(QStringLiteral("The field \"%1\" does not exist.").arg(name));
 }
 
-double ToNumber(const QVariant& value, QChar decimal, const QString& currency = {})
+double ToNumber(const QString& text, QChar decimal, const QString& currency = {})
 {
-    if (value.typeId() != QMetaType::QString)
-        return value.toDouble();
-    const QString text = value.toString();
     // Most values are plain numbers: read without the copies that take a sign or decimal comma out.
     const QStringView plainText = QStringView(text).trimmed();
     if ((currency.isEmpty() || !plainText.contains(currency)) &&
@@ -160,8 +157,15 @@ double ToNumber(const QVariant& value, QChar decimal, const QString& currency = 
     t = t.trimmed();
     const std::optional<double> v = rt::ToDouble(t);
     if (!v)
-        RaiseInvalid(QStringLiteral("The value \"%1\" is not a number.").arg(value.toString()));
+        RaiseInvalid(QStringLiteral("The value \"%1\" is not a number.").arg(text));
     return *v;
+}
+
+double ToNumber(const QVariant& value, QChar decimal, const QString& currency = {})
+{
+    if (value.typeId() != QMetaType::QString)
+        return value.toDouble();
+    return ToNumber(value.toString(), decimal, currency);
 }
 
 bool ToFlag(const Task& task, const QVariant& value)
@@ -377,6 +381,58 @@ void Task::SetField(FieldId id, const QString& name, const QVariant& value)
     case F::Cost:
         SetCost(key.n, ToNumber(value, dec, project_->CurrencySymbol()));
         return;
+    }
+}
+
+void Task::SetFieldText(FieldId id, const QString& name, const QString& text)
+{
+    const Key key{F(id.field), id.n};
+    const QChar dec = project_->Decimal();
+    switch (key.field) {
+    case F::Name:
+        SetName(text);
+        return;
+    case F::WBS:
+        SetWBS(text);
+        return;
+    case F::Notes:
+        SetNotes(text);
+        return;
+    case F::OutlineLevel:
+        SetOutlineLevel(int(std::lround(ToNumber(text, dec))));
+        return;
+    case F::ConstraintType:
+        SetConstraintType(int(std::lround(ToNumber(text, dec))));
+        return;
+    case F::Calendar:
+        SetCalendar(text);
+        return;
+    case F::ActualCost:
+        SetActualCost(ToNumber(text, dec, project_->CurrencySymbol()));
+        return;
+    case F::BaselineCost:
+        SetBaselineCost(ToNumber(text, dec, project_->CurrencySymbol()));
+        return;
+    case F::Successors:
+        SetSuccessors(text);
+        return;
+    case F::Predecessors:
+        SetPredecessors(text);
+        return;
+    case F::ResourceNames:
+        SetResourceNames(text);
+        return;
+    case F::Text:
+        SetText(key.n, text);
+        return;
+    case F::Number:
+        SetNumber(key.n, ToNumber(text, dec));
+        return;
+    case F::Cost:
+        SetCost(key.n, ToNumber(text, dec, project_->CurrencySymbol()));
+        return;
+    default:
+        SetField(id, name, QVariant(text));
     }
 }
 
