@@ -187,6 +187,61 @@ QString NumberText(double v, QChar decimal)
     return s;
 }
 
+QString AsText(const QVariant& value) { return value.toString(); }
+const QString& AsText(const QString& text) { return text; }
+
+// The fields a text sets as it stands or read as a number: the import map's cells reach them without a variant.
+template <class V> bool SetTextOrNumber(Task& t, Key key, const V& value)
+{
+    const Project& p = t.Parent();
+    switch (key.field) {
+    case F::Name:
+        t.SetName(AsText(value));
+        return true;
+    case F::WBS:
+        t.SetWBS(AsText(value));
+        return true;
+    case F::Notes:
+        t.SetNotes(AsText(value));
+        return true;
+    case F::OutlineLevel:
+        t.SetOutlineLevel(int(std::lround(ToNumber(value, p.Decimal()))));
+        return true;
+    case F::ConstraintType:
+        t.SetConstraintType(int(std::lround(ToNumber(value, p.Decimal()))));
+        return true;
+    case F::Calendar:
+        t.SetCalendar(AsText(value));
+        return true;
+    case F::ActualCost:
+        t.SetActualCost(ToNumber(value, p.Decimal(), p.CurrencySymbol()));
+        return true;
+    case F::BaselineCost:
+        t.SetBaselineCost(ToNumber(value, p.Decimal(), p.CurrencySymbol()));
+        return true;
+    case F::Successors:
+        t.SetSuccessors(AsText(value));
+        return true;
+    case F::Predecessors:
+        t.SetPredecessors(AsText(value));
+        return true;
+    case F::ResourceNames:
+        t.SetResourceNames(AsText(value));
+        return true;
+    case F::Text:
+        t.SetText(key.n, AsText(value));
+        return true;
+    case F::Number:
+        t.SetNumber(key.n, ToNumber(value, p.Decimal()));
+        return true;
+    case F::Cost:
+        t.SetCost(key.n, ToNumber(value, p.Decimal(), p.CurrencySymbol()));
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool Task::IsFieldName(const QString& name)
@@ -289,7 +344,6 @@ void Task::SetField(const QString& name, const QVariant& value)
 void Task::SetField(FieldId id, const QString& name, const QVariant& value)
 {
     const Key key{F(id.field), id.n};
-    const QChar dec = project_->Decimal();
     switch (key.field) {
     case F::ID:
     case F::UniqueID:
@@ -300,18 +354,6 @@ void Task::SetField(FieldId id, const QString& name, const QVariant& value)
     case F::LateStart:
     case F::LateFinish:
         RaiseInvalid(QStringLiteral("The field \"%1\" is read-only.").arg(name));
-    case F::Name:
-        SetName(value.toString());
-        return;
-    case F::WBS:
-        SetWBS(value.toString());
-        return;
-    case F::Notes:
-        SetNotes(value.toString());
-        return;
-    case F::OutlineLevel:
-        SetOutlineLevel(int(std::lround(ToNumber(value, dec))));
-        return;
     case F::Milestone:
         SetMilestone(ToFlag(*this, value));
         return;
@@ -327,14 +369,8 @@ void Task::SetField(FieldId id, const QString& name, const QVariant& value)
     case F::Work:
         SetWork(value);
         return;
-    case F::ConstraintType:
-        SetConstraintType(int(std::lround(ToNumber(value, dec))));
-        return;
     case F::ConstraintDate:
         SetConstraintDate(value);
-        return;
-    case F::Calendar:
-        SetCalendar(value.toString());
         return;
     case F::BaselineStart:
         SetBaselineStart(value);
@@ -351,89 +387,35 @@ void Task::SetField(FieldId id, const QString& name, const QVariant& value)
     case F::PercentComplete:
         SetPercentComplete(value);
         return;
-    case F::ActualCost:
-        SetActualCost(ToNumber(value, dec, project_->CurrencySymbol()));
-        return;
-    case F::BaselineCost:
-        SetBaselineCost(ToNumber(value, dec, project_->CurrencySymbol()));
-        return;
-    case F::Successors:
-        SetSuccessors(value.toString());
-        return;
-    case F::Predecessors:
-        SetPredecessors(value.toString());
-        return;
-    case F::ResourceNames:
-        SetResourceNames(value.toString());
-        return;
-    case F::Text:
-        SetText(key.n, value.toString());
-        return;
-    case F::Number:
-        SetNumber(key.n, ToNumber(value, dec));
-        return;
     case F::Flag:
         SetFlag(key.n, ToFlag(*this, value));
         return;
     case F::Date:
         SetDateField(key.n, value);
         return;
+    case F::Name:
+    case F::WBS:
+    case F::Notes:
+    case F::OutlineLevel:
+    case F::ConstraintType:
+    case F::Calendar:
+    case F::ActualCost:
+    case F::BaselineCost:
+    case F::Successors:
+    case F::Predecessors:
+    case F::ResourceNames:
+    case F::Text:
+    case F::Number:
     case F::Cost:
-        SetCost(key.n, ToNumber(value, dec, project_->CurrencySymbol()));
+        SetTextOrNumber(*this, key, value);
         return;
     }
 }
 
 void Task::SetFieldText(FieldId id, const QString& name, const QString& text)
 {
-    const Key key{F(id.field), id.n};
-    const QChar dec = project_->Decimal();
-    switch (key.field) {
-    case F::Name:
-        SetName(text);
-        return;
-    case F::WBS:
-        SetWBS(text);
-        return;
-    case F::Notes:
-        SetNotes(text);
-        return;
-    case F::OutlineLevel:
-        SetOutlineLevel(int(std::lround(ToNumber(text, dec))));
-        return;
-    case F::ConstraintType:
-        SetConstraintType(int(std::lround(ToNumber(text, dec))));
-        return;
-    case F::Calendar:
-        SetCalendar(text);
-        return;
-    case F::ActualCost:
-        SetActualCost(ToNumber(text, dec, project_->CurrencySymbol()));
-        return;
-    case F::BaselineCost:
-        SetBaselineCost(ToNumber(text, dec, project_->CurrencySymbol()));
-        return;
-    case F::Successors:
-        SetSuccessors(text);
-        return;
-    case F::Predecessors:
-        SetPredecessors(text);
-        return;
-    case F::ResourceNames:
-        SetResourceNames(text);
-        return;
-    case F::Text:
-        SetText(key.n, text);
-        return;
-    case F::Number:
-        SetNumber(key.n, ToNumber(text, dec));
-        return;
-    case F::Cost:
-        SetCost(key.n, ToNumber(text, dec, project_->CurrencySymbol()));
-        return;
-    default:
+    if (!SetTextOrNumber(*this, Key{F(id.field), id.n}, text))
         SetField(id, name, QVariant(text));
-    }
 }
 
 QString Task::GetField(const QString& name) const
