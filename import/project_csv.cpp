@@ -12,8 +12,8 @@
 #include "platform/sapgui/cell.h"
 
 #include <QDate>
-#include <QHash>
 #include <array>
+#include <charconv>
 #include <string>
 #include <unordered_map>
 
@@ -58,10 +58,12 @@ class Line
     }
     void Put(int column, QStringView text)
     {
-        const int start = int(bytes_.size());
+        const size_t start = bytes_.size();
+        bytes_.resize(start + size_t(text.size()));
+        char* out = bytes_.data() + start;
         for (const QChar c : text)
-            bytes_.push_back(rt::Cp1252Byte(c));
-        spans_[size_t(column)] = {start, int(bytes_.size()) - start};
+            *out++ = rt::Cp1252Byte(c);
+        spans_[size_t(column)] = {int(start), int(text.size())};
     }
     // A number as the system prints it into a file: " 5 ", "-2.5 ".
     void Number(int column, double v)
@@ -78,20 +80,36 @@ class Line
         bytes_.push_back(' ');
         spans_[size_t(column)] = {start, int(bytes_.size()) - start};
     }
-    void AppendTo(QByteArray& out) const
+    void AppendTo(std::string& out) const
     {
         for (int c = 1; c <= kColumns; ++c) {
             const auto [start, size] = spans_[size_t(c)];
-            out.append(bytes_.data() + start, size);
-            out.append(c < kColumns ? ';' : '\r');
+            out.append(bytes_.data() + start, size_t(size));
+            out.push_back(c < kColumns ? ';' : '\r');
         }
-        out.append('\n');
+        out.push_back('\n');
     }
 
   private:
     const rt::LocaleProfile& locale_;
     std::string bytes_;
     std::array<std::pair<int, int>, kColumns + 1> spans_{};
+};
+
+// A cell's text as the file takes it: the cell itself where it needs no change, else a text of its own.
+class CellText
+{
+  public:
+    explicit CellText(const QString* cell) : text_(cell) {}
+    explicit CellText(QString&& own) : own_(std::move(own)), text_(&own_) {}
+    CellText(const CellText&) = delete;
+    CellText& operator=(const CellText&) = delete;
+    operator QStringView() const { return *text_; }
+    const QString& Text() const { return *text_; }
+
+  private:
+    QString own_;
+    const QString* text_;
 };
 
 // The cells of one line kind's table as the file wants them. Field positions are looked up once per name.
@@ -105,15 +123,22 @@ class Cells
     }
 
     // A text whole: quoted where it could shift the columns or the lines, so SAP gets it back unchanged.
-    QString Text(int row, const char* field) const { return Quoted(Raw(row, field)); }
-    QString Raw(int row, const char* field) const
+    CellText Text(int row, const char* field) const
     {
         const int i = Index(field);
-        const sapgui::FieldDef& def = table_->layout().field(i);
-        // Texts are their internal form; only dates and numbers need converting.
-        if (def.type != sapgui::AbapType::Dats && !sapgui::IsNumeric(def.type))
-            return table_->Cell(row, i);
-        return sapgui::FromInternal(def, table_->Cell(row, i)).toString();
+        if (!Plain(i))
+            return CellText(Quoted(Converted(row, i)));
+        const QString& cell = table_->Cell(row, i);
+        if (rt::NeedsCsvQuotes(cell, QLatin1Char(';'), app_.startup.gListSep))
+            return CellText(Quoted(cell));
+        return CellText(&cell);
+    }
+    CellText Raw(int row, const char* field) const
+    {
+        const int i = Index(field);
+        if (!Plain(i))
+            return CellText(Converted(row, i));
+        return CellText(&table_->Cell(row, i));
     }
     double Value(int row, const char* field) const
     {
@@ -121,40 +146,65 @@ class Cells
         return sapgui::NumberFromInternal(table_->layout().field(i), table_->Cell(row, i));
     }
     // A date in the short date format; the empty date keeps its SAP text (it begins "00").
-    QString Date(int row, const char* field) const
+    const QString& Date(int row, const char* field) const
     {
         const QString& sap = table_->Cell(row, Index(field));
         if (sap.isEmpty() || sap.startsWith(QLatin1String("00")))
-            return QStringLiteral("00000000");
+            return zeroDate_;
         // A project holds few dates many times over, and formatting one is slow.
-        auto it = dates_.constFind(sap);
-        if (it == dates_.cend())
-            it = dates_.insert(
-                sap, QDate::fromString(sap, QStringLiteral("yyyyMMdd")).toString(app_.locale.shortDateFormat));
-        return *it;
+        auto it = dates_.find(sap);
+        if (it == dates_.end())
+            it = dates_.emplace(sap, QDate::fromString(sap, QStringLiteral("yyyyMMdd"))
+                                         .toString(app_.locale.shortDateFormat))
+                     .first;
+        return it->second;
     }
     // A column the planning application reads as a date: the empty date is "NA" there.
-    QString DateOrNa(int row, const char* field) const { return DateOrNA(Date(row, field)); }
+    const QString& DateOrNa(int row, const char* field) const
+    {
+        const QString& date = Date(row, field);
+        return date.startsWith(QLatin1String("00")) ? na_ : date;
+    }
     // The Yes/No words may be the user's own, typed in the options.
-    QString Flag(int row, const char* field) const { return Raw(row, field).isEmpty() ? no_ : yes_; }
+    const QString& Flag(int row, const char* field) const
+    {
+        return static_cast<QStringView>(Raw(row, field)).isEmpty() ? no_ : yes_;
+    }
 
     // The file's own ";" and the list separator of the lists inside its fields.
     QString Quoted(const QString& text) const { return rt::CsvQuoted(text, QLatin1Char(';'), app_.startup.gListSep); }
 
   private:
+    // Texts are their internal form; only dates and numbers need converting.
+    bool Plain(int i) const
+    {
+        const sapgui::AbapType type = table_->layout().field(i).type;
+        return type != sapgui::AbapType::Dats && !sapgui::IsNumeric(type);
+    }
+    QString Converted(int row, int i) const
+    {
+        return sapgui::FromInternal(table_->layout().field(i), table_->Cell(row, i)).toString();
+    }
+    // Names are the literals of this file, far fewer than the slots: a name's address finds its slot.
     int Index(const char* field) const
     {
-        auto it = index_.find(field);
-        if (it == index_.end())
-            it = index_.emplace(field, table_->FieldIndex(QString::fromLatin1(field))).first;
-        return it->second;
+        for (size_t s = (reinterpret_cast<uintptr_t>(field) >> 2) % slots_.size();; s = (s + 1) % slots_.size()) {
+            auto& slot = slots_[s];
+            if (slot.first == field)
+                return slot.second;
+            if (!slot.first) {
+                slot = {field, table_->FieldIndex(QString::fromLatin1(field))};
+                return slot.second;
+            }
+        }
     }
 
     App& app_;
     const sapgui::TablePtr& table_;
     const QString yes_, no_;
-    mutable std::unordered_map<const char*, int> index_;
-    mutable QHash<QString, QString> dates_;
+    const QString zeroDate_ = QStringLiteral("00000000"), na_ = QStringLiteral("NA");
+    mutable std::array<std::pair<const char*, int>, 509> slots_{};
+    mutable std::unordered_map<QString, QString> dates_;
 };
 
 // The user fields and the other columns that element and activity lines share.
@@ -234,8 +284,10 @@ void ActivityLine(App& app, Line& f, const Cells& c, int row, ImportTask& task)
     f.Put(cWbs, c.Text(row, "ACTIVITY"));
     f.Put(cName, c.Text(row, "DESCRIPTION"));
     f.Put(cCalendar, c.Text(row, "FACTORY_CALENDAR"));
-    f.Put(cDuration, c.Quoted(ConvertDuration(rt::CStr(c.Value(row, "DURATION_NORMAL"), app.locale),
-                                            c.Raw(row, "DURATION_NORMAL_UNIT"), app.locale)));
+    // The pre-pass worked the duration out for the activity's hours.
+    f.Put(cDuration, c.Quoted(task.duration.isEmpty() ? ActivityDuration(app, c.Value(row, "DURATION_NORMAL"),
+                                                                         c.Raw(row, "DURATION_NORMAL_UNIT").Text())
+                                                      : task.duration));
     f.Put(cStart, c.DateOrNa(row, "EARLY_START_DATE"));
     f.Put(cBaselineStart, c.DateOrNa(row, "EARLY_START_DATE_FC"));
     f.Put(cBaselineFinish, c.DateOrNa(row, "EARLY_FINISH_DATE_FC"));
@@ -251,13 +303,13 @@ void ActivityLine(App& app, Line& f, const Cells& c, int row, ImportTask& task)
     f.Put(cText25, c.Text(row, "MATL_GROUP"));
     f.Number(cActualCost, c.Value(row, "Actual_Cost"));
     f.Number(cBaselineCost, c.Value(row, "Planned_Cost"));
+    const CellText startType = c.Raw(row, "CONSTRAINT_TYPE_START"), finishType = c.Raw(row, "CONSTRAINT_TYPE_FINISH");
     QString constraint = QStringLiteral("NA");
-    if (!c.Raw(row, "CONSTRAINT_TYPE_START").isEmpty())
+    if (!startType.Text().isEmpty())
         constraint = c.Date(row, "CONSTRAINT_START_DATE");
-    if (!c.Raw(row, "CONSTRAINT_TYPE_FINISH").isEmpty())
+    if (!finishType.Text().isEmpty())
         constraint = c.Date(row, "CONSTRAINT_FINISH_DATE");
-    task.constraintType =
-        ConstraintTypeToMSP(c.Raw(row, "CONSTRAINT_TYPE_START"), c.Raw(row, "CONSTRAINT_TYPE_FINISH"));
+    task.constraintType = ConstraintTypeToMSP(startType.Text(), finishType.Text());
     if (constraint.startsWith(QLatin1String("00"))) {
         constraint = QStringLiteral("NA");
         task.constraintType = 0;
@@ -265,7 +317,7 @@ void ActivityLine(App& app, Line& f, const Cells& c, int row, ImportTask& task)
     f.Put(cConstraintDate, constraint);
     f.Put(cResources, task.resources);
     task.actualStart = c.DateOrNa(row, "Actual_Start_Date");
-    task.actualFinish = DateOrNAIfSet(c.Date(row, "Actual_Finish_Date"), c.Raw(row, "Complete"));
+    task.actualFinish = DateOrNAIfSet(c.Date(row, "Actual_Finish_Date"), c.Raw(row, "Complete").Text());
     task.percentComplete =
         CompletionPercent(c.Value(row, "Work_Actual"), c.Value(row, "Work_Forecast"), task.actualFinish);
 }
@@ -282,31 +334,32 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
     const ProjectTables& t = app.tables;
     rt::AnsiWriter file(path, rt::AnsiWriter::Replace);
     // The whole file goes out in one buffer: a conversion and a write per line cost more than the lines.
-    QByteArray text;
-    text.reserve(qsizetype(run.Count() + 1) * 160);
+    std::string text;
+    text.reserve(size_t(run.Count() + 1) * 160);
     for (const char* name : kHeader) {
         text += name;
         text += ';';
     }
-    text.chop(1);
+    text.pop_back();
     text += "\r\n";
     const Cells elements(app, t.gEWbsElementTable), wbsMilestones(app, t.gEWbsMilestoneTable);
     const Cells activities(app, t.gEActivityTable), activityMilestones(app, t.gEActivityMilestone);
     Line f(app.locale);
     // "Creating 00012 KEY DESCRIPTION", made in one piece.
     const auto creating = [&](int i, const Cells& c, int row, const char* key) {
-        const QString number = QString::number(i);
-        const QString code = c.Raw(row, key), description = c.Raw(row, "DESCRIPTION");
+        char digits[12];
+        const QLatin1String number(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+        const CellText code = c.Raw(row, key), description = c.Raw(row, "DESCRIPTION");
         QString status;
-        status.reserve(16 + number.size() + code.size() + description.size());
+        status.reserve(16 + number.size() + code.Text().size() + description.Text().size());
         status += QLatin1String("Creating ");
         for (qsizetype zeros = 5 - number.size(); zeros > 0; --zeros)
             status += QLatin1Char('0');
         status += number;
         status += QLatin1Char(' ');
-        status += code;
+        status += code.Text();
         status += QLatin1Char(' ');
-        status += description;
+        status += description.Text();
         SetStatusMessage(app, status);
     };
     for (int i = 1; i <= run.Count(); ++i) {
@@ -334,6 +387,6 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
         if (afterLine)
             afterLine(i);
     }
-    file.WriteBytes(text);
+    file.WriteBytes(QByteArrayView(text.data(), qsizetype(text.size())));
     file.Close();
 }

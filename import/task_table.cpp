@@ -5,9 +5,11 @@
 #include "core/processing_log_lines.h"
 #include "core/status_message.h"
 #include "import/conversions.h"
+#include "import/row_groups.h"
 #include "platform/msproject/project.h"
 #include "platform/msproject/task.h"
 #include "platform/runtime/conversions.h"
+#include "platform/runtime/text.h"
 
 #include <charconv>
 #include <optional>
@@ -65,38 +67,68 @@ class RelationWords
     std::vector<std::pair<QString, QString>> known_;
 };
 
-// The successor items of one activity, from the relations it precedes. The relation parts keep the
-// last relation's type, lag and unit.
-void Successors(App& app, ImportTask& task, const std::vector<int>& relations, const RelationColumns& columns,
-                RelationWords& words)
+// CStr of a number appended to a text; a whole number makes no text of its own.
+void AppendCStr(QString& out, double v, const rt::LocaleProfile& locale)
+{
+    char digits[24];
+    if (const char* end = rt::WholeDigits(v, digits))
+        out += QLatin1String(digits, end - digits);
+    else
+        out += rt::CStr(v, locale);
+}
+
+// The successor items of one activity, from the relations it precedes, each with its successor's task
+// number (0 for a successor outside the import). The relation parts keep the last relation's type, lag
+// and unit.
+void Successors(App& app, ImportTask& task, std::span<const int> relations, const RelationColumns& columns,
+                const RowGroups& activities, const std::vector<int>& taskOf, RelationWords& words)
 {
     const auto& [type, network, activity, lag, unit, percent] = columns;
     task.successorItems.reserve(relations.size());
-    QString word, lagUnit;
+    QString word, lagUnitText;
+    QStringView lagUnit;
     double value = 0;
     for (int row : relations) {
         word = words.Of(type.Text(row));
         value = lag.Number(row);
-        const QString lagUnitText = unit.Text(row);
+        lagUnitText = unit.Text(row);
         // A lag in months goes as days, as durations in months do.
         const bool months = lagUnitText.compare(QLatin1String("MON"), Qt::CaseInsensitive) == 0;
         if (months)
             value *= 30;
-        lagUnit = months ? QStringLiteral("D") : lagUnitText.left(1);
+        lagUnit = months ? QStringView(u"D") : QStringView(lagUnitText).left(1);
+        const double share = percent.Number(row);
         QString rest = word;
-        if (value != 0)
-            rest += rt::CStr(value, app.locale) + lagUnit;
-        if (const double share = percent.Number(row); share != 0)
-            rest += rt::CStr(share, app.locale) + QLatin1Char('%');
-        task.successorItems.emplace_back(network.Internal(row) + activity.Internal(row), rest);
+        if (value != 0 || share != 0) {
+            rest.reserve(word.size() + 56);
+            if (value != 0) {
+                AppendCStr(rest, value, app.locale);
+                rest += lagUnit;
+            }
+            if (share != 0) {
+                AppendCStr(rest, share, app.locale);
+                rest += QLatin1Char('%');
+            }
+        }
+        const int group = activities.Find(network.Internal(row), activity.Internal(row));
+        task.successorItems.emplace_back(group < 0 ? 0 : taskOf[size_t(group)], std::move(rest));
     }
     if (!task.successorItems.empty()) {
         RelationParts& rel = app.relation;
         rel.gRelType = word;
         rel.gRelLag = rt::CStr(value, app.locale);
-        rel.gRelLagUnit = lagUnit;
-        const auto& last = task.successorItems.back();
-        SetStatusMessage(app, QStringLiteral("Creating relationship ") + task.key + last.first + last.second);
+        rel.gRelLagUnit = lagUnit.toString();
+        const int last = relations.back();
+        const QString &net = network.Internal(last), &act = activity.Internal(last);
+        const QString& rest = task.successorItems.back().second;
+        QString status;
+        status.reserve(22 + task.key.size() + net.size() + act.size() + rest.size());
+        status += QLatin1String("Creating relationship ");
+        status += task.key;
+        status += net;
+        status += act;
+        status += rest;
+        SetStatusMessage(app, status);
     }
 }
 
@@ -109,53 +141,108 @@ struct CenterColumns {
     Column workCenter, capacities;
 };
 
-// The "Resource Names" value: the activity's work center and its elements', each with its capacities.
-QString Resources(App& app, int line, int row, const QString& key, const QHash<QString, std::vector<int>>& elements, const CenterColumns& own,
-                  const std::optional<CenterColumns>& ofElements)
+// The "Resource Names" values of the activities: each activity's work center and its elements', each with
+// its capacities.
+class ResourceTexts
 {
-    // A work center named twice (the activity's and an element's) is one assignment with the units added;
-    // twice in the list the plan would take it once at 200 %.
-    std::vector<std::pair<QString, double>> centers;
-    const QString lineText = QStringLiteral("Creating resource ") + QString::number(line) + QLatin1Char(' ');
-    auto add = [&](const QString& workCenter, double capacities) {
-        SetStatusMessage(app, lineText + workCenter);
-        for (auto& [name, units] : centers) {
-            if (name == workCenter) {
-                units += capacities;
-                return;
+  public:
+    ResourceTexts(App& app, const sapgui::TablePtr& activities, const sapgui::TablePtr& elements, bool withElements)
+        : app_(app), own_(activities), sep_(ListSeparator(app))
+    {
+        if (withElements)
+            ofElements_.emplace(elements);
+    }
+
+    QString Of(int line, int row, std::span<const int> elements)
+    {
+        // A work center named twice (the activity's and an element's) is one assignment with the units
+        // added; twice in the list the plan would take it once at 200 %.
+        centers_.clear();
+        char digits[12];
+        const QLatin1String number(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+        auto add = [&](const QString& workCenter, double capacities) {
+            QString status;
+            status.reserve(19 + number.size() + workCenter.size());
+            status += QLatin1String("Creating resource ");
+            status += number;
+            status += QLatin1Char(' ');
+            status += workCenter;
+            SetStatusMessage(app_, status);
+            for (auto& [name, units] : centers_) {
+                if (name == workCenter) {
+                    units += capacities;
+                    return;
+                }
             }
+            centers_.emplace_back(workCenter, capacities);
+        };
+        if (const QString center = own_.workCenter.Text(row); !center.isEmpty())
+            add(center, own_.capacities.Number(row));
+        for (int er : elements)
+            if (const QString center = ofElements_->workCenter.Text(er); !center.isEmpty())
+                add(center, ofElements_->capacities.Number(er));
+        QString text;
+        if (centers_.empty())
+            return text;
+        qsizetype size = 1;
+        for (const auto& [workCenter, capacities] : centers_)
+            size += 2 * workCenter.size() + sep_.size() + 26;
+        text.reserve(size);
+        for (const auto& [workCenter, capacities] : centers_) {
+            // Inside the quotes a quote is doubled, as the import map reads it, so the list stays one field.
+            text += text.isEmpty() ? QStringView(u"\"") : QStringView(sep_);
+            if (workCenter.contains(QLatin1Char('"')))
+                text += QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            else
+                text += workCenter;
+            text += QLatin1Char('[');
+            AppendCStr(text, capacities, app_.locale);
+            text += QLatin1Char(']');
         }
-        centers.emplace_back(workCenter, capacities);
-    };
-    if (!own.workCenter.Text(row).isEmpty())
-        add(own.workCenter.Text(row), own.capacities.Number(row));
-    const auto it = elements.constFind(key);
-    if (it != elements.constEnd()) {
-        const Column& elementCenter = ofElements->workCenter;
-        const Column& elementCapacities = ofElements->capacities;
-        for (int er : *it)
-            if (!elementCenter.Text(er).isEmpty())
-                add(elementCenter.Text(er), elementCapacities.Number(er));
-    }
-    const QString sep = ListSeparator(app);
-    QString text;
-    for (const auto& [workCenter, capacities] : centers) {
-        // Inside the quotes a quote is doubled, as the import map reads it, so the list stays one field.
-        text += text.isEmpty() ? QStringView(u"\"") : QStringView(sep);
-        if (workCenter.contains(QLatin1Char('"')))
-            text += QString(workCenter).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        else
-            text += workCenter;
-        text += QLatin1Char('[');
-        text += rt::CStr(capacities, app.locale);
-        text += QLatin1Char(']');
-    }
-    if (!text.isEmpty())
         text += QLatin1Char('"');
-    return text;
+        return text;
+    }
+
+  private:
+    App& app_;
+    const CenterColumns own_;
+    std::optional<CenterColumns> ofElements_;
+    const QString sep_;
+    std::vector<std::pair<QString, double>> centers_;
+};
+
+// The number of days of a "Duration" text in days: the text read back as CDbl reads it, a plain number
+// without the general conversion.
+double DurationDays(const QString& duration, const rt::LocaleProfile& locale)
+{
+    if (const std::optional<double> plain = rt::PlainDouble(duration))
+        return *plain;
+    return rt::CDbl(duration, locale);
+}
+
+// By group of the activity table's keys, the task number of the first activity line of that key; 0 for a
+// key no line has, and for the empty key.
+std::vector<int> TaskNumbers(const ImportRun& run, const RowGroups& activities, const Column& network,
+                             const Column& activity)
+{
+    std::vector<int> taskOf(size_t(activities.Count()), 0);
+    for (int i = 1; i <= run.Count(); ++i) {
+        const ImportLine& line = run.lines[size_t(i - 1)];
+        if (line.kind != ImportLine::Activity)
+            continue;
+        int& number = taskOf[size_t(activities.GroupOf(line.row))];
+        if (number == 0 && !(network.Internal(line.row).isEmpty() && activity.Internal(line.row).isEmpty()))
+            number = i;
+    }
+    return taskOf;
 }
 
 } // namespace
+
+QString ActivityDuration(App& app, double duration, const QString& unit)
+{
+    return ConvertDuration(rt::CStr(duration, app.locale), unit, app.locale);
+}
 
 void PrePass(App& app, ImportRun& run, double share)
 {
@@ -167,13 +254,13 @@ void PrePass(App& app, ImportRun& run, double share)
     const Column network(a, "NETWORK"), activity(a, "ACTIVITY"), calendar(a, "FACTORY_CALENDAR");
     const Column duration(a, "DURATION_NORMAL"), unit(a, "DURATION_NORMAL_UNIT"), work(a, "WORK_ACTIVITY");
     const Column capacities(a, "NUMBER_OF_CAPACITIES");
-    const auto relations = RowsBy(t.gERelation, "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR");
-    const auto elements = RowsBy(t.gEActivityElement, "NETWORK", "ACTIVITY");
+    const RowGroups relations(t.gERelation, "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR");
+    const RowGroups elements(t.gEActivityElement, "NETWORK", "ACTIVITY");
+    const RowGroups activities(a, "NETWORK", "ACTIVITY");
+    const std::vector<int> taskOf = TaskNumbers(run, activities, network, activity);
     const std::optional<RelationColumns> relationColumns =
-        relations.isEmpty() ? std::nullopt : std::optional<RelationColumns>(RelationColumns(t.gERelation));
-    const CenterColumns centers(a);
-    const std::optional<CenterColumns> elementCenters =
-        elements.isEmpty() ? std::nullopt : std::optional<CenterColumns>(CenterColumns(t.gEActivityElement));
+        relations.IsEmpty() ? std::nullopt : std::optional<RelationColumns>(RelationColumns(t.gERelation));
+    ResourceTexts resources(app, a, t.gEActivityElement, !elements.IsEmpty());
     const double hoursPerDay = app.transfer.gHoursPerDay;
     RelationWords words(app.settings);
     for (int i = 1; i <= n; ++i) {
@@ -182,19 +269,26 @@ void PrePass(App& app, ImportRun& run, double share)
             const int row = line.row;
             ImportTask& task = run.tasks[size_t(i)];
             run.gActCalendars[i] = calendar.Text(row);
-            const QString d = ConvertDuration(rt::CStr(duration.Number(row), app.locale), unit.Text(row), app.locale);
+            task.duration = ActivityDuration(app, duration.Number(row), unit.Text(row));
+            const QString& d = task.duration;
             double hours = 0;
             const bool days =
                 !d.contains(QLatin1Char('H')) && !d.contains(QLatin1Char('M')) && !d.contains(QLatin1Char('W'));
-            if (work.Number(row) != 0 && days && !d.startsWith(QLatin1Char('0')))
-                hours = WorkPerCapacity(work.Number(row), capacities.Number(row)) / rt::CDbl(d, app.locale);
+            if (const double w = work.Number(row); w != 0 && days && !d.startsWith(QLatin1Char('0')))
+                hours = WorkPerCapacity(w, capacities.Number(row)) / DurationDays(d, app.locale);
             if (hours == 0)
                 hours = hoursPerDay;
             run.gActHours[size_t(i)] = hours > 24 ? 24 : hours;
-            task.key = network.Internal(row) + activity.Internal(row);
-            if (const auto r = relations.constFind(task.key); r != relations.constEnd())
-                Successors(app, task, *r, *relationColumns, words);
-            task.resources = Resources(app, i, row, task.key, elements, centers, elementCenters);
+            const QString& net = network.Internal(row);
+            const QString& act = activity.Internal(row);
+            QString key;
+            key.reserve(net.size() + act.size());
+            key += net;
+            key += act;
+            task.key = std::move(key);
+            if (const std::span<const int> r = relations.RowsOf(net, act); !r.empty())
+                Successors(app, task, r, *relationColumns, activities, taskOf, words);
+            task.resources = resources.Of(i, row, elements.RowsOf(net, act));
         }
         app.progress.gProgress += float(share / n);
         app.ui.DoEvents();
@@ -205,13 +299,6 @@ void ConvertSuccessorKeys(App& app, ImportRun& run, double share)
 {
     SetStatusMessage(app, QStringLiteral("Converting founded relationships. Wait..."));
     const int n = run.Count();
-    QHash<QString, int> number;
-    number.reserve(n);
-    for (int j = 1; j <= n; ++j) {
-        const QString& key = run.tasks[size_t(j)].key;
-        if (!key.isEmpty() && !number.contains(key))
-            number.insert(key, j);
-    }
     const QString sep = ListSeparator(app);
     // A successor outside the import would make the plan refuse the task's whole list.
     int left = 0;
@@ -219,9 +306,8 @@ void ConvertSuccessorKeys(App& app, ImportRun& run, double share)
         ImportTask& task = run.tasks[size_t(i)];
         QString successors;
         bool first = true;
-        for (const auto& [key, rest] : task.successorItems) {
-            const auto j = number.constFind(key);
-            if (j == number.constEnd()) {
+        for (const auto& [number, rest] : task.successorItems) {
+            if (number == 0) {
                 ++left;
                 continue;
             }
@@ -229,7 +315,7 @@ void ConvertSuccessorKeys(App& app, ImportRun& run, double share)
                 successors += sep;
             first = false;
             char digits[12];
-            successors += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, *j).ptr);
+            successors += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
             successors += rest;
         }
         task.successors = successors;

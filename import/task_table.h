@@ -19,10 +19,12 @@ class Project;
 
 struct ImportTask {
     QString key; // NETWORK & ACTIVITY of an activity line
-    // Successor items: the successor's key and the rest of the item (type word, lag, percent).
-    std::vector<std::pair<QString, QString>> successorItems;
+    // Successor items: the successor's task number (0 outside the import) and the rest of the item (type
+    // word, lag, percent).
+    std::vector<std::pair<int, QString>> successorItems;
     QString successors; // the planning application's successor text, after the key conversion
     QString resources;  // the "Resource Names" value
+    QString duration;   // the "Duration" text of an activity line
     QString marker;     // "S" milestone, "SF" milestone with a fixed date
     QString actualStart;
     QString actualFinish;
@@ -41,12 +43,14 @@ struct ImportRun {
     bool AnyResources() const;
 };
 
-// Calendars, hours, keys, successor items and resource texts of the activity lines; `share` of the
+// An activity's "Duration" text: its normal duration in the unit the plan reads (months as days).
+QString ActivityDuration(App& app, double duration, const QString& unit);
+// Calendars, hours, keys, durations, successor items and resource texts of the activity lines; each
+// successor's task number is the first activity line of its key, found by an exact match. `share` of the
 // progress bar spread over the lines.
 void PrePass(App& app, ImportRun& run, double share);
-// Successor keys become task numbers through an exact map, item by item; a successor outside the import
-// is left out (the task keeps its other successors) and counted in the processing log. `share` of the
-// progress bar.
+// The successor items become the successor texts; a successor outside the import is left out (the task
+// keeps its other successors) and counted in the processing log. `share` of the progress bar.
 void ConvertSuccessorKeys(App& app, ImportRun& run, double share);
 // Applies the table to the tasks of the plan the file became; a value the plan refuses is skipped.
 void CompleteTasks(App& app, ImportRun& run, msp::Project& plan, bool withSuccessors);
