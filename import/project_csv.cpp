@@ -49,50 +49,69 @@ enum Col {
 class Line
 {
   public:
-    explicit Line(const rt::LocaleProfile& locale) : locale_(locale) {}
+    explicit Line(const rt::LocaleProfile& locale) : locale_(locale), bytes_(4096, '\0') {}
 
     void Clear()
     {
-        bytes_.clear();
+        used_ = 0;
         spans_.fill({0, 0});
     }
     void Put(int column, QStringView text)
     {
-        const size_t start = bytes_.size();
-        bytes_.resize(start + size_t(text.size()));
-        char* out = bytes_.data() + start;
+        char* out = Room(size_t(text.size()));
         for (const QChar c : text)
             *out++ = rt::Cp1252Byte(c);
-        spans_[size_t(column)] = {int(start), int(text.size())};
+        Took(column, size_t(text.size()));
     }
     // A number as the system prints it into a file: " 5 ", "-2.5 ".
     void Number(int column, double v)
     {
-        const int start = int(bytes_.size());
-        if (!(v < 0))
-            bytes_.push_back(' ');
         char digits[24];
-        if (const char* end = rt::WholeDigits(v, digits))
-            bytes_.append(digits, size_t(end - digits));
-        else
-            for (const QChar c : rt::CStr(v, locale_))
-                bytes_.push_back(rt::Cp1252Byte(c));
-        bytes_.push_back(' ');
-        spans_[size_t(column)] = {start, int(bytes_.size()) - start};
+        const char* end = rt::WholeDigits(v, digits);
+        if (!end) {
+            Put(column, QString((v < 0 ? QString() : QStringLiteral(" ")) + rt::CStr(v, locale_) + QLatin1Char(' ')));
+            return;
+        }
+        const size_t size = size_t(end - digits) + (v < 0 ? 1 : 2);
+        char* out = Room(size);
+        if (!(v < 0))
+            *out++ = ' ';
+        out = std::copy(static_cast<const char*>(digits), end, out);
+        *out = ' ';
+        Took(column, size);
     }
     void AppendTo(std::string& out) const
     {
+        size_t size = kColumns + 1;
+        for (int c = 1; c <= kColumns; ++c)
+            size += size_t(spans_[size_t(c)].second);
+        const size_t at = out.size();
+        out.resize(at + size);
+        char* to = out.data() + at;
         for (int c = 1; c <= kColumns; ++c) {
-            const auto [start, size] = spans_[size_t(c)];
-            out.append(bytes_.data() + start, size_t(size));
-            out.push_back(c < kColumns ? ';' : '\r');
+            const auto [start, n] = spans_[size_t(c)];
+            to = std::copy_n(bytes_.data() + start, n, to);
+            *to++ = c < kColumns ? ';' : '\r';
         }
-        out.push_back('\n');
+        *to = '\n';
     }
 
   private:
+    char* Room(size_t size)
+    {
+        if (used_ + size > bytes_.size())
+            bytes_.resize(std::max(bytes_.size() * 2, used_ + size));
+        return bytes_.data() + used_;
+    }
+    void Took(int column, size_t size)
+    {
+        spans_[size_t(column)] = {int(used_), int(size)};
+        used_ += size;
+    }
+
     const rt::LocaleProfile& locale_;
     std::string bytes_;
+    size_t used_ = 0;
     std::array<std::pair<int, int>, kColumns + 1> spans_{};
 };
 
@@ -117,7 +136,8 @@ class Cells
 {
   public:
     Cells(App& app, const sapgui::TablePtr& table)
-        : app_(app), table_(table), yes_(Quoted(FlagToYesNo(app.settings, QStringLiteral("X")))),
+        : app_(app), table_(table), listSep_(app.startup.gListSep),
+          yes_(Quoted(FlagToYesNo(app.settings, QStringLiteral("X")))),
           no_(Quoted(FlagToYesNo(app.settings, QString())))
     {
     }
@@ -125,45 +145,53 @@ class Cells
     // A text whole: quoted where it could shift the columns or the lines, so SAP gets it back unchanged.
     CellText Text(int row, const char* field) const
     {
-        const int i = Index(field);
-        if (!Plain(i))
-            return CellText(Quoted(Converted(row, i)));
-        const QString& cell = table_->Cell(row, i);
-        if (rt::NeedsCsvQuotes(cell, QLatin1Char(';'), app_.startup.gListSep))
+        const Field& f = Find(field);
+        if (!f.plain)
+            return CellText(Quoted(Converted(row, f)));
+        const QString& cell = table_->Cell(row, f.index);
+        if (rt::NeedsCsvQuotes(cell, QLatin1Char(';'), listSep_))
             return CellText(Quoted(cell));
         return CellText(&cell);
     }
     CellText Raw(int row, const char* field) const
     {
-        const int i = Index(field);
-        if (!Plain(i))
-            return CellText(Converted(row, i));
-        return CellText(&table_->Cell(row, i));
+        const Field& f = Find(field);
+        if (!f.plain)
+            return CellText(Converted(row, f));
+        return CellText(&table_->Cell(row, f.index));
     }
     double Value(int row, const char* field) const
     {
-        const int i = Index(field);
-        return sapgui::NumberFromInternal(table_->layout().field(i), table_->Cell(row, i));
+        const Field& f = Find(field);
+        return sapgui::NumberFromInternal(*f.def, table_->Cell(row, f.index));
     }
     // A date in the short date format; the empty date keeps its SAP text (it begins "00").
     const QString& Date(int row, const char* field) const
     {
-        const QString& sap = table_->Cell(row, Index(field));
-        if (sap.isEmpty() || sap.startsWith(QLatin1String("00")))
+        const QString& sap = table_->Cell(row, Find(field).index);
+        if (sap.isEmpty() || EmptyDate(sap))
             return zeroDate_;
-        // A project holds few dates many times over, and formatting one is slow.
-        auto it = dates_.find(sap);
-        if (it == dates_.end())
-            it = dates_.emplace(sap, QDate::fromString(sap, QStringLiteral("yyyyMMdd"))
-                                         .toString(app_.locale.shortDateFormat))
-                     .first;
+        // A project holds few dates many times over, and formatting one is slow; a date of eight digits is
+        // found by its number.
+        const auto format = [&] {
+            return QDate::fromString(sap, QStringLiteral("yyyyMMdd")).toString(app_.locale.shortDateFormat);
+        };
+        if (const int number = EightDigits(sap); number >= 0) {
+            auto it = dates_.find(number);
+            if (it == dates_.end())
+                it = dates_.emplace(number, format()).first;
+            return it->second;
+        }
+        auto it = otherDates_.find(sap);
+        if (it == otherDates_.end())
+            it = otherDates_.emplace(sap, format()).first;
         return it->second;
     }
     // A column the planning application reads as a date: the empty date is "NA" there.
     const QString& DateOrNa(int row, const char* field) const
     {
         const QString& date = Date(row, field);
-        return date.startsWith(QLatin1String("00")) ? na_ : date;
+        return EmptyDate(date) ? na_ : date;
     }
     // The Yes/No words may be the user's own, typed in the options.
     const QString& Flag(int row, const char* field) const
@@ -172,39 +200,63 @@ class Cells
     }
 
     // The file's own ";" and the list separator of the lists inside its fields.
-    QString Quoted(const QString& text) const { return rt::CsvQuoted(text, QLatin1Char(';'), app_.startup.gListSep); }
+    QString Quoted(const QString& text) const { return rt::CsvQuoted(text, QLatin1Char(';'), listSep_); }
 
   private:
-    // Texts are their internal form; only dates and numbers need converting.
-    bool Plain(int i) const
+    struct Field {
+        const char* name = nullptr;
+        int index = 0;
+        const sapgui::FieldDef* def = nullptr;
+        bool plain = false; // texts are their internal form; only dates and numbers need converting
+    };
+
+    QString Converted(int row, const Field& f) const
     {
-        const sapgui::AbapType type = table_->layout().field(i).type;
-        return type != sapgui::AbapType::Dats && !sapgui::IsNumeric(type);
-    }
-    QString Converted(int row, int i) const
-    {
-        return sapgui::FromInternal(table_->layout().field(i), table_->Cell(row, i)).toString();
+        return sapgui::FromInternal(*f.def, table_->Cell(row, f.index)).toString();
     }
     // Names are the literals of this file, far fewer than the slots: a name's address finds its slot.
-    int Index(const char* field) const
+    const Field& Find(const char* name) const
     {
-        for (size_t s = (reinterpret_cast<uintptr_t>(field) >> 2) % slots_.size();; s = (s + 1) % slots_.size()) {
-            auto& slot = slots_[s];
-            if (slot.first == field)
-                return slot.second;
-            if (!slot.first) {
-                slot = {field, table_->FieldIndex(QString::fromLatin1(field))};
-                return slot.second;
+        const size_t mask = fields_.size() - 1;
+        for (size_t s = (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 57;; s = (s + 1) & mask) {
+            Field& f = fields_[s];
+            if (f.name == name)
+                return f;
+            if (!f.name) {
+                const int index = table_->FieldIndex(QString::fromLatin1(name));
+                const sapgui::FieldDef& def = table_->layout().field(index);
+                f = {name, index, &def, def.type != sapgui::AbapType::Dats && !sapgui::IsNumeric(def.type)};
+                return f;
             }
         }
+    }
+    // The text of the empty date, and any date text that begins as it does.
+    static bool EmptyDate(const QString& text)
+    {
+        return text.size() >= 2 && text[0] == QLatin1Char('0') && text[1] == QLatin1Char('0');
+    }
+    // The number of a text of eight ASCII digits; -1 for any other text.
+    static int EightDigits(const QString& text)
+    {
+        if (text.size() != 8)
+            return -1;
+        int number = 0;
+        for (const QChar c : text) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return -1;
+            number = number * 10 + (c.unicode() - u'0');
+        }
+        return number;
     }
 
     App& app_;
     const sapgui::TablePtr& table_;
+    const QString listSep_;
     const QString yes_, no_;
     const QString zeroDate_ = QStringLiteral("00000000"), na_ = QStringLiteral("NA");
-    mutable std::array<std::pair<const char*, int>, 509> slots_{};
-    mutable std::unordered_map<QString, QString> dates_;
+    mutable std::array<Field, 128> fields_{};
+    mutable std::unordered_map<int, QString> dates_;
+    mutable std::unordered_map<QString, QString> otherDates_;
 };
 
 // The user fields and the other columns that element and activity lines share.

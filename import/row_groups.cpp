@@ -108,3 +108,29 @@ int RowGroups::Find(QStringView a, QStringView b) const
     const QStringView k = key.View();
     return slots_[SlotOf(k, HashOf(k))].group;
 }
+
+RowsByGroup::RowsByGroup(const RowGroups& groups, const sapgui::TablePtr& table, const char* field,
+                         const char* second)
+{
+    if (!table)
+        return;
+    const int n = table->RowCount();
+    const int first = table->FieldIndex(QString::fromLatin1(field));
+    const int other = second ? table->FieldIndex(QString::fromLatin1(second)) : -1;
+    std::vector<int> groupOf(size_t(n) + 1);
+    starts_.assign(size_t(groups.Count()) + 1, 0);
+    for (int r = 1; r <= n; ++r) {
+        const int group = groups.Find(table->Cell(r, first), other < 0 ? QStringView() : table->Cell(r, other));
+        groupOf[size_t(r)] = group;
+        if (group >= 0)
+            ++starts_[size_t(group) + 1];
+    }
+    for (size_t g = 1; g < starts_.size(); ++g)
+        starts_[g] += starts_[g - 1];
+    rows_.resize(size_t(starts_.back()));
+    std::vector<int> next(starts_.begin(), starts_.end() - 1);
+    for (int r = 1; r <= n; ++r)
+        if (const int group = groupOf[size_t(r)]; group >= 0)
+            rows_[size_t(next[size_t(group)]++)] = r;
+}
+

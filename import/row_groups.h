@@ -58,3 +58,29 @@ class RowGroups
     std::vector<qsizetype> keyStarts_{0}; // group g's key is keys_[keyStarts_[g], keyStarts_[g + 1])
     std::vector<Slot> slots_;
 };
+
+// The rows of another table by the group their key falls in among a RowGroups' groups, each group's rows in
+// table order; a row whose key no group has is in none. A table's rows are thus found by a group already
+// known, without a look-up per group.
+class RowsByGroup
+{
+  public:
+    RowsByGroup() = default;
+    // An absent table has no rows.
+    RowsByGroup(const RowGroups& groups, const sapgui::TablePtr& table, const char* field,
+                const char* second = nullptr);
+
+    std::span<const int> Rows(int group) const
+    {
+        if (starts_.empty())
+            return {};
+        const auto g = size_t(group);
+        return {rows_.data() + starts_[g], size_t(starts_[g + 1] - starts_[g])};
+    }
+    bool IsEmpty() const { return rows_.empty(); }
+
+  private:
+    std::vector<int> starts_; // group g's rows are rows_[starts_[g], starts_[g + 1])
+    std::vector<int> rows_;
+};
+

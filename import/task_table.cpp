@@ -77,15 +77,17 @@ void AppendCStr(QString& out, double v, const rt::LocaleProfile& locale)
         out += rt::CStr(v, locale);
 }
 
-// The successor items of one activity, from the relations it precedes, each with its successor's task
-// number (0 for a successor outside the import). The relation parts keep the last relation's type, lag
-// and unit.
+// The successor text of one activity, from the relations it precedes: each item the successor's task
+// number and the rest (type word, lag, percent). A successor outside the import is left out and counted.
+// The relation parts keep the last relation's type, lag and unit.
 void Successors(App& app, ImportTask& task, std::span<const int> relations, const RelationColumns& columns,
-                const RowGroups& activities, const std::vector<int>& taskOf, RelationWords& words)
+                const RowGroups& activities, const std::vector<int>& taskOf, RelationWords& words,
+                const QString& sep, int& left)
 {
     const auto& [type, network, activity, lag, unit, percent] = columns;
-    task.successorItems.reserve(relations.size());
-    QString word, lagUnitText;
+    QString& text = task.successors;
+    text.reserve(qsizetype(relations.size()) * 16);
+    QString word, lagUnitText, lastRest;
     QStringView lagUnit;
     double value = 0;
     for (int row : relations) {
@@ -98,38 +100,47 @@ void Successors(App& app, ImportTask& task, std::span<const int> relations, cons
             value *= 30;
         lagUnit = months ? QStringView(u"D") : QStringView(lagUnitText).left(1);
         const double share = percent.Number(row);
-        QString rest = word;
-        if (value != 0 || share != 0) {
-            rest.reserve(word.size() + 56);
-            if (value != 0) {
-                AppendCStr(rest, value, app.locale);
-                rest += lagUnit;
-            }
-            if (share != 0) {
-                AppendCStr(rest, share, app.locale);
-                rest += QLatin1Char('%');
-            }
-        }
         const int group = activities.Find(network.Internal(row), activity.Internal(row));
-        task.successorItems.emplace_back(group < 0 ? 0 : taskOf[size_t(group)], std::move(rest));
+        const int number = group < 0 ? 0 : taskOf[size_t(group)];
+        const qsizetype itemAt = text.size();
+        if (number != 0) {
+            if (!text.isEmpty())
+                text += sep;
+            char digits[12];
+            text += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+        }
+        const qsizetype restAt = text.size();
+        text += word;
+        if (value != 0) {
+            AppendCStr(text, value, app.locale);
+            text += lagUnit;
+        }
+        if (share != 0) {
+            AppendCStr(text, share, app.locale);
+            text += QLatin1Char('%');
+        }
+        if (row == relations.back())
+            lastRest = text.sliced(restAt);
+        // A successor outside the import would make the plan refuse the task's whole list.
+        if (number == 0) {
+            text.truncate(itemAt);
+            ++left;
+        }
     }
-    if (!task.successorItems.empty()) {
-        RelationParts& rel = app.relation;
-        rel.gRelType = word;
-        rel.gRelLag = rt::CStr(value, app.locale);
-        rel.gRelLagUnit = lagUnit.toString();
-        const int last = relations.back();
-        const QString &net = network.Internal(last), &act = activity.Internal(last);
-        const QString& rest = task.successorItems.back().second;
-        QString status;
-        status.reserve(22 + task.key.size() + net.size() + act.size() + rest.size());
-        status += QLatin1String("Creating relationship ");
-        status += task.key;
-        status += net;
-        status += act;
-        status += rest;
-        SetStatusMessage(app, status);
-    }
+    RelationParts& rel = app.relation;
+    rel.gRelType = word;
+    rel.gRelLag = rt::CStr(value, app.locale);
+    rel.gRelLagUnit = lagUnit.toString();
+    const int last = relations.back();
+    const QString &net = network.Internal(last), &act = activity.Internal(last);
+    QString status;
+    status.reserve(22 + task.key.size() + net.size() + act.size() + lastRest.size());
+    status += QLatin1String("Creating relationship ");
+    status += task.key;
+    status += net;
+    status += act;
+    status += lastRest;
+    SetStatusMessage(app, status);
 }
 
 // The work center columns of the activity table and of the activity element table.
@@ -254,13 +265,16 @@ void PrePass(App& app, ImportRun& run, double share)
     const Column network(a, "NETWORK"), activity(a, "ACTIVITY"), calendar(a, "FACTORY_CALENDAR");
     const Column duration(a, "DURATION_NORMAL"), unit(a, "DURATION_NORMAL_UNIT"), work(a, "WORK_ACTIVITY");
     const Column capacities(a, "NUMBER_OF_CAPACITIES");
-    const RowGroups relations(t.gERelation, "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR");
-    const RowGroups elements(t.gEActivityElement, "NETWORK", "ACTIVITY");
+    // Relations and elements are found by the group of their activity's key among the activities'.
     const RowGroups activities(a, "NETWORK", "ACTIVITY");
+    const RowsByGroup relations(activities, t.gERelation, "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR");
+    const RowsByGroup elements(activities, t.gEActivityElement, "NETWORK", "ACTIVITY");
     const std::vector<int> taskOf = TaskNumbers(run, activities, network, activity);
     const std::optional<RelationColumns> relationColumns =
         relations.IsEmpty() ? std::nullopt : std::optional<RelationColumns>(RelationColumns(t.gERelation));
     ResourceTexts resources(app, a, t.gEActivityElement, !elements.IsEmpty());
+    const QString sep = ListSeparator(app);
+    run.successorsLeftOut = 0;
     const double hoursPerDay = app.transfer.gHoursPerDay;
     RelationWords words(app.settings);
     for (int i = 1; i <= n; ++i) {
@@ -286,9 +300,10 @@ void PrePass(App& app, ImportRun& run, double share)
             key += net;
             key += act;
             task.key = std::move(key);
-            if (const std::span<const int> r = relations.RowsOf(net, act); !r.empty())
-                Successors(app, task, r, *relationColumns, activities, taskOf, words);
-            task.resources = resources.Of(i, row, elements.RowsOf(net, act));
+            const int group = activities.GroupOf(row);
+            if (const std::span<const int> r = relations.Rows(group); !r.empty())
+                Successors(app, task, r, *relationColumns, activities, taskOf, words, sep, run.successorsLeftOut);
+            task.resources = resources.Of(i, row, elements.Rows(group));
         }
         app.progress.gProgress += float(share / n);
         app.ui.DoEvents();
@@ -299,29 +314,11 @@ void ConvertSuccessorKeys(App& app, ImportRun& run, double share)
 {
     SetStatusMessage(app, QStringLiteral("Converting founded relationships. Wait..."));
     const int n = run.Count();
-    const QString sep = ListSeparator(app);
-    // A successor outside the import would make the plan refuse the task's whole list.
-    int left = 0;
     for (int i = 1; i <= n; ++i) {
-        ImportTask& task = run.tasks[size_t(i)];
-        QString successors;
-        bool first = true;
-        for (const auto& [number, rest] : task.successorItems) {
-            if (number == 0) {
-                ++left;
-                continue;
-            }
-            if (!first)
-                successors += sep;
-            first = false;
-            char digits[12];
-            successors += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-            successors += rest;
-        }
-        task.successors = successors;
         app.progress.gProgress += float(share / n);
         app.ui.DoEvents();
     }
+    const int left = run.successorsLeftOut;
     if (left > 0)
         AppendToLog(app, {QString(), (app.settings.OptPT
                                           ? QStringLiteral("%1 relacionamento(s) levam a atividades fora da "

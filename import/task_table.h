@@ -19,10 +19,7 @@ class Project;
 
 struct ImportTask {
     QString key; // NETWORK & ACTIVITY of an activity line
-    // Successor items: the successor's task number (0 outside the import) and the rest of the item (type
-    // word, lag, percent).
-    std::vector<std::pair<int, QString>> successorItems;
-    QString successors; // the planning application's successor text, after the key conversion
+    QString successors; // the planning application's successor text
     QString resources;  // the "Resource Names" value
     QString duration;   // the "Duration" text of an activity line
     QString marker;     // "S" milestone, "SF" milestone with a fixed date
@@ -37,6 +34,7 @@ struct ImportRun {
     std::vector<ImportTask> tasks; // entry i is tasks[i]; entry 0 unused
     QStringList gActCalendars;     // from index 1
     std::vector<double> gActHours; // from index 1
+    int successorsLeftOut = 0;     // relations to successors outside the import
 
     int Count() const { return int(lines.size()); }
     void Size();
@@ -45,12 +43,13 @@ struct ImportRun {
 
 // An activity's "Duration" text: its normal duration in the unit the plan reads (months as days).
 QString ActivityDuration(App& app, double duration, const QString& unit);
-// Calendars, hours, keys, durations, successor items and resource texts of the activity lines; each
-// successor's task number is the first activity line of its key, found by an exact match. `share` of the
+// Calendars, hours, keys, durations, successor texts and resource texts of the activity lines; each
+// successor's task number is the first activity line of its key, found by an exact match. A successor
+// outside the import is left out (the task keeps its other successors) and counted. `share` of the
 // progress bar spread over the lines.
 void PrePass(App& app, ImportRun& run, double share);
-// The successor items become the successor texts; a successor outside the import is left out (the task
-// keeps its other successors) and counted in the processing log. `share` of the progress bar.
+// The step of the successors' conversion as the user follows it: its status text, `share` of the progress
+// bar, and the successors left out in the processing log.
 void ConvertSuccessorKeys(App& app, ImportRun& run, double share);
 // Applies the table to the tasks of the plan the file became; a value the plan refuses is skipped.
 void CompleteTasks(App& app, ImportRun& run, msp::Project& plan, bool withSuccessors);

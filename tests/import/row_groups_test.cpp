@@ -86,3 +86,15 @@ TEST(RowGroups, ManyKeysEachFindTheirOwnRow)
     for (int r = 1; r <= 5000; ++r)
         ASSERT_EQ(Rows(groups.RowsOf(table->Cell(r, 0), table->Cell(r, 1))), std::vector<int>({r})) << r;
 }
+
+TEST(RowGroups, AnotherTablesRowsByTheGroupOfTheirKey)
+{
+    const auto keys = KeyTable({{"N1", "0010"}, {"N2", "0010"}, {"N1", "0020"}});
+    const auto other = KeyTable({{"N2", "0010"}, {"N10", "010"}, {"N9", "0010"}, {"N1", "0010"}, {"N2", "0010"}});
+    const RowGroups groups(keys, "NETWORK", "ACTIVITY");
+    const RowsByGroup rows(groups, other, "NETWORK", "ACTIVITY");
+    EXPECT_EQ(Rows(rows.Rows(groups.GroupOf(1))), std::vector<int>({2, 4})) << "the same joined key, however divided";
+    EXPECT_EQ(Rows(rows.Rows(groups.GroupOf(2))), std::vector<int>({1, 5}));
+    EXPECT_TRUE(rows.Rows(groups.GroupOf(3)).empty());
+    EXPECT_TRUE(RowsByGroup(groups, nullptr, "NETWORK").Rows(0).empty());
+}
