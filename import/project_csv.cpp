@@ -398,11 +398,12 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
     const Cells activities(app, t.gEActivityTable), activityMilestones(app, t.gEActivityMilestone);
     Line f(app.locale);
     // "Creating 00012 KEY DESCRIPTION", made in one piece.
+    StatusTexts statusTexts;
     const auto creating = [&](int i, const Cells& c, int row, const char* key) {
         char digits[12];
         const QLatin1String number(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
         const CellText code = c.Raw(row, key), description = c.Raw(row, "DESCRIPTION");
-        QString status;
+        QString& status = statusTexts.Next();
         status.reserve(16 + number.size() + code.Text().size() + description.Text().size());
         status += QLatin1String("Creating ");
         for (qsizetype zeros = 5 - number.size(); zeros > 0; --zeros)

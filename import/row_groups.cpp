@@ -2,57 +2,36 @@
 #include "import/row_groups.h"
 
 #include <bit>
-#include <cstring>
 
 namespace
 {
 
-// Two parts as one text, on the stack where they fit.
-class Joined
+// The hash of the parts' joined text, four characters a step, mixed once at the end: keys are short.
+uint32_t HashOf(QStringView a, QStringView b)
 {
-  public:
-    Joined(QStringView a, QStringView b)
-    {
-        const qsizetype n = a.size() + b.size();
-        if (n > qsizetype(sizeof inline_ / sizeof inline_[0])) {
-            heap_ = a.toString();
-            heap_.append(b);
-            view_ = heap_;
-            return;
+    uint64_t h = uint64_t(a.size() + b.size()), word = 0;
+    int held = 0;
+    for (const QStringView part : {a, b}) {
+        for (const QChar c : part) {
+            word = word << 16 | c.unicode();
+            if (++held == 4) {
+                h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
+                h ^= h >> 31;
+                word = 0;
+                held = 0;
+            }
         }
-        std::copy(a.begin(), a.end(), inline_);
-        std::copy(b.begin(), b.end(), inline_ + a.size());
-        view_ = QStringView(inline_, n);
     }
-    QStringView View() const { return view_; }
-
-  private:
-    QChar inline_[64];
-    QString heap_;
-    QStringView view_;
-};
-
-// Keys are short: four characters a step, mixed once at the end.
-uint32_t HashOf(QStringView key)
-{
-    const auto* c = reinterpret_cast<const char*>(key.utf16());
-    const size_t n = size_t(key.size()) * 2;
-    uint64_t h = n;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, c + i, 8);
-        h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
-        h ^= h >> 31;
-    }
-    if (i < n) {
-        uint64_t word = 0;
-        std::memcpy(&word, c + i, n - i);
-        h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
-    }
+    h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ULL;
     return uint32_t(h ^ (h >> 32));
+}
+
+// Whether a key is the text of a joined to b.
+bool IsJoined(QStringView key, QStringView a, QStringView b)
+{
+    return key.size() == a.size() + b.size() && key.first(a.size()) == a && key.sliced(a.size()) == b;
 }
 
 } // namespace
@@ -69,13 +48,14 @@ RowGroups::RowGroups(const sapgui::TablePtr& table, const char* field, const cha
     keys_.reserve(size_t(n) * 16);
     std::vector<int> counts;
     for (int r = 1; r <= n; ++r) {
-        const Joined key(table->Cell(r, first), other < 0 ? QStringView() : QStringView(table->Cell(r, other)));
-        const uint32_t hash = HashOf(key.View());
-        Slot& slot = slots_[SlotOf(key.View(), hash)];
+        const QStringView a = table->Cell(r, first), b = other < 0 ? QStringView() : table->Cell(r, other);
+        const uint32_t hash = HashOf(a, b);
+        Slot& slot = slots_[SlotOf(a, b, hash)];
         if (slot.group < 0) {
             slot = {hash, int(counts.size())};
             counts.push_back(0);
-            keys_.insert(keys_.end(), key.View().utf16(), key.View().utf16() + key.View().size());
+            for (const QStringView part : {a, b})
+                keys_.insert(keys_.end(), part.utf16(), part.utf16() + part.size());
             keyStarts_.push_back(qsizetype(keys_.size()));
         }
         groupOf_[size_t(r)] = slot.group;
@@ -90,12 +70,12 @@ RowGroups::RowGroups(const sapgui::TablePtr& table, const char* field, const cha
         rows_[size_t(next[size_t(groupOf_[size_t(r)])]++)] = r;
 }
 
-size_t RowGroups::SlotOf(QStringView key, uint32_t hash) const
+size_t RowGroups::SlotOf(QStringView a, QStringView b, uint32_t hash) const
 {
     const size_t mask = slots_.size() - 1;
     for (size_t s = hash & mask;; s = (s + 1) & mask) {
         const Slot& slot = slots_[s];
-        if (slot.group < 0 || (slot.hash == hash && Key(slot.group) == key))
+        if (slot.group < 0 || (slot.hash == hash && IsJoined(Key(slot.group), a, b)))
             return s;
     }
 }
@@ -104,9 +84,7 @@ int RowGroups::Find(QStringView a, QStringView b) const
 {
     if (slots_.empty())
         return -1;
-    const Joined key(a, b);
-    const QStringView k = key.View();
-    return slots_[SlotOf(k, HashOf(k))].group;
+    return slots_[SlotOf(a, b, HashOf(a, b))].group;
 }
 
 RowsByGroup::RowsByGroup(const RowGroups& groups, const sapgui::TablePtr& table, const char* field,

@@ -43,8 +43,8 @@ class RowGroups
         uint32_t hash = 0;
         int group = -1;
     };
-    // The slot of a joined key: the one holding its group, or the empty one where it would go.
-    size_t SlotOf(QStringView key, uint32_t hash) const;
+    // The slot of the key joined of a and b: the one holding its group, or the empty one where it would go.
+    size_t SlotOf(QStringView a, QStringView b, uint32_t hash) const;
     QStringView Key(int group) const
     {
         const auto g = size_t(group);

@@ -11,8 +11,12 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/text.h"
 
+#include <QHash>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 
 void ImportRun::Size()
 {
@@ -38,35 +42,6 @@ QString ListSeparator(App& app)
     return app.startup.gMSProject ? app.startup.gMSProject->ListSeparator() : app.startup.gListSep;
 }
 
-// The relation table's columns, found once for every activity.
-struct RelationColumns {
-    explicit RelationColumns(const sapgui::TablePtr& r)
-        : type(r, "RELATION_TYPE"), network(r, "NETWORK_SUCCESSOR"), activity(r, "ACTIVITY_SUCCESSOR"),
-          lag(r, "DURATION_RELATION"), unit(r, "DURATION_RELATION_UNIT_ISO"), percent(r, "PERCENT_OF_SUC_PR")
-    {
-    }
-    Column type, network, activity, lag, unit, percent;
-};
-
-// The relation words of the types met, each worked out once.
-class RelationWords
-{
-  public:
-    explicit RelationWords(const Settings& settings) : settings_(settings) {}
-    QString Of(const QString& sapType)
-    {
-        for (const auto& [type, word] : known_)
-            if (type == sapType)
-                return word;
-        known_.emplace_back(sapType, RelationTypeToMSP(settings_, sapType));
-        return known_.back().second;
-    }
-
-  private:
-    const Settings& settings_;
-    std::vector<std::pair<QString, QString>> known_;
-};
-
 // CStr of a number appended to a text; a whole number makes no text of its own.
 void AppendCStr(QString& out, double v, const rt::LocaleProfile& locale)
 {
@@ -77,71 +52,168 @@ void AppendCStr(QString& out, double v, const rt::LocaleProfile& locale)
         out += rt::CStr(v, locale);
 }
 
-// The successor text of one activity, from the relations it precedes: each item the successor's task
-// number and the rest (type word, lag, percent). A successor outside the import is left out and counted.
-// The relation parts keep the last relation's type, lag and unit.
-void Successors(App& app, ImportTask& task, std::span<const int> relations, const RelationColumns& columns,
-                const RowGroups& activities, const std::vector<int>& taskOf, RelationWords& words,
-                const QString& sep, int& left)
+// Whether two numbers print alike: equal, and of one sign (CStr writes "-0").
+bool SameNumber(double a, double b)
 {
-    const auto& [type, network, activity, lag, unit, percent] = columns;
-    QString& text = task.successors;
-    text.reserve(qsizetype(relations.size()) * 16);
-    QString word, lagUnitText, lastRest;
-    QStringView lagUnit;
-    double value = 0;
-    for (int row : relations) {
-        word = words.Of(type.Text(row));
-        value = lag.Number(row);
-        lagUnitText = unit.Text(row);
-        // A lag in months goes as days, as durations in months do.
-        const bool months = lagUnitText.compare(QLatin1String("MON"), Qt::CaseInsensitive) == 0;
-        if (months)
-            value *= 30;
-        lagUnit = months ? QStringView(u"D") : QStringView(lagUnitText).left(1);
-        const double share = percent.Number(row);
-        const int group = activities.Find(network.Internal(row), activity.Internal(row));
-        const int number = group < 0 ? 0 : taskOf[size_t(group)];
-        const qsizetype itemAt = text.size();
-        if (number != 0) {
-            if (!text.isEmpty())
-                text += sep;
-            char digits[12];
-            text += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-        }
-        const qsizetype restAt = text.size();
-        text += word;
-        if (value != 0) {
-            AppendCStr(text, value, app.locale);
-            text += lagUnit;
-        }
-        if (share != 0) {
-            AppendCStr(text, share, app.locale);
-            text += QLatin1Char('%');
-        }
-        if (row == relations.back())
-            lastRest = text.sliced(restAt);
-        // A successor outside the import would make the plan refuse the task's whole list.
-        if (number == 0) {
-            text.truncate(itemAt);
-            ++left;
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// The number of days of a "Duration" text in days: the text read back as CDbl reads it, a plain number
+// without the general conversion.
+double DurationDays(const QString& duration, const rt::LocaleProfile& locale)
+{
+    if (const std::optional<double> plain = rt::PlainDouble(duration))
+        return *plain;
+    return rt::CDbl(duration, locale);
+}
+
+// The "Duration" texts of the activities and their days, each worked out once per duration and unit: a
+// project has few.
+class Durations
+{
+  public:
+    explicit Durations(App& app) : app_(app) {}
+
+    struct Duration {
+        QString text;
+        // Whole days (not "0.5", hours, weeks or minutes) have their number of days, read when first asked.
+        bool inDays = false;
+        std::optional<double> days;
+    };
+
+    Duration& Of(double value, const QString& unit)
+    {
+        std::vector<std::pair<QString, Duration>>& sameValue = known_[std::bit_cast<uint64_t>(value)];
+        for (auto& [knownUnit, duration] : sameValue)
+            if (knownUnit == unit)
+                return duration;
+        Duration d;
+        d.text = ActivityDuration(app_, value, unit);
+        d.inDays = !d.text.contains(QLatin1Char('H')) && !d.text.contains(QLatin1Char('M')) &&
+                   !d.text.contains(QLatin1Char('W')) && !d.text.startsWith(QLatin1Char('0'));
+        sameValue.emplace_back(unit, std::move(d));
+        return sameValue.back().second;
+    }
+    double Days(Duration& d)
+    {
+        if (!d.days)
+            d.days = DurationDays(d.text, app_.locale);
+        return *d.days;
+    }
+
+  private:
+    App& app_;
+    std::unordered_map<uint64_t, std::vector<std::pair<QString, Duration>>> known_;
+};
+
+// The relations as the successor texts take them, read once in table order rather than row by row in the
+// activities' order: the table's rows are wide, and few of their fields are wanted.
+class Relations
+{
+  public:
+    Relations(App& app, const sapgui::TablePtr& table, const RowGroups& activities, const std::vector<int>& taskOf)
+        : app_(app), network_(table, "NETWORK_SUCCESSOR"), activity_(table, "ACTIVITY_SUCCESSOR")
+    {
+        const Column type(table, "RELATION_TYPE"), lag(table, "DURATION_RELATION");
+        const Column unit(table, "DURATION_RELATION_UNIT_ISO"), percent(table, "PERCENT_OF_SUC_PR");
+        items_.resize(size_t(table->RowCount()) + 1);
+        for (int row = 1; row <= table->RowCount(); ++row) {
+            Item& r = items_[size_t(row)];
+            r.word = Word(type.Text(row));
+            r.lag = lag.Number(row);
+            const QString unitText = unit.Text(row);
+            // A lag in months goes as days, as durations in months do.
+            if (unitText.compare(QLatin1String("MON"), Qt::CaseInsensitive) == 0) {
+                r.lag *= 30;
+                r.unit = QLatin1Char('D');
+            } else if (!unitText.isEmpty()) {
+                r.unit = unitText[0];
+            }
+            r.withUnit = !unitText.isEmpty();
+            r.share = percent.Number(row);
+            const int group = activities.Find(network_.Internal(row), activity_.Internal(row));
+            r.number = group < 0 ? 0 : taskOf[size_t(group)];
         }
     }
-    RelationParts& rel = app.relation;
-    rel.gRelType = word;
-    rel.gRelLag = rt::CStr(value, app.locale);
-    rel.gRelLagUnit = lagUnit.toString();
-    const int last = relations.back();
-    const QString &net = network.Internal(last), &act = activity.Internal(last);
-    QString status;
-    status.reserve(22 + task.key.size() + net.size() + act.size() + lastRest.size());
-    status += QLatin1String("Creating relationship ");
-    status += task.key;
-    status += net;
-    status += act;
-    status += lastRest;
-    SetStatusMessage(app, status);
-}
+
+    // The successor text of one activity, from the relations it precedes: each item the successor's task
+    // number and the rest (type word, lag, percent). A successor outside the import is left out and
+    // counted. The relation parts keep the last relation's type, lag and unit.
+    void Successors(ImportTask& task, std::span<const int> rows, const QString& sep, int& left)
+    {
+        QString& text = task.successors;
+        text.reserve(qsizetype(rows.size()) * 16);
+        QString& status = status_.Next();
+        for (int row : rows) {
+            const Item& r = items_[size_t(row)];
+            const qsizetype itemAt = text.size();
+            if (r.number != 0) {
+                if (!text.isEmpty())
+                    text += sep;
+                char digits[12];
+                text += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, r.number).ptr);
+            }
+            const qsizetype restAt = text.size();
+            text += words_[size_t(r.word)].second;
+            if (r.lag != 0) {
+                AppendCStr(text, r.lag, app_.locale);
+                if (r.withUnit)
+                    text += r.unit;
+            }
+            if (r.share != 0) {
+                AppendCStr(text, r.share, app_.locale);
+                text += QLatin1Char('%');
+            }
+            if (row == rows.back()) {
+                const QString &net = network_.Internal(row), &act = activity_.Internal(row);
+                const QStringView rest = QStringView(text).sliced(restAt);
+                status.reserve(22 + task.key.size() + net.size() + act.size() + rest.size());
+                status += QLatin1String("Creating relationship ");
+                status += task.key;
+                status += net;
+                status += act;
+                status += rest;
+            }
+            // A successor outside the import would make the plan refuse the task's whole list.
+            if (r.number == 0) {
+                text.truncate(itemAt);
+                ++left;
+            }
+        }
+        const Item& last = items_[size_t(rows.back())];
+        RelationParts& rel = app_.relation;
+        rel.gRelType = words_[size_t(last.word)].second;
+        rel.gRelLag = rt::CStr(last.lag, app_.locale);
+        rel.gRelLagUnit = last.withUnit ? QString(last.unit) : QString();
+        SetStatusMessage(app_, status);
+    }
+
+  private:
+    struct Item {
+        int number = 0; // the successor's task number; 0 outside the import
+        int word = 0;   // in words_
+        double lag = 0; // months as days
+        double share = 0;
+        QChar unit; // the lag unit's first letter, "D" for months
+        bool withUnit = false;
+    };
+
+    // The relation word of a type, worked out once per type.
+    int Word(const QString& sapType)
+    {
+        for (size_t k = 0; k < words_.size(); ++k)
+            if (words_[k].first == sapType)
+                return int(k);
+        words_.emplace_back(sapType, RelationTypeToMSP(app_.settings, sapType));
+        return int(words_.size()) - 1;
+    }
+
+    App& app_;
+    const Column network_, activity_;
+    std::vector<Item> items_; // by row, from 1
+    std::vector<std::pair<QString, QString>> words_;
+    StatusTexts status_;
+};
 
 // The work center columns of the activity table and of the activity element table.
 struct CenterColumns {
@@ -172,7 +244,7 @@ class ResourceTexts
         char digits[12];
         const QLatin1String number(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
         auto add = [&](const QString& workCenter, double capacities) {
-            QString status;
+            QString& status = status_.Next();
             status.reserve(19 + number.size() + workCenter.size());
             status += QLatin1String("Creating resource ");
             status += number;
@@ -192,9 +264,24 @@ class ResourceTexts
         for (int er : elements)
             if (const QString center = ofElements_->workCenter.Text(er); !center.isEmpty())
                 add(center, ofElements_->capacities.Number(er));
-        QString text;
         if (centers_.empty())
-            return text;
+            return {};
+        // Most activities have one work center, and few work centers and capacities make their texts.
+        if (centers_.size() == 1) {
+            const auto& [workCenter, capacities] = centers_.front();
+            auto known = single_.find(workCenter);
+            if (known == single_.end() || !SameNumber(known->first, capacities))
+                known = single_.insert(workCenter, {capacities, Text()});
+            return known->second;
+        }
+        return Text();
+    }
+
+  private:
+    // The value of the work centers gathered.
+    QString Text() const
+    {
+        QString text;
         qsizetype size = 1;
         for (const auto& [workCenter, capacities] : centers_)
             size += 2 * workCenter.size() + sep_.size() + 26;
@@ -214,22 +301,14 @@ class ResourceTexts
         return text;
     }
 
-  private:
     App& app_;
     const CenterColumns own_;
     std::optional<CenterColumns> ofElements_;
     const QString sep_;
     std::vector<std::pair<QString, double>> centers_;
+    QHash<QString, std::pair<double, QString>> single_; // by work center: its capacities and text
+    StatusTexts status_;
 };
-
-// The number of days of a "Duration" text in days: the text read back as CDbl reads it, a plain number
-// without the general conversion.
-double DurationDays(const QString& duration, const rt::LocaleProfile& locale)
-{
-    if (const std::optional<double> plain = rt::PlainDouble(duration))
-        return *plain;
-    return rt::CDbl(duration, locale);
-}
 
 // By group of the activity table's keys, the task number of the first activity line of that key; 0 for a
 // key no line has, and for the empty key.
@@ -270,26 +349,26 @@ void PrePass(App& app, ImportRun& run, double share)
     const RowsByGroup relations(activities, t.gERelation, "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR");
     const RowsByGroup elements(activities, t.gEActivityElement, "NETWORK", "ACTIVITY");
     const std::vector<int> taskOf = TaskNumbers(run, activities, network, activity);
-    const std::optional<RelationColumns> relationColumns =
-        relations.IsEmpty() ? std::nullopt : std::optional<RelationColumns>(RelationColumns(t.gERelation));
+    std::optional<Relations> relationItems;
+    if (t.gERelation && t.gERelation->RowCount() > 0)
+        relationItems.emplace(app, t.gERelation, activities, taskOf);
     ResourceTexts resources(app, a, t.gEActivityElement, !elements.IsEmpty());
     const QString sep = ListSeparator(app);
     run.successorsLeftOut = 0;
     const double hoursPerDay = app.transfer.gHoursPerDay;
-    RelationWords words(app.settings);
+    Durations durations(app);
+    QString* calendars = run.gActCalendars.data();
     for (int i = 1; i <= n; ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];
         if (line.kind == ImportLine::Activity) {
             const int row = line.row;
             ImportTask& task = run.tasks[size_t(i)];
-            run.gActCalendars[i] = calendar.Text(row);
-            task.duration = ActivityDuration(app, duration.Number(row), unit.Text(row));
-            const QString& d = task.duration;
+            calendars[i] = calendar.Text(row);
+            Durations::Duration& d = durations.Of(duration.Number(row), unit.Text(row));
+            task.duration = d.text;
             double hours = 0;
-            const bool days =
-                !d.contains(QLatin1Char('H')) && !d.contains(QLatin1Char('M')) && !d.contains(QLatin1Char('W'));
-            if (const double w = work.Number(row); w != 0 && days && !d.startsWith(QLatin1Char('0')))
-                hours = WorkPerCapacity(w, capacities.Number(row)) / DurationDays(d, app.locale);
+            if (const double w = work.Number(row); w != 0 && d.inDays)
+                hours = WorkPerCapacity(w, capacities.Number(row)) / durations.Days(d);
             if (hours == 0)
                 hours = hoursPerDay;
             run.gActHours[size_t(i)] = hours > 24 ? 24 : hours;
@@ -302,7 +381,7 @@ void PrePass(App& app, ImportRun& run, double share)
             task.key = std::move(key);
             const int group = activities.GroupOf(row);
             if (const std::span<const int> r = relations.Rows(group); !r.empty())
-                Successors(app, task, r, *relationColumns, activities, taskOf, words, sep, run.successorsLeftOut);
+                relationItems->Successors(task, r, sep, run.successorsLeftOut);
             task.resources = resources.Of(i, row, elements.Rows(group));
         }
         app.progress.gProgress += float(share / n);
