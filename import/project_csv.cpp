@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/status_message.h"
 #include "core/text_utils.h"
+#include "import/activity_durations.h"
 #include "import/conversions.h"
 #include "import/task_table.h"
 #include "platform/runtime/ansi_file.h"
@@ -337,8 +338,9 @@ void ActivityLine(App& app, Line& f, const Cells& c, int row, ImportTask& task)
     f.Put(cName, c.Text(row, "DESCRIPTION"));
     f.Put(cCalendar, c.Text(row, "FACTORY_CALENDAR"));
     // The pre-pass worked the duration out for the activity's hours.
-    f.Put(cDuration, c.Quoted(task.duration.isEmpty() ? ActivityDuration(app, c.Value(row, "DURATION_NORMAL"),
-                                                                         c.Raw(row, "DURATION_NORMAL_UNIT").Text())
+    f.Put(cDuration, c.Quoted(task.duration.isEmpty() ? ActivityDuration(c.Value(row, "DURATION_NORMAL"),
+                                                                         c.Raw(row, "DURATION_NORMAL_UNIT").Text(),
+                                                                         app.locale)
                                                       : task.duration));
     f.Put(cStart, c.DateOrNa(row, "EARLY_START_DATE"));
     f.Put(cBaselineStart, c.DateOrNa(row, "EARLY_START_DATE_FC"));

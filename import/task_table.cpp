@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/processing_log_lines.h"
 #include "core/status_message.h"
+#include "import/activity_durations.h"
 #include "import/conversions.h"
 #include "import/row_groups.h"
 #include "platform/msproject/project.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/text.h"
 
 #include <QHash>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -57,54 +57,6 @@ bool SameNumber(double a, double b)
 {
     return a == b && std::signbit(a) == std::signbit(b);
 }
-
-// The number of days of a "Duration" text in days: the text read back as CDbl reads it, a plain number
-// without the general conversion.
-double DurationDays(const QString& duration, const rt::LocaleProfile& locale)
-{
-    if (const std::optional<double> plain = rt::PlainDouble(duration))
-        return *plain;
-    return rt::CDbl(duration, locale);
-}
-
-// The "Duration" texts of the activities and their days, each worked out once per duration and unit: a
-// project has few.
-class Durations
-{
-  public:
-    explicit Durations(App& app) : app_(app) {}
-
-    struct Duration {
-        QString text;
-        // Whole days (not "0.5", hours, weeks or minutes) have their number of days, read when first asked.
-        bool inDays = false;
-        std::optional<double> days;
-    };
-
-    Duration& Of(double value, const QString& unit)
-    {
-        std::vector<std::pair<QString, Duration>>& sameValue = known_[std::bit_cast<uint64_t>(value)];
-        for (auto& [knownUnit, duration] : sameValue)
-            if (knownUnit == unit)
-                return duration;
-        Duration d;
-        d.text = ActivityDuration(app_, value, unit);
-        d.inDays = !d.text.contains(QLatin1Char('H')) && !d.text.contains(QLatin1Char('M')) &&
-                   !d.text.contains(QLatin1Char('W')) && !d.text.startsWith(QLatin1Char('0'));
-        sameValue.emplace_back(unit, std::move(d));
-        return sameValue.back().second;
-    }
-    double Days(Duration& d)
-    {
-        if (!d.days)
-            d.days = DurationDays(d.text, app_.locale);
-        return *d.days;
-    }
-
-  private:
-    App& app_;
-    std::unordered_map<uint64_t, std::vector<std::pair<QString, Duration>>> known_;
-};
 
 // The relations as the successor texts take them, read once in table order rather than row by row in the
 // activities' order: the table's rows are wide, and few of their fields are wanted.
@@ -329,11 +281,6 @@ std::vector<int> TaskNumbers(const ImportRun& run, const RowGroups& activities, 
 
 } // namespace
 
-QString ActivityDuration(App& app, double duration, const QString& unit)
-{
-    return ConvertDuration(rt::CStr(duration, app.locale), unit, app.locale);
-}
-
 void PrePass(App& app, ImportRun& run, double share)
 {
     const ProjectTables& t = app.tables;
@@ -356,7 +303,7 @@ void PrePass(App& app, ImportRun& run, double share)
     const QString sep = ListSeparator(app);
     run.successorsLeftOut = 0;
     const double hoursPerDay = app.transfer.gHoursPerDay;
-    Durations durations(app);
+    ActivityDurations durations(app.locale);
     QString* calendars = run.gActCalendars.data();
     for (int i = 1; i <= n; ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];
@@ -364,7 +311,7 @@ void PrePass(App& app, ImportRun& run, double share)
             const int row = line.row;
             ImportTask& task = run.tasks[size_t(i)];
             calendars[i] = calendar.Text(row);
-            Durations::Duration& d = durations.Of(duration.Number(row), unit.Text(row));
+            ActivityDurations::Duration& d = durations.Of(duration.Number(row), unit.Text(row));
             task.duration = d.text;
             double hours = 0;
             if (const double w = work.Number(row); w != 0 && d.inDays)

@@ -41,8 +41,6 @@ struct ImportRun {
     bool AnyResources() const;
 };
 
-// An activity's "Duration" text: its normal duration in the unit the plan reads (months as days).
-QString ActivityDuration(App& app, double duration, const QString& unit);
 // Calendars, hours, keys, durations, successor texts and resource texts of the activity lines; each
 // successor's task number is the first activity line of its key, found by an exact match. A successor
 // outside the import is left out (the task keeps its other successors) and counted. `share` of the
