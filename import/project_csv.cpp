@@ -64,6 +64,20 @@ class Line
             *out++ = rt::Cp1252Byte(c);
         Took(column, size_t(text.size()));
     }
+    // A text as it stands, unless it holds a character that could shift the columns or the lines (";", a
+    // double quote, CR, LF or the list separator): then nothing is put and the answer is false.
+    bool PutPlain(int column, QStringView text, QChar listSeparator)
+    {
+        char* out = Room(size_t(text.size()));
+        for (const QChar c : text) {
+            if (c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+                c == listSeparator)
+                return false;
+            *out++ = rt::Cp1252Byte(c);
+        }
+        Took(column, size_t(text.size()));
+        return true;
+    }
     // A number as the system prints it into a file: " 5 ", "-2.5 ".
     void Number(int column, double v)
     {
@@ -153,6 +167,15 @@ class Cells
         if (rt::NeedsCsvQuotes(cell, QLatin1Char(';'), listSep_))
             return CellText(Quoted(cell));
         return CellText(&cell);
+    }
+    // Text, put into its column.
+    void PutText(Line& line, int column, int row, const char* field) const
+    {
+        const Field& f = Find(field);
+        // A one-character list separator is looked for while the text is put.
+        if (!f.plain || listSep_.size() > 1 ||
+            !line.PutPlain(column, table_->Cell(row, f.index), listSep_.isEmpty() ? QLatin1Char(';') : listSep_[0]))
+            line.Put(column, Text(row, field));
     }
     CellText Raw(int row, const char* field) const
     {
@@ -263,55 +286,55 @@ class Cells
 // The user fields and the other columns that element and activity lines share.
 void UserFields(Line& f, const Cells& c, int row)
 {
-    f.Put(cText22, c.Text(row, "USER_FIELD_KEY"));
-    f.Put(cText1, c.Text(row, "USER_FIELD_CHAR20_1"));
-    f.Put(cText2, c.Text(row, "USER_FIELD_CHAR20_2"));
-    f.Put(cText3, c.Text(row, "USER_FIELD_CHAR10_1"));
-    f.Put(cText4, c.Text(row, "USER_FIELD_CHAR10_2"));
+    c.PutText(f, cText22, row, "USER_FIELD_KEY");
+    c.PutText(f, cText1, row, "USER_FIELD_CHAR20_1");
+    c.PutText(f, cText2, row, "USER_FIELD_CHAR20_2");
+    c.PutText(f, cText3, row, "USER_FIELD_CHAR10_1");
+    c.PutText(f, cText4, row, "USER_FIELD_CHAR10_2");
     f.Put(cDate1, c.DateOrNa(row, "USER_FIELD_DATE1"));
     f.Put(cDate2, c.DateOrNa(row, "USER_FIELD_DATE2"));
     f.Number(cNumber1, c.Value(row, "USER_FIELD_QUAN1"));
     f.Number(cNumber2, c.Value(row, "USER_FIELD_QUAN2"));
     f.Put(cFlag1, c.Flag(row, "USER_FIELD_FLAG1"));
     f.Put(cFlag2, c.Flag(row, "USER_FIELD_FLAG2"));
-    f.Put(cText9, c.Text(row, "PROFIT_CTR"));
+    c.PutText(f, cText9, row, "PROFIT_CTR");
     f.Number(cCost3, c.Value(row, "USER_FIELD_CURR1") * 10);
-    f.Put(cText13, c.Text(row, "USER_FIELD_CUKY1"));
+    c.PutText(f, cText13, row, "USER_FIELD_CUKY1");
     f.Number(cCost4, c.Value(row, "USER_FIELD_CURR2") * 10);
-    f.Put(cText14, c.Text(row, "USER_FIELD_CUKY2"));
+    c.PutText(f, cText14, row, "USER_FIELD_CUKY2");
 }
 
 void ElementLine(Line& f, const Cells& c, int row)
 {
-    f.Put(cWbs, c.Text(row, "WBS_ELEMENT"));
-    f.Put(cName, c.Text(row, "DESCRIPTION"));
-    f.Put(cCalendar, c.Text(row, "CALENDAR"));
+    c.PutText(f, cWbs, row, "WBS_ELEMENT");
+    c.PutText(f, cName, row, "DESCRIPTION");
+    c.PutText(f, cCalendar, row, "CALENDAR");
     f.Number(cDuration, c.Value(row, "WBS_BASIC_DURATION"));
     f.Put(cStart, c.DateOrNa(row, "WBS_BASIC_START_DATE"));
     f.Put(cBaselineStart, c.DateOrNa(row, "WBS_FORECAST_START_DATE"));
     f.Put(cBaselineFinish, c.DateOrNa(row, "WBS_FORECAST_FINISH_DATE"));
     UserFields(f, c, row);
-    f.Put(cText5, c.Text(row, "JOINT_VENTURE"));
-    f.Put(cText6, c.Text(row, "RECOVERY_IND"));
-    f.Put(cText7, c.Text(row, "EQUITY_TYPE"));
-    f.Put(cText8, c.Text(row, "JV_OBJECT_TYPE"));
-    f.Put(cText21, c.Text(row, "SHORT_ID"));
+    c.PutText(f, cText5, row, "JOINT_VENTURE");
+    c.PutText(f, cText6, row, "RECOVERY_IND");
+    c.PutText(f, cText7, row, "EQUITY_TYPE");
+    c.PutText(f, cText8, row, "JV_OBJECT_TYPE");
+    c.PutText(f, cText21, row, "SHORT_ID");
     f.Put(cFlag3, c.Flag(row, "WBS_ACCOUNT_ASSIGNMENT_ELEMENT"));
     f.Put(cFlag4, c.Flag(row, "WBS_PLANNING_ELEMENT"));
     f.Put(cFlag5, c.Flag(row, "WBS_BILLING_ELEMENT"));
-    f.Put(cText10, c.Text(row, "RESPSBL_CCTR"));
-    f.Put(cText11, c.Text(row, "REQUEST_CCTR"));
-    f.Put(cText15, c.Text(row, "PROJ_TYPE"));
-    f.Put(cText19, c.Text(row, "RESPONSIBLE_NO"));
-    f.Put(cText20, c.Text(row, "APPLICANT_NO"));
-    f.Put(cText26, c.Text(row, "INVEST_PROFILE"));
+    c.PutText(f, cText10, row, "RESPSBL_CCTR");
+    c.PutText(f, cText11, row, "REQUEST_CCTR");
+    c.PutText(f, cText15, row, "PROJ_TYPE");
+    c.PutText(f, cText19, row, "RESPONSIBLE_NO");
+    c.PutText(f, cText20, row, "APPLICANT_NO");
+    c.PutText(f, cText26, row, "INVEST_PROFILE");
 }
 
 // WBS and activity milestones share their columns and what the task table records of them.
 void MilestoneLine(Line& f, const Cells& c, int row, bool activity, ImportTask& task)
 {
-    f.Put(cWbs, c.Text(row, "MILESTONE_NUMBER"));
-    f.Put(cName, c.Text(row, "DESCRIPTION"));
+    c.PutText(f, cWbs, row, "MILESTONE_NUMBER");
+    c.PutText(f, cName, row, "DESCRIPTION");
     f.Put(cDuration, QStringLiteral("0"));
     f.Put(cStart, c.DateOrNa(row, "SCHED_MILESTONE_DATE_BASIC"));
     QString date = c.DateOrNa(row, "SCHED_MILESTONE_DATE_FORECAST");
@@ -320,7 +343,7 @@ void MilestoneLine(Line& f, const Cells& c, int row, bool activity, ImportTask& 
     f.Put(cBaselineStart, date);
     f.Put(cBaselineFinish, date);
     if (activity)
-        f.Put(cText30, c.Text(row, "NETWORK"));
+        c.PutText(f, cText30, row, "NETWORK");
     const QString fixed = c.Date(row, "FIXED_MILESTONE_DATE_BASIC");
     task.marker = fixed.startsWith(QLatin1String("00")) ? QStringLiteral("S") : QStringLiteral("SF");
     task.actualStart = c.DateOrNa(row, "ACTUAL_DATE");
@@ -334,9 +357,9 @@ namespace
 
 void ActivityLine(App& app, Line& f, const Cells& c, int row, ImportTask& task)
 {
-    f.Put(cWbs, c.Text(row, "ACTIVITY"));
-    f.Put(cName, c.Text(row, "DESCRIPTION"));
-    f.Put(cCalendar, c.Text(row, "FACTORY_CALENDAR"));
+    c.PutText(f, cWbs, row, "ACTIVITY");
+    c.PutText(f, cName, row, "DESCRIPTION");
+    c.PutText(f, cCalendar, row, "FACTORY_CALENDAR");
     // The pre-pass worked the duration out for the activity's hours.
     f.Put(cDuration, c.Quoted(task.duration.isEmpty() ? ActivityDuration(c.Value(row, "DURATION_NORMAL"),
                                                                          c.Raw(row, "DURATION_NORMAL_UNIT").Text(),
@@ -345,16 +368,16 @@ void ActivityLine(App& app, Line& f, const Cells& c, int row, ImportTask& task)
     f.Put(cStart, c.DateOrNa(row, "EARLY_START_DATE"));
     f.Put(cBaselineStart, c.DateOrNa(row, "EARLY_START_DATE_FC"));
     f.Put(cBaselineFinish, c.DateOrNa(row, "EARLY_FINISH_DATE_FC"));
-    f.Put(cText30, c.Text(row, "NETWORK"));
+    c.PutText(f, cText30, row, "NETWORK");
     f.Number(cWork, c.Value(row, "WORK_ACTIVITY"));
     UserFields(f, c, row);
-    f.Put(cText12, c.Text(row, "CONTROL_KEY"));
-    f.Put(cText16, c.Text(row, "COST_ELEM"));
-    f.Put(cText17, c.Text(row, "DISTRIBUTING_KEY"));
-    f.Put(cText18, c.Text(row, "CURRENCY"));
-    f.Put(cText23, c.Text(row, "PURCH_ORG"));
-    f.Put(cText24, c.Text(row, "PUR_GROUP"));
-    f.Put(cText25, c.Text(row, "MATL_GROUP"));
+    c.PutText(f, cText12, row, "CONTROL_KEY");
+    c.PutText(f, cText16, row, "COST_ELEM");
+    c.PutText(f, cText17, row, "DISTRIBUTING_KEY");
+    c.PutText(f, cText18, row, "CURRENCY");
+    c.PutText(f, cText23, row, "PURCH_ORG");
+    c.PutText(f, cText24, row, "PUR_GROUP");
+    c.PutText(f, cText25, row, "MATL_GROUP");
     f.Number(cActualCost, c.Value(row, "Actual_Cost"));
     f.Number(cBaselineCost, c.Value(row, "Planned_Cost"));
     const CellText startType = c.Raw(row, "CONSTRAINT_TYPE_START"), finishType = c.Raw(row, "CONSTRAINT_TYPE_FINISH");
