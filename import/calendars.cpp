@@ -3,10 +3,10 @@
 
 #include "core/app.h"
 #include "core/table_query.h"
+#include "import/activity_durations.h"
 #include "import/conversions.h"
 #include "import/import_lines.h"
 #include "import/task_table.h"
-#include "platform/runtime/conversions.h"
 
 #include <cmath>
 
@@ -24,15 +24,16 @@ void SetHoursPerDay(App& app, const QString& projectCalendar, bool withActivitie
             calendarUsed = calendarUsed || (!projectCalendar.isEmpty() && calendar.Text(r) == projectCalendar);
             workCenterUsed = workCenterUsed || !workCenter.Text(r).isEmpty();
         }
+        ActivityDurations durations(app.locale);
         for (int r = 1; r <= a->RowCount(); ++r) {
-            if (work.Number(r) == 0)
+            const double w = work.Number(r);
+            if (w == 0)
                 continue;
-            const QString d = ConvertDuration(rt::CStr(duration.Number(r), app.locale), unit.Text(r), app.locale);
             // Only whole days count: not "0.5", not hours, weeks or minutes.
-            if (d.startsWith(QLatin1Char('0')) || d.contains(QLatin1Char('M')) || d.contains(QLatin1Char('H')) ||
-                d.contains(QLatin1Char('W')))
+            ActivityDurations::Duration& d = durations.Of(duration.Number(r), unit.Text(r));
+            if (!d.inDays)
                 continue;
-            const double ratio = WorkPerCapacity(work.Number(r), capacities.Number(r)) / rt::CDbl(d, app.locale);
+            const double ratio = WorkPerCapacity(w, capacities.Number(r)) / durations.Days(d);
             if (calendarUsed && calendar.Text(r) == projectCalendar) {
                 hours = ratio;
                 break;

@@ -66,12 +66,12 @@ QString FlagToYesNo(const Settings& s, const QString& flag)
 
 QString DateOrNA(const QString& date)
 {
-    return date.left(2) == QLatin1String("00") ? QStringLiteral("NA") : date;
+    return date.startsWith(QLatin1String("00")) ? QStringLiteral("NA") : date;
 }
 
 QString DateOrNAIfSet(const QString& date, const QString& flag)
 {
-    return date.left(2) != QLatin1String("00") && !flag.isEmpty() ? date : QStringLiteral("NA");
+    return !date.startsWith(QLatin1String("00")) && !flag.isEmpty() ? date : QStringLiteral("NA");
 }
 
 double WorkPerCapacity(double work, double capacities)

@@ -2,6 +2,7 @@
 #include "import/import_lines.h"
 
 #include "core/project_tables.h"
+#include "import/row_groups.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/sapgui/cell.h"
 
@@ -24,19 +25,6 @@ double Column::Number(int row) const
     return sapgui::NumberFromInternal(table_->layout().field(index_), table_->Cell(row, index_));
 }
 
-QHash<QString, std::vector<int>> RowsBy(const sapgui::TablePtr& table, const char* field, const char* second)
-{
-    QHash<QString, std::vector<int>> rows;
-    if (!table)
-        return rows;
-    const Column a(table, field);
-    const std::optional<Column> b = second ? std::optional<Column>(Column(table, second)) : std::nullopt;
-    rows.reserve(table->RowCount());
-    for (int r = 1; r <= table->RowCount(); ++r)
-        rows[b ? a.Internal(r) + (*b).Internal(r) : a.Internal(r)].push_back(r);
-    return rows;
-}
-
 namespace
 {
 
@@ -46,14 +34,11 @@ int Rows(const sapgui::TablePtr& table)
 }
 
 // An activity line and the lines of its activity milestones.
-void AddActivity(std::vector<ImportLine>& lines, const QHash<QString, std::vector<int>>& milestones, const Column& network,
+void AddActivity(std::vector<ImportLine>& lines, const RowGroups& milestones, const Column& network,
                  const Column& activity, int row, int16_t level)
 {
     lines.push_back({ImportLine::Activity, row, level});
-    const auto it = milestones.constFind(network.Internal(row) + activity.Internal(row));
-    if (it == milestones.constEnd())
-        return;
-    for (int m : *it)
+    for (int m : milestones.RowsOf(network.Internal(row), activity.Internal(row)))
         lines.push_back({ImportLine::ActivityMilestone, m, level});
 }
 
@@ -66,14 +51,14 @@ std::vector<ImportLine> ProjectImportLines(const ProjectTables& t, bool withWbs,
     if (elements == 0)
         return lines;
     const Column elementCode(t.gEWbsElementTable, "WBS_ELEMENT");
-    const auto hierarchy = RowsBy(t.gEWbsHierarchieTable, "WBS_ELEMENT");
+    const RowGroups hierarchy(t.gEWbsHierarchieTable, "WBS_ELEMENT");
     const Column up(t.gEWbsHierarchieTable, "UP");
-    const auto wbsMilestones = withWbs ? RowsBy(t.gEWbsMilestoneTable, "WBS_ELEMENT") : QHash<QString, std::vector<int>>();
-    QHash<QString, std::vector<int>> activities, activityMilestones;
+    const RowGroups wbsMilestones = withWbs ? RowGroups(t.gEWbsMilestoneTable, "WBS_ELEMENT") : RowGroups();
+    RowGroups activities, activityMilestones;
     std::optional<Column> network, activity;
     if (withNetworks && Rows(t.gEActivityTable) > 0) {
-        activities = RowsBy(t.gEActivityTable, "WBS_ELEMENT");
-        activityMilestones = RowsBy(t.gEActivityMilestone, "NETWORK", "ACTIVITY");
+        activities = RowGroups(t.gEActivityTable, "WBS_ELEMENT");
+        activityMilestones = RowGroups(t.gEActivityMilestone, "NETWORK", "ACTIVITY");
         network.emplace(t.gEActivityTable, "NETWORK");
         activity.emplace(t.gEActivityTable, "ACTIVITY");
     }
@@ -82,10 +67,7 @@ std::vector<ImportLine> ProjectImportLines(const ProjectTables& t, bool withWbs,
     lines.reserve(size_t(elements + Rows(t.gEWbsMilestoneTable) + Rows(t.gEActivityTable) + Rows(t.gEActivityMilestone)));
     for (int e = 1; e <= elements; ++e) {
         const QString& code = elementCode.Internal(e);
-        const auto h = hierarchy.constFind(code);
-        if (h == hierarchy.constEnd())
-            continue;
-        for (int hr : *h) {
+        for (int hr : hierarchy.RowsOf(code)) {
             const QString& parent = up.Internal(hr);
             int16_t level = 0;
             if (parent.isEmpty()) {
@@ -103,14 +85,12 @@ std::vector<ImportLine> ProjectImportLines(const ProjectTables& t, bool withWbs,
             if (withWbs) {
                 if (level != 0)
                     lines.push_back({ImportLine::WbsElement, e, level});
-                if (const auto m = wbsMilestones.constFind(code); m != wbsMilestones.constEnd())
-                    for (int r : *m)
-                        lines.push_back({ImportLine::WbsMilestone, r, below});
+                for (int r : wbsMilestones.RowsOf(code))
+                    lines.push_back({ImportLine::WbsMilestone, r, below});
             }
             if (network) {
-                if (const auto a = activities.constFind(code); a != activities.constEnd())
-                    for (int r : *a)
-                        AddActivity(lines, activityMilestones, *network, *activity, r, withWbs ? below : int16_t(1));
+                for (int r : activities.RowsOf(code))
+                    AddActivity(lines, activityMilestones, *network, *activity, r, withWbs ? below : int16_t(1));
             }
         }
     }
@@ -123,7 +103,7 @@ std::vector<ImportLine> NetworkImportLines(const ProjectTables& t)
     const int activities = Rows(t.gEActivityTable);
     if (activities == 0)
         return lines;
-    const auto milestones = RowsBy(t.gEActivityMilestone, "NETWORK", "ACTIVITY");
+    const RowGroups milestones(t.gEActivityMilestone, "NETWORK", "ACTIVITY");
     const Column network(t.gEActivityTable, "NETWORK");
     const Column activity(t.gEActivityTable, "ACTIVITY");
     for (int r = 1; r <= activities; ++r)

@@ -8,7 +8,6 @@
 
 #include "platform/sapgui/data_object.h"
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -45,6 +44,3 @@ struct ImportLine {
 std::vector<ImportLine> ProjectImportLines(const ProjectTables& tables, bool withWbs, bool withNetworks);
 // The network import: every activity in table order, each followed by its activity milestones, level 1.
 std::vector<ImportLine> NetworkImportLines(const ProjectTables& tables);
-
-// Rows of a table grouped by the text of one or two key fields, in table order.
-QHash<QString, std::vector<int>> RowsBy(const sapgui::TablePtr& table, const char* field, const char* second = nullptr);

@@ -19,10 +19,9 @@ class Project;
 
 struct ImportTask {
     QString key; // NETWORK & ACTIVITY of an activity line
-    // Successor items: the successor's key and the rest of the item (type word, lag, percent).
-    std::vector<std::pair<QString, QString>> successorItems;
-    QString successors; // the planning application's successor text, after the key conversion
+    QString successors; // the planning application's successor text
     QString resources;  // the "Resource Names" value
+    QString duration;   // the "Duration" text of an activity line
     QString marker;     // "S" milestone, "SF" milestone with a fixed date
     QString actualStart;
     QString actualFinish;
@@ -35,18 +34,20 @@ struct ImportRun {
     std::vector<ImportTask> tasks; // entry i is tasks[i]; entry 0 unused
     QStringList gActCalendars;     // from index 1
     std::vector<double> gActHours; // from index 1
+    int successorsLeftOut = 0;     // relations to successors outside the import
 
     int Count() const { return int(lines.size()); }
     void Size();
     bool AnyResources() const;
 };
 
-// Calendars, hours, keys, successor items and resource texts of the activity lines; `share` of the
+// Calendars, hours, keys, durations, successor texts and resource texts of the activity lines; each
+// successor's task number is the first activity line of its key, found by an exact match. A successor
+// outside the import is left out (the task keeps its other successors) and counted. `share` of the
 // progress bar spread over the lines.
 void PrePass(App& app, ImportRun& run, double share);
-// Successor keys become task numbers through an exact map, item by item; a successor outside the import
-// is left out (the task keeps its other successors) and counted in the processing log. `share` of the
-// progress bar.
+// The step of the successors' conversion as the user follows it: its status text, `share` of the progress
+// bar, and the successors left out in the processing log.
 void ConvertSuccessorKeys(App& app, ImportRun& run, double share);
 // Applies the table to the tasks of the plan the file became; a value the plan refuses is skipped.
 void CompleteTasks(App& app, ImportRun& run, msp::Project& plan, bool withSuccessors);

@@ -29,14 +29,20 @@ QStringView WithoutFormulaMark(QStringView text)
     return text.startsWith(QLatin1Char('\'')) && NeedsFormulaMark(text.sliced(1)) ? text.sliced(1) : text;
 }
 
+bool NeedsCsvQuotes(QStringView text, QChar separator, QStringView other)
+{
+    if (other.size() > 1 && text.contains(other))
+        return true;
+    const QChar one = other.size() == 1 ? other[0] : separator;
+    for (const QChar c : text)
+        if (c == separator || c == one || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+    return false;
+}
+
 QString CsvQuoted(const QString& text, QChar separator, QStringView other)
 {
-    bool quoted = !other.isEmpty() && text.contains(other);
-    for (qsizetype i = 0; !quoted && i < text.size(); ++i) {
-        const QChar c = text[i];
-        quoted = c == separator || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-    }
-    if (!quoted)
+    if (!NeedsCsvQuotes(text, separator, other))
         return text;
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }

@@ -17,6 +17,8 @@ QStringView WithoutFormulaMark(QStringView text);
 // A field of a line joined by separator: enclosed in double quotes (a quote inside doubled) when it holds
 // the separator, a double quote, CR or LF, or the other text given (a second separator).
 QString CsvQuoted(const QString& text, QChar separator, QStringView other = {});
+// Whether CsvQuoted quotes the text.
+bool NeedsCsvQuotes(QStringView text, QChar separator, QStringView other = {});
 // A text as a cell of a line joined by separator: marked as above, then quoted as CsvQuoted.
 QString CsvCell(QStringView text, QChar separator);
 

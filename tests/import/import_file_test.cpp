@@ -221,3 +221,32 @@ TEST(TaskTable, HoursOfAnActivityAreCappedAndDefaulted)
         EXPECT_DOUBLE_EQ(run.gActHours[4], c.hours) << c.work << " " << c.duration << c.unit << " " << c.capacities;
     }
 }
+
+// Texts worked out once and shared between activities: each activity still gets its own work center's
+// capacities and its own duration's unit.
+TEST(TaskTable, ActivitiesSharingAWorkCenterOrADurationKeepTheirOwnTexts)
+{
+    ImportApp a;
+    FixtureProject fixture(a.t);
+    const sapgui::TablePtr& activities = a.t->tables.gEActivityTable;
+    const auto set = [&](int row, const char* field, const char* value) {
+        activities->SetValue(row, QString::fromLatin1(field), QString::fromLatin1(value));
+    };
+    set(3, "WORK_CNTR", "WELD"); // line 8; line 6 is WELD at 0.5
+    set(3, "NUMBER_OF_CAPACITIES", "1.5");
+    set(4, "WORK_CNTR", "WELD"); // line 11
+    set(4, "NUMBER_OF_CAPACITIES", "0.5");
+    set(4, "DURATION_NORMAL", "8"); // line 6 is 8 hours
+    set(4, "DURATION_NORMAL_UNIT", "DAY");
+    const ImportRun run = Written(a.t.app);
+    auto task = [&](int line) { return run.tasks[size_t(line)]; };
+    EXPECT_EQ(task(6).resources, QStringLiteral("\"WELD[0.5]\""));
+    EXPECT_EQ(task(8).resources, QStringLiteral("\"WELD[1.5]\""));
+    EXPECT_EQ(task(11).resources, QStringLiteral("\"WELD[0.5]\""));
+    EXPECT_EQ(task(6).duration, QStringLiteral("8H"));
+    EXPECT_EQ(task(11).duration, QStringLiteral("8"));
+    EXPECT_DOUBLE_EQ(run.gActHours[11], 5) << "40 hours of work over 8 days";
+    const QStringList lines = rt::ReadAnsiLines(ImportFilePath(a.t.app));
+    EXPECT_EQ(MapFields(lines[6])[3], QStringLiteral("8H"));
+    EXPECT_EQ(MapFields(lines[11])[3], QStringLiteral("8"));
+}
