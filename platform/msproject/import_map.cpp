@@ -51,6 +51,18 @@ LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expecte
 {
     LineFields out;
     out.fields.reserve(size_t(expected));
+    // Most lines quote nothing: their fields are the runs between delimiters.
+    if (!text.contains(s.quote)) {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == s.delimiter) {
+                out.fields.push_back(text.sliced(from, i - from));
+                from = i + 1;
+            }
+        }
+        out.fields.push_back(text.sliced(from));
+        return out;
+    }
     qsizetype start = 0;     // of the field
     qsizetype run = 0;       // start of the characters not yet added to field
     bool quoted = false;
@@ -98,22 +110,38 @@ LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expecte
 std::vector<QStringView> Records(QStringView text, const MapSettings& s)
 {
     std::vector<QStringView> records;
-    qsizetype start = 0;
-    bool quoted = false;
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c == s.quote)
-            quoted = !quoted;
-        else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
-            records.push_back(text.sliced(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
+    qsizetype start = 0;
+    // A line without quotes or a lone carriage return ends at its line feed, found without walking it.
+    const auto plainLine = [&] {
+        const qsizetype feed = text.indexOf(QLatin1Char('\n'), start);
+        if (feed < 0)
+            return false;
+        const qsizetype end = feed > start && text[feed - 1] == QLatin1Char('\r') ? feed - 1 : feed;
+        const QStringView line = text.sliced(start, end - start);
+        if (line.contains(s.quote) || line.contains(QLatin1Char('\r')))
+            return false;
+        records.push_back(line);
+        start = feed + 1;
+        return true;
+    };
+    while (start < size) {
+        if (plainLine())
+            continue;
+        bool quoted = false;
+        qsizetype i = start;
+        for (; i < size; ++i) {
+            const QChar c = text[i];
+            if (c == s.quote)
+                quoted = !quoted;
+            else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
+                break;
         }
+        records.push_back(text.sliced(start, i - start));
+        if (i + 1 < size && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
-    if (start < size)
-        records.push_back(text.sliced(start));
     return records;
 }
 

@@ -65,7 +65,8 @@ void Resources::AddBlank(int before)
 Resource* Resources::Find(const QString& name) const
 {
     for (const auto& r : items_) {
-        if (r && r->Name().compare(name, Qt::CaseInsensitive) == 0)
+        // Lengths first: names that match without regard to case have the same length.
+        if (r && r->Name().size() == name.size() && r->Name().compare(name, Qt::CaseInsensitive) == 0)
             return r.get();
     }
     return nullptr;

@@ -40,7 +40,7 @@ int64_t BaseCalendar::RegularDays(int64_t first, int64_t last) const
     const int64_t weeks = (last - first + 1) / 7;
     int64_t sum = weeks * WeekMinutes();
     for (int64_t d = first + weeks * 7; d <= last; ++d)
-        sum += week_[size_t(WeekDayOf(d) - 1)].WorkingMinutes();
+        sum += RegularMinutes(d);
     return sum;
 }
 
@@ -83,7 +83,7 @@ int64_t BaseCalendar::WorkingDayFrom(int64_t day, int step) const
             const int64_t d = day + step * k;
             if (step > 0 ? d > bound : d < bound)
                 break;
-            if (week_[size_t(WeekDayOf(d) - 1)].WorkingMinutes() > 0)
+            if (RegularMinutes(d) > 0)
                 return d;
         }
         if (!more && WeekMinutes() == 0)
@@ -185,6 +185,24 @@ PlanDate BaseCalendar::Forward(PlanDate from, int64_t minutes) const
                 const int64_t skip = std::min((end - day) / 7, (left - 1) / perWeek);
                 left -= skip * perWeek;
                 day += skip * 7;
+                // Less than a week is left, or the next exception is near: the days up to it have the
+                // week's hours, walked without looking the exceptions up again.
+                for (; day < end && day <= kLastDay; ++day) {
+                    if (left > RegularMinutes(day)) {
+                        left -= RegularMinutes(day);
+                        continue;
+                    }
+                    for (const auto& p : week_[size_t(WeekDayOf(day) - 1)].periods) {
+                        if (left <= p.to - p.from) {
+                            const PlanDate out = PlanDate::FromMinutes(day * kDay + p.from + left);
+                            if (!out.InRange())
+                                RaiseOutside(1);
+                            return out;
+                        }
+                        left -= p.to - p.from;
+                    }
+                }
+                continue;
             }
             if (day > kLastDay)
                 RaiseOutside(1);
@@ -245,6 +263,19 @@ PlanDate BaseCalendar::Backward(PlanDate to, int64_t minutes) const
                 const int64_t skip = std::min((day - end) / 7, (left - 1) / perWeek);
                 left -= skip * perWeek;
                 day -= skip * 7;
+                for (; day > end && day >= kFirstDay; --day) {
+                    if (left > RegularMinutes(day)) {
+                        left -= RegularMinutes(day);
+                        continue;
+                    }
+                    const auto& periods = week_[size_t(WeekDayOf(day) - 1)].periods;
+                    for (auto p = periods.rbegin(); p != periods.rend(); ++p) {
+                        if (left <= p->to - p->from)
+                            return PlanDate::FromMinutes(day * kDay + p->to - left);
+                        left -= p->to - p->from;
+                    }
+                }
+                continue;
             }
             if (day < kFirstDay)
                 RaiseOutside(-1);
