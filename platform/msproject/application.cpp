@@ -536,7 +536,9 @@ std::optional<bool> Application::ParseYesNo(const QString& text) const
 {
     const QStringView t = QStringView(text).trimmed();
     // Words compared in place, the length first: a plan's import reads a flag per task and column.
-    auto is = [&](QStringView w) { return w.size() == t.size() && t.compare(w, Qt::CaseInsensitive) == 0; };
+    auto is = [&](QStringView w) {
+        return w.size() == t.size() && (t == w || t.compare(w, Qt::CaseInsensitive) == 0);
+    };
     for (const QStringView yes : {u"Yes", u"Sim", u"True", u"1", u"-1"}) {
         if (is(yes))
             return true;

@@ -46,41 +46,16 @@ struct LineFields {
     QStringView operator[](qsizetype i) const { return fields[size_t(i)]; }
 };
 
-// The line must outlive the fields.
-LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expected = 0)
+// A field that holds a quote, from its start up to the delimiter that ends it (or the end of the line):
+// quoted runs lose their quotes and keep delimiters, a doubled quote inside them is one quote. Returns
+// where the field ends.
+qsizetype QuotedField(QStringView text, const MapSettings& s, qsizetype start, LineFields& out)
 {
-    LineFields out;
-    out.fields.reserve(size_t(expected));
-    // Most lines quote nothing: their fields are the runs between delimiters.
-    if (!text.contains(s.quote)) {
-        qsizetype from = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == s.delimiter) {
-                out.fields.push_back(text.sliced(from, i - from));
-                from = i + 1;
-            }
-        }
-        out.fields.push_back(text.sliced(from));
-        return out;
-    }
-    qsizetype start = 0;     // of the field
-    qsizetype run = 0;       // start of the characters not yet added to field
-    bool quoted = false;
-    bool hadQuote = false;   // the field is built in field, not a plain slice of the line
     QString field;
-    const auto end = [&](qsizetype i) {
-        if (hadQuote) {
-            field += text.sliced(run, i - run);
-            out.unquoted.push_back(std::move(field));
-            out.fields.emplace_back(out.unquoted.back());
-            field = QString();
-        } else {
-            out.fields.push_back(text.sliced(start, i - start));
-        }
-        start = run = i + 1;
-        hadQuote = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    bool quoted = false;
+    qsizetype run = start; // start of the characters not yet added to field
+    qsizetype i = start;
+    for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (quoted) {
             if (c != s.quote)
@@ -95,14 +70,37 @@ LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expecte
             run = i + 1;
         } else if (c == s.quote) {
             field += text.sliced(run, i - run);
-            quoted = hadQuote = true;
+            quoted = true;
             run = i + 1;
         } else if (c == s.delimiter) {
-            end(i);
+            break;
         }
     }
-    end(text.size());
-    return out;
+    field += text.sliced(run, i - run);
+    out.unquoted.push_back(std::move(field));
+    out.fields.emplace_back(out.unquoted.back());
+    return i;
+}
+
+// The line must outlive the fields. Most fields hold no quote: they are slices of the line, found by a
+// walk that looks for nothing else.
+LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expected = 0)
+{
+    LineFields out;
+    out.fields.reserve(size_t(expected));
+    const qsizetype n = text.size();
+    const QChar delimiter = s.delimiter, quote = s.quote;
+    for (qsizetype i = 0;; ++i) {
+        const qsizetype start = i;
+        while (i < n && text[i] != delimiter && text[i] != quote)
+            ++i;
+        if (i < n && text[i] == quote)
+            i = QuotedField(text, s, start, out);
+        else
+            out.fields.push_back(text.sliced(start, i - start));
+        if (i >= n)
+            return out;
+    }
 }
 
 // The lines of the file, as views into its text; a line break inside quotes belongs to the field, as the

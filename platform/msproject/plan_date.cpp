@@ -256,7 +256,8 @@ bool ReadByExpression(const QString& t, LocalDate& l, int& y, int& m, int& d, in
 bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)
 {
     const QString t = text.trimmed();
-    if (t.size() == 2 && t.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0) {
+    // "NA" in any case, as a case-insensitive comparison folds each character; most dates of a plan are NA.
+    if (t.size() == 2 && QChar::toCaseFolded(t[0].unicode()) == u'n' && QChar::toCaseFolded(t[1].unicode()) == u'a') {
         out = PlanDate();
         return true;
     }
