@@ -539,11 +539,14 @@ std::optional<bool> Application::ParseYesNo(const QString& text) const
     auto is = [&](QStringView w) {
         return w.size() == t.size() && (t == w || t.compare(w, Qt::CaseInsensitive) == 0);
     };
-    for (const QStringView yes : {u"Yes", u"Sim", u"True", u"1", u"-1"}) {
+    // Lengths worked out when compiling.
+    static constexpr QStringView kYes[] = {u"Yes", u"Sim", u"True", u"1", u"-1"};
+    static constexpr QStringView kNo[] = {u"No", u"N\u00e3o", u"False", u"0", u""};
+    for (const QStringView yes : kYes) {
         if (is(yes))
             return true;
     }
-    for (const QStringView no : {u"No", u"N\u00e3o", u"False", u"0", u""}) {
+    for (const QStringView no : kNo) {
         if (is(no))
             return false;
     }

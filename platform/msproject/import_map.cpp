@@ -110,14 +110,15 @@ std::vector<QStringView> Records(QStringView text, const MapSettings& s)
     std::vector<QStringView> records;
     const qsizetype size = text.size();
     qsizetype start = 0;
-    // A line without quotes or a lone carriage return ends at its line feed, found without walking it.
+    // A line without a lone carriage return whose quotes pair up ends at its line feed, found without
+    // walking it.
     const auto plainLine = [&] {
         const qsizetype feed = text.indexOf(QLatin1Char('\n'), start);
         if (feed < 0)
             return false;
         const qsizetype end = feed > start && text[feed - 1] == QLatin1Char('\r') ? feed - 1 : feed;
         const QStringView line = text.sliced(start, end - start);
-        if (line.contains(s.quote) || line.contains(QLatin1Char('\r')))
+        if (line.count(s.quote) % 2 != 0 || line.contains(QLatin1Char('\r')))
             return false;
         records.push_back(line);
         start = feed + 1;
