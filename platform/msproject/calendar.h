@@ -80,8 +80,8 @@ class BaseCalendar
     using ExceptionMap = std::map<int64_t, ExceptionPeriod>;
     // The exception period holding a day, or end().
     ExceptionMap::const_iterator ExceptionAt(int64_t dayIndex) const;
-    // The nearest day at or after (or before) a day that has working time.
-    int64_t WorkingDayFrom(int64_t day, int step) const;
+    // The nearest day at or after (or before) a day that has working time, and its hours.
+    int64_t WorkingDayFrom(int64_t day, int step, const WorkingDay*& hours) const;
     // Working minutes of the whole days first..last; RegularDays for days without exceptions.
     int64_t WholeDays(int64_t first, int64_t last) const;
     int64_t RegularDays(int64_t first, int64_t last) const;
