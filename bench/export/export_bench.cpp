@@ -140,6 +140,7 @@ int main(int argc, char** argv)
     const bench::Times first = bench::WallAndProcessorSeconds([&] { t.Export(QStringLiteral("200"), true); });
     const QString firstResult = t.b.app.fvek().StatusBar1.Panels(1).Text();
     const int firstCreated = Created(t.b.app.log);
+    t.Connect(QStringLiteral("200"));
     const bench::Times again = bench::WallAndProcessorSeconds([&] { t.Export(QStringLiteral("200"), false); });
     const QString againResult = t.b.app.fvek().StatusBar1.Panels(1).Text();
     const int againCreated = Created(t.b.app.log);

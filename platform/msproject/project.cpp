@@ -221,10 +221,8 @@ void Project::EnsureCurrentFor(const Task& task)
     }
 }
 
-void Project::EnsureOutline()
+void Project::RefreshStaleOutline()
 {
-    if (updating_ || !outlineStale_)
-        return;
     RebuildOutline();
     outlineStale_ = false;
 }

@@ -107,8 +107,13 @@ class Project
     // What the derived values of one task need: a schedule when one is due, else its own roll-up (a
     // roll-up writes summary tasks only, so a task that is none only needs the outline).
     void EnsureCurrentFor(const Task& task);
-    // Brings only the outline (levels, parents, summary flags) up to date.
-    void EnsureOutline();
+    // Brings only the outline (levels, parents, summary flags) up to date. Inline: every read of a
+    // task's outline or summary flag asks, the export's walks many times per task.
+    void EnsureOutline()
+    {
+        if (outlineStale_ && !updating_)
+            RefreshStaleOutline();
+    }
     // Marks what a change touched; listeners (the plan window) hear of every change.
     void MarkChanged(bool schedule, bool outline);
     // Counts every change, also one that touches no schedule: a road tells by it that the plan changed
@@ -125,6 +130,7 @@ class Project
 
   private:
     void RebuildOutline();
+    void RefreshStaleOutline();
     void Update(bool schedule);
 
     Application* app_;
