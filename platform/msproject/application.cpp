@@ -534,20 +534,25 @@ QString Application::YesNoWord(bool value) const
 
 std::optional<bool> Application::ParseYesNo(const QString& text) const
 {
-    const QString t = text.trimmed();
-    auto is = [&](const QString& w) { return !w.isEmpty() && t.compare(w, Qt::CaseInsensitive) == 0; };
-    // Words compared in place: a plan's import reads a flag per task and column.
-    for (const QStringView yes : {u"Yes", u"Sim", u"True", u"1", u"-1"}) {
-        if (t.compare(yes, Qt::CaseInsensitive) == 0)
+    const QStringView t = QStringView(text).trimmed();
+    // Words compared in place, the length first: a plan's import reads a flag per task and column.
+    auto is = [&](QStringView w) {
+        return w.size() == t.size() && (t == w || t.compare(w, Qt::CaseInsensitive) == 0);
+    };
+    // Lengths worked out when compiling.
+    static constexpr QStringView kYes[] = {u"Yes", u"Sim", u"True", u"1", u"-1"};
+    static constexpr QStringView kNo[] = {u"No", u"N\u00e3o", u"False", u"0", u""};
+    for (const QStringView yes : kYes) {
+        if (is(yes))
             return true;
     }
-    for (const QStringView no : {u"No", u"N\u00e3o", u"False", u"0", u""}) {
-        if (t.compare(no, Qt::CaseInsensitive) == 0)
+    for (const QStringView no : kNo) {
+        if (is(no))
             return false;
     }
-    if (is(instance_.yesWord))
+    if (!instance_.yesWord.isEmpty() && is(instance_.yesWord))
         return true;
-    if (is(instance_.noWord))
+    if (!instance_.noWord.isEmpty() && is(instance_.noWord))
         return false;
     return std::nullopt;
 }

@@ -60,6 +60,16 @@ BaseCalendar::BaseCalendar(QString name) : name_(std::move(name))
     const WorkingDay standard = WorkingDay::Working({{8 * 60, 12 * 60}, {13 * 60, 17 * 60}});
     for (int wd = 2; wd <= 6; ++wd)
         week_[wd - 1] = standard;
+    CountWeek();
+}
+
+void BaseCalendar::CountWeek()
+{
+    weekMinutes_ = 0;
+    for (size_t i = 0; i < week_.size(); ++i) {
+        dayMinutes_[i] = week_[i].WorkingMinutes();
+        weekMinutes_ += dayMinutes_[i];
+    }
 }
 
 void BaseCalendar::RaiseNoWorkingTime() const
@@ -89,6 +99,7 @@ void BaseCalendar::SetWeekDay(int weekday, WorkingDay day)
     if (weekday < 1 || weekday > 7)
         RaiseInvalid(QStringLiteral("The weekday %1 is not valid.").arg(weekday));
     week_[weekday - 1] = Normalized(std::move(day));
+    CountWeek();
 }
 
 void BaseCalendar::SetException(const QDate& date, WorkingDay day)
@@ -131,12 +142,6 @@ void BaseCalendar::Carve(int64_t first, int64_t last)
     }
 }
 
-int BaseCalendar::WeekDayOf(int64_t dayIndex)
-{
-    // Day 0 (1899-12-30) was a Saturday.
-    return int(((dayIndex % 7) + 7 + 6) % 7) + 1;
-}
-
 BaseCalendar::ExceptionMap::const_iterator BaseCalendar::ExceptionAt(int64_t dayIndex) const
 {
     if (exceptions_.empty())
@@ -159,14 +164,6 @@ const WorkingDay& BaseCalendar::Day(const QDate& date) const
     return DayAt(DayIndexOf(date));
 }
 
-int64_t BaseCalendar::WeekMinutes() const
-{
-    int64_t sum = 0;
-    for (const WorkingDay& d : week_)
-        sum += d.WorkingMinutes();
-    return sum;
-}
-
 BaseCalendars::BaseCalendars()
 {
     items_.push_back(std::make_unique<BaseCalendar>(QStringLiteral("Standard")));
@@ -186,8 +183,9 @@ const BaseCalendar& BaseCalendars::Item(int index) const
 
 BaseCalendar* BaseCalendars::Find(const QString& name)
 {
+    // Lengths first: names that match without regard to case have the same length, and most do not match.
     for (auto& c : items_) {
-        if (c->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (c->Name().size() == name.size() && c->Name().compare(name, Qt::CaseInsensitive) == 0)
             return c.get();
     }
     return nullptr;

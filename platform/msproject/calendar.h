@@ -59,7 +59,8 @@ class BaseCalendar
 
     const WorkingDay& DayAt(int64_t dayIndex) const;
     const WorkingDay& Day(const QDate& date) const;
-    static int WeekDayOf(int64_t dayIndex);
+    // Day 0 (1899-12-30) was a Saturday.
+    static int WeekDayOf(int64_t dayIndex) { return int(((dayIndex % 7) + 7 + 6) % 7) + 1; }
 
     // The first working moment at or after d (d itself when it lies inside working time).
     PlanDate NextWorkingStart(PlanDate d) const;
@@ -79,12 +80,16 @@ class BaseCalendar
     using ExceptionMap = std::map<int64_t, ExceptionPeriod>;
     // The exception period holding a day, or end().
     ExceptionMap::const_iterator ExceptionAt(int64_t dayIndex) const;
-    // The nearest day at or after (or before) a day that has working time.
-    int64_t WorkingDayFrom(int64_t day, int step) const;
+    // The nearest day at or after (or before) a day that has working time, and its hours.
+    int64_t WorkingDayFrom(int64_t day, int step, const WorkingDay*& hours) const;
     // Working minutes of the whole days first..last; RegularDays for days without exceptions.
     int64_t WholeDays(int64_t first, int64_t last) const;
     int64_t RegularDays(int64_t first, int64_t last) const;
-    int64_t WeekMinutes() const;
+    int64_t WeekMinutes() const { return weekMinutes_; }
+    // Working minutes of a day without exceptions.
+    int RegularMinutes(int64_t dayIndex) const { return dayMinutes_[size_t(WeekDayOf(dayIndex) - 1)]; }
+    // Kept with the week: the walks ask for them on every day they pass.
+    void CountWeek();
     // Takes the days first..last out of the exception periods.
     void Carve(int64_t first, int64_t last);
     [[noreturn]] void RaiseOutside(int step) const;
@@ -92,6 +97,8 @@ class BaseCalendar
 
     QString name_;
     std::array<WorkingDay, 7> week_;
+    std::array<int, 7> dayMinutes_{};
+    int64_t weekMinutes_ = 0;
     ExceptionMap exceptions_;
 };
 

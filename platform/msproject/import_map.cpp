@@ -46,29 +46,16 @@ struct LineFields {
     QStringView operator[](qsizetype i) const { return fields[size_t(i)]; }
 };
 
-// The line must outlive the fields.
-LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expected = 0)
+// A field that holds a quote, from its start up to the delimiter that ends it (or the end of the line):
+// quoted runs lose their quotes and keep delimiters, a doubled quote inside them is one quote. Returns
+// where the field ends.
+qsizetype QuotedField(QStringView text, const MapSettings& s, qsizetype start, LineFields& out)
 {
-    LineFields out;
-    out.fields.reserve(size_t(expected));
-    qsizetype start = 0;     // of the field
-    qsizetype run = 0;       // start of the characters not yet added to field
-    bool quoted = false;
-    bool hadQuote = false;   // the field is built in field, not a plain slice of the line
     QString field;
-    const auto end = [&](qsizetype i) {
-        if (hadQuote) {
-            field += text.sliced(run, i - run);
-            out.unquoted.push_back(std::move(field));
-            out.fields.emplace_back(out.unquoted.back());
-            field = QString();
-        } else {
-            out.fields.push_back(text.sliced(start, i - start));
-        }
-        start = run = i + 1;
-        hadQuote = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    bool quoted = false;
+    qsizetype run = start; // start of the characters not yet added to field
+    qsizetype i = start;
+    for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (quoted) {
             if (c != s.quote)
@@ -83,14 +70,37 @@ LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expecte
             run = i + 1;
         } else if (c == s.quote) {
             field += text.sliced(run, i - run);
-            quoted = hadQuote = true;
+            quoted = true;
             run = i + 1;
         } else if (c == s.delimiter) {
-            end(i);
+            break;
         }
     }
-    end(text.size());
-    return out;
+    field += text.sliced(run, i - run);
+    out.unquoted.push_back(std::move(field));
+    out.fields.emplace_back(out.unquoted.back());
+    return i;
+}
+
+// The line must outlive the fields. Most fields hold no quote: they are slices of the line, found by a
+// walk that looks for nothing else.
+LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expected = 0)
+{
+    LineFields out;
+    out.fields.reserve(size_t(expected));
+    const qsizetype n = text.size();
+    const QChar delimiter = s.delimiter, quote = s.quote;
+    for (qsizetype i = 0;; ++i) {
+        const qsizetype start = i;
+        while (i < n && text[i] != delimiter && text[i] != quote)
+            ++i;
+        if (i < n && text[i] == quote)
+            i = QuotedField(text, s, start, out);
+        else
+            out.fields.push_back(text.sliced(start, i - start));
+        if (i >= n)
+            return out;
+    }
 }
 
 // The lines of the file, as views into its text; a line break inside quotes belongs to the field, as the
@@ -98,22 +108,39 @@ LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expecte
 std::vector<QStringView> Records(QStringView text, const MapSettings& s)
 {
     std::vector<QStringView> records;
-    qsizetype start = 0;
-    bool quoted = false;
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c == s.quote)
-            quoted = !quoted;
-        else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
-            records.push_back(text.sliced(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
+    qsizetype start = 0;
+    // A line without a lone carriage return whose quotes pair up ends at its line feed, found without
+    // walking it.
+    const auto plainLine = [&] {
+        const qsizetype feed = text.indexOf(QLatin1Char('\n'), start);
+        if (feed < 0)
+            return false;
+        const qsizetype end = feed > start && text[feed - 1] == QLatin1Char('\r') ? feed - 1 : feed;
+        const QStringView line = text.sliced(start, end - start);
+        if (line.count(s.quote) % 2 != 0 || line.contains(QLatin1Char('\r')))
+            return false;
+        records.push_back(line);
+        start = feed + 1;
+        return true;
+    };
+    while (start < size) {
+        if (plainLine())
+            continue;
+        bool quoted = false;
+        qsizetype i = start;
+        for (; i < size; ++i) {
+            const QChar c = text[i];
+            if (c == s.quote)
+                quoted = !quoted;
+            else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
+                break;
         }
+        records.push_back(text.sliced(start, i - start));
+        if (i + 1 < size && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
-    if (start < size)
-        records.push_back(text.sliced(start));
     return records;
 }
 

@@ -136,6 +136,7 @@ namespace
 struct LocalDate {
     QStringView first, second, third, hour, minute, ampm;
     bool time = false;
+    bool read = false; // the groups were found
 };
 
 bool IsDigit(QChar c)
@@ -203,46 +204,71 @@ bool ReadLocalDate(QStringView t, LocalDate& out)
 
 } // namespace
 
-bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)
+namespace
 {
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0) {
-        out = PlanDate();
-        return true;
+
+// A group of digits; those the hand-made reader took are ASCII, those the expression took may not be.
+int GroupValue(QStringView group)
+{
+    int v = 0;
+    for (const QChar c : group) {
+        if (!IsDigit(c))
+            return group.toInt();
+        v = v * 10 + (c.unicode() - u'0');
     }
+    return v;
+}
+
+// What the hand-made reader leaves: ISO dates and the rarer local forms. False when the text is neither.
+bool ReadByExpression(const QString& t, LocalDate& l, int& y, int& m, int& d, int& hour, int& minute)
+{
     static const QRegularExpression iso(
         QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
     static const QRegularExpression local(
         QStringLiteral(R"(^(\d{1,4})\D(\d{1,2})\D(\d{1,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?$)"));
+    if (const auto mi = iso.match(t); mi.hasMatch()) {
+        y = mi.captured(1).toInt();
+        m = mi.captured(2).toInt();
+        d = mi.captured(3).toInt();
+        if (mi.hasCaptured(4)) {
+            hour = mi.captured(4).toInt();
+            minute = mi.captured(5).toInt();
+        }
+        return true;
+    }
+    const auto ml = local.match(t);
+    if (!ml.hasMatch())
+        return false;
+    // The views point into t, which outlives the match.
+    l.first = ml.capturedView(1);
+    l.second = ml.capturedView(2);
+    l.third = ml.capturedView(3);
+    l.time = ml.hasCaptured(4);
+    l.hour = ml.capturedView(4);
+    l.minute = ml.capturedView(5);
+    l.ampm = ml.capturedView(7);
+    l.read = true;
+    return true;
+}
+
+} // namespace
+
+bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)
+{
+    const QString t = text.trimmed();
+    // "NA" in any case, as a case-insensitive comparison folds each character; most dates of a plan are NA.
+    if (t.size() == 2 && QChar::toCaseFolded(t[0].unicode()) == u'n' && QChar::toCaseFolded(t[1].unicode()) == u'a') {
+        out = PlanDate();
+        return true;
+    }
     int y = 0, m = 0, d = 0, hour = -1, minute = 0;
     QString ampm;
     LocalDate l;
-    bool isLocal = ReadLocalDate(t, l);
-    QRegularExpressionMatch ml;
-    if (!isLocal) {
-        if (const auto mi = iso.match(t); mi.hasMatch()) {
-            y = mi.captured(1).toInt();
-            m = mi.captured(2).toInt();
-            d = mi.captured(3).toInt();
-            if (mi.hasCaptured(4)) {
-                hour = mi.captured(4).toInt();
-                minute = mi.captured(5).toInt();
-            }
-        } else if (ml = local.match(t); ml.hasMatch()) {
-            isLocal = true;
-            l.first = ml.capturedView(1);
-            l.second = ml.capturedView(2);
-            l.third = ml.capturedView(3);
-            l.time = ml.hasCaptured(4);
-            l.hour = ml.capturedView(4);
-            l.minute = ml.capturedView(5);
-            l.ampm = ml.capturedView(7);
-        } else {
-            return false;
-        }
-    }
-    if (isLocal) {
-        const int a = l.first.toInt(), b = l.second.toInt(), c = l.third.toInt();
+    l.read = ReadLocalDate(t, l);
+    if (!l.read && !ReadByExpression(t, l, y, m, d, hour, minute))
+        return false;
+    if (l.read) {
+        const int a = GroupValue(l.first), b = GroupValue(l.second), c = GroupValue(l.third);
         const bool yearFirst = l.first.size() == 4;
         if (yearFirst || locale.dateOrder == rt::DateOrder::YMD) {
             y = a, m = b, d = c;
@@ -254,8 +280,8 @@ bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int def
         if (!yearFirst && l.third.size() <= 2)
             y += y < 30 ? 2000 : 1900;
         if (l.time) {
-            hour = l.hour.toInt();
-            minute = l.minute.toInt();
+            hour = GroupValue(l.hour);
+            minute = GroupValue(l.minute);
             ampm = l.ampm.toString().toUpper();
         }
     }

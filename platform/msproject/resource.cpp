@@ -62,10 +62,11 @@ void Resources::AddBlank(int before)
     Renumber(at);
 }
 
-Resource* Resources::Find(const QString& name) const
+Resource* Resources::Find(QStringView name) const
 {
     for (const auto& r : items_) {
-        if (r && r->Name().compare(name, Qt::CaseInsensitive) == 0)
+        // Lengths first: names that match without regard to case have the same length.
+        if (r && r->Name().size() == name.size() && QStringView(r->Name()).compare(name, Qt::CaseInsensitive) == 0)
             return r.get();
     }
     return nullptr;

@@ -55,7 +55,7 @@ class Resources
     Resource& Restore(int uniqueId, const QString& name);
     void AddBlank(int before = 0);
     // The first resource with that name (letter case ignored), or null.
-    Resource* Find(const QString& name) const;
+    Resource* Find(QStringView name) const;
     Resource* FindByUniqueID(int uniqueId) const;
 
     auto begin() const { return items_.begin(); }

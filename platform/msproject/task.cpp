@@ -392,12 +392,18 @@ int Task::PercentComplete() const
 
 void Task::SetPercentComplete(const QVariant& value)
 {
-    QString text = value.toString().trimmed();
-    if (text.endsWith(QLatin1Char('%')))
-        text.chop(1);
-    text.replace(project_->Decimal(), QLatin1Char('.'));
     bool ok = false;
-    const double v = value.typeId() == QMetaType::QString ? text.toDouble(&ok) : value.toDouble(&ok);
+    double v = 0;
+    // A number is taken as it is: its text is made only for an error.
+    if (value.typeId() == QMetaType::QString) {
+        QString text = value.toString().trimmed();
+        if (text.endsWith(QLatin1Char('%')))
+            text.chop(1);
+        text.replace(project_->Decimal(), QLatin1Char('.'));
+        v = text.toDouble(&ok);
+    } else {
+        v = value.toDouble(&ok);
+    }
     if (!ok || !std::isfinite(v) || v < 0 || v > 100)
         RaiseInvalid(QStringLiteral("The percent complete %1 is not valid.").arg(value.toString()));
     // Progress starts the task where the schedule has it now; the schedule is brought up to date only

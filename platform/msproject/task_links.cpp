@@ -22,9 +22,12 @@ LinkItem ItemOf(const Link& link, int id)
 
 std::vector<std::pair<Task*, LinkItem>> Resolve(const Task& self, const QString& text)
 {
+    std::vector<std::pair<Task*, LinkItem>> resolved;
+    // No rules to gather for a task without links, as many are.
+    if (QStringView(text).trimmed().isEmpty())
+        return resolved;
     const Project& project = self.Parent();
     const auto items = ParseLinkText(text, project.LinkRules());
-    std::vector<std::pair<Task*, LinkItem>> resolved;
     resolved.reserve(items.size());
     for (const auto& item : items) {
         Task* other = project.Tasks().ByID(item.id);
@@ -154,6 +157,9 @@ void Task::CheckNoLoop(const std::vector<std::pair<Task*, Task*>>& added) const
 {
     // Checked whatever the calculation switch says: a loop made while it is off could never be scheduled.
     for (const auto& [from, to] : added) {
+        // Nothing is reachable from a task without successors: the common case needs no search.
+        if (to != from && to->successors_.empty())
+            continue;
         // Is `from` reachable from `to`? Then the new link closes a loop; the path names it.
         std::unordered_map<const Task*, const Task*> cameFrom{{to, nullptr}};
         std::vector<const Task*> stack{to};
@@ -279,8 +285,9 @@ void Task::SetResourceNames(const QString& text)
     if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
         t = t.sliced(1, t.size() - 2);
     const QChar decimal = project_->Decimal();
-    std::vector<std::pair<QString, double>> wanted;
-    for (const QStringView part : t.split(project_->Parent().ListSeparator(), Qt::SkipEmptyParts)) {
+    std::vector<std::pair<QStringView, double>> wanted;
+    const QString separator = project_->Parent().ListSeparator();
+    for (const QStringView part : t.tokenize(separator, Qt::SkipEmptyParts)) {
         const std::optional<ResourceItem> item = SplitResourceItem(part);
         if (!item || item->name.isEmpty())
             RaiseInvalid(QStringLiteral("The resource \"%1\" is not valid.").arg(part));
@@ -303,13 +310,13 @@ void Task::SetResourceNames(const QString& text)
             if (percent)
                 units /= 100.0;
         }
-        wanted.emplace_back(item->name.toString(), units);
+        wanted.emplace_back(item->name, units);
     }
     assignments_.clear();
     for (const auto& [name, units] : wanted) {
         Resource* r = project_->Resources().Find(name);
         if (!r)
-            r = &project_->Resources().Add(name);
+            r = &project_->Resources().Add(name.toString());
         Assign(*r, units);
     }
     Changed(false);

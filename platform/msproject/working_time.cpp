@@ -40,7 +40,7 @@ int64_t BaseCalendar::RegularDays(int64_t first, int64_t last) const
     const int64_t weeks = (last - first + 1) / 7;
     int64_t sum = weeks * WeekMinutes();
     for (int64_t d = first + weeks * 7; d <= last; ++d)
-        sum += week_[size_t(WeekDayOf(d) - 1)].WorkingMinutes();
+        sum += RegularMinutes(d);
     return sum;
 }
 
@@ -65,17 +65,21 @@ int64_t BaseCalendar::WholeDays(int64_t first, int64_t last) const
     return sum;
 }
 
-int64_t BaseCalendar::WorkingDayFrom(int64_t day, int step) const
+int64_t BaseCalendar::WorkingDayFrom(int64_t day, int step, const WorkingDay*& hours) const
 {
     while (day >= kFirstDay && day <= kLastDay) {
-        if (const auto it = ExceptionAt(day); it != exceptions_.end()) {
-            if (it->second.day.WorkingMinutes() > 0)
+        // One search finds both the exception holding the day, if any, and the next one.
+        auto next = exceptions_.upper_bound(day);
+        if (next != exceptions_.begin() && day <= std::prev(next)->second.lastDay) {
+            const auto it = std::prev(next);
+            if (it->second.day.WorkingMinutes() > 0) {
+                hours = &it->second.day;
                 return day;
+            }
             day = step > 0 ? it->second.lastDay + 1 : it->first - 1;
             continue;
         }
         // Days without exceptions up to the nearest exception in the walk's direction.
-        auto next = exceptions_.upper_bound(day);
         const bool more = step > 0 ? next != exceptions_.end() : next != exceptions_.begin();
         const int64_t bound =
             step > 0 ? (more ? next->first - 1 : kLastDay) : (more ? std::prev(next)->second.lastDay + 1 : kFirstDay);
@@ -83,8 +87,10 @@ int64_t BaseCalendar::WorkingDayFrom(int64_t day, int step) const
             const int64_t d = day + step * k;
             if (step > 0 ? d > bound : d < bound)
                 break;
-            if (week_[size_t(WeekDayOf(d) - 1)].WorkingMinutes() > 0)
+            if (RegularMinutes(d) > 0) {
+                hours = &week_[size_t(WeekDayOf(d) - 1)];
                 return d;
+            }
         }
         if (!more && WeekMinutes() == 0)
             RaiseNoWorkingTime();
@@ -100,10 +106,11 @@ PlanDate BaseCalendar::NextWorkingStart(PlanDate d) const
     int64_t day = d.DayIndex();
     int minute = d.MinuteOfDay();
     for (;;) {
-        const int64_t w = WorkingDayFrom(day, 1);
+        const WorkingDay* hours = nullptr;
+        const int64_t w = WorkingDayFrom(day, 1, hours);
         if (w != day)
             minute = 0;
-        for (const auto& p : DayAt(w).periods) {
+        for (const auto& p : hours->periods) {
             if (minute < p.to)
                 return PlanDate::FromMinutes(w * kDay + std::max(minute, p.from));
         }
@@ -119,10 +126,11 @@ PlanDate BaseCalendar::PreviousWorkingEnd(PlanDate d) const
     int64_t day = d.DayIndex();
     int minute = d.MinuteOfDay();
     for (;;) {
-        const int64_t w = WorkingDayFrom(day, -1);
+        const WorkingDay* hours = nullptr;
+        const int64_t w = WorkingDayFrom(day, -1, hours);
         if (w != day)
             minute = int(kDay);
-        const auto& periods = DayAt(w).periods;
+        const auto& periods = hours->periods;
         for (auto p = periods.rbegin(); p != periods.rend(); ++p) {
             if (minute > p->from)
                 return PlanDate::FromMinutes(w * kDay + std::min(minute, p->to));
@@ -185,6 +193,24 @@ PlanDate BaseCalendar::Forward(PlanDate from, int64_t minutes) const
                 const int64_t skip = std::min((end - day) / 7, (left - 1) / perWeek);
                 left -= skip * perWeek;
                 day += skip * 7;
+                // Less than a week is left, or the next exception is near: the days up to it have the
+                // week's hours, walked without looking the exceptions up again.
+                for (; day < end && day <= kLastDay; ++day) {
+                    if (left > RegularMinutes(day)) {
+                        left -= RegularMinutes(day);
+                        continue;
+                    }
+                    for (const auto& p : week_[size_t(WeekDayOf(day) - 1)].periods) {
+                        if (left <= p.to - p.from) {
+                            const PlanDate out = PlanDate::FromMinutes(day * kDay + p.from + left);
+                            if (!out.InRange())
+                                RaiseOutside(1);
+                            return out;
+                        }
+                        left -= p.to - p.from;
+                    }
+                }
+                continue;
             }
             if (day > kLastDay)
                 RaiseOutside(1);
@@ -245,6 +271,19 @@ PlanDate BaseCalendar::Backward(PlanDate to, int64_t minutes) const
                 const int64_t skip = std::min((day - end) / 7, (left - 1) / perWeek);
                 left -= skip * perWeek;
                 day -= skip * 7;
+                for (; day > end && day >= kFirstDay; --day) {
+                    if (left > RegularMinutes(day)) {
+                        left -= RegularMinutes(day);
+                        continue;
+                    }
+                    const auto& periods = week_[size_t(WeekDayOf(day) - 1)].periods;
+                    for (auto p = periods.rbegin(); p != periods.rend(); ++p) {
+                        if (left <= p->to - p->from)
+                            return PlanDate::FromMinutes(day * kDay + p->to - left);
+                        left -= p->to - p->from;
+                    }
+                }
+                continue;
             }
             if (day < kFirstDay)
                 RaiseOutside(-1);

@@ -219,6 +219,9 @@ TEST(MspBadInput, CountedWalksAgreeWithDayByDayWalks)
             EXPECT_EQ(cal.SubtractWorking(at, minutes), SlowSubtract(cal, at, minutes));
             EXPECT_EQ(cal.AddWorking(end, -minutes), SlowSubtract(cal, end, minutes));
             EXPECT_EQ(cal.WorkingBetween(at, end), SlowBetween(cal, at, end));
+            // The first working minute at or after a moment starts where one minute of work from it ends.
+            EXPECT_EQ(cal.NextWorkingStart(at).minutes(), SlowAdd(cal, at, 1).minutes() - 1);
+            EXPECT_EQ(cal.PreviousWorkingEnd(at).minutes(), SlowSubtract(cal, at, 1).minutes() + 1);
         }
     }
 }

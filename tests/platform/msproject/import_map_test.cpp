@@ -160,6 +160,39 @@ TEST(MspImportMap, ATaskWithoutAStartStartsWithThePlan)
     EXPECT_EQ(p.Tasks().Item(1)->ConstraintType(), msp::kAsSoonAsPossible);
 }
 
+// Lines end at a line feed, a carriage return or both, outside quotes only; a quote anywhere in a field
+// opens a quoted run, whatever stands before it.
+TEST(MspImportMap, LinesAndFieldsSplitAsQuotesSay)
+{
+    MspFixture f;
+    f.InstallItems();
+    const QString csv = f.program.File("lines.csv");
+    const struct {
+        const char* body;
+        QStringList names, texts;
+    } cases[] = {
+        {"A;x\r\nB;y\rC;z\nD;", {"A", "B", "C", "D"}, {"x", "y", "z", ""}},
+        {"ab\"c;d\"e;t\n\"P\";\"q\"\nR;s", {"abc;de", "P", "R"}, {"t", "q", "s"}},
+        {"\"two\nlines\";\"\"\"\"\r\nE;\"o\"\"k\"\n", {"two\nlines", "E"}, {"\"", "o\"k"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Name;Text1\n") + c.body);
+        file.close();
+        msp::Project& p = f.app->FileOpen(csv, false, "ImportMap");
+        QStringList names, texts;
+        for (int i = 1; i <= p.Tasks().Count(); ++i) {
+            names << p.Tasks().Item(i)->Name();
+            texts << p.Tasks().Item(i)->Text(1);
+        }
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(texts, c.texts);
+        f.app->FileClose(0);
+    }
+}
+
 // Texts come whole through their quotes, line breaks too; a task on a calendar the plan lacks stays on the
 // project calendar instead of failing the open; an unreadable date names its line and column.
 TEST(MspImportMap, QuotedTextsUnknownCalendarsAndUnreadableDates)
