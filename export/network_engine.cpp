@@ -44,22 +44,16 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
     firstByWbsActivity.reserve(activityRows);
     lastByWbsActivity.reserve(activityRows);
     networkActivities.reserve(activityRows);
-    QString previousNetwork;
     for (int r = 1; r <= activityRows; ++r) {
         const QString network = activityNetwork(r);
         const QString activity = activityNumber(r);
         const QString key = Key(activityWbs(r), activity);
-        // Rows count from 1: a 0 is a key met for the first time, found and set in one look-up.
-        if (int& first = firstByWbsActivity[key]; first == 0)
-            first = r;
+        if (!firstByWbsActivity.contains(key))
+            firstByWbsActivity.insert(key, r);
         lastByWbsActivity.insert(key, r);
-        // A network's activities mostly come together.
-        if (r == 1 || network != previousNetwork) {
-            networks.insert(network);
-            previousNetwork = network;
-        }
-        if (int& pair = networkActivities[Key(network, activity)]; pair == 0)
-            pair = r;
+        networks.insert(network);
+        if (const QString pair = Key(network, activity); !networkActivities.contains(pair))
+            networkActivities.insert(pair, r);
     }
     const Column elementNetwork(sap.elements, "NETWORK"), elementActivity(sap.elements, "ACTIVITY"),
         elementCenter(sap.elements, "WORK_CNTR"), elementNumber(sap.elements, "ELEMENT");
@@ -96,7 +90,6 @@ NetworkRun::NetworkRun(ExportRun& run, const QString& mode, int16_t count)
       gRelationRow(run.app.transfer.gRelationRow), gActivityElementRow(run.app.transfer.gActivityElementRow)
 {
     sap.Build(run.sap);
-    taskNetwork.reserve(qsizetype(run.plan.Tasks().Count()) + 1);
 }
 
 NetworkRun::~NetworkRun()
@@ -115,17 +108,6 @@ void NetworkRun::TakeNumber(msp::Task& task)
             plannerCodes.insert(task.UniqueID(), task.WBS());
     }
     run.Edit([&] { task.SetWBS(ActivityNumber(task)); });
-}
-
-void NetworkRun::ReleaseWalkState()
-{
-    // The networks SAP holds stay: the network road's numbers are judged by them after the call.
-    SapNetworkIndex kept;
-    kept.networks = std::move(sap.networks);
-    kept.activityRows = sap.activityRows;
-    sap = std::move(kept);
-    activityOwners = {};
-    activityRowTasks = {};
 }
 
 void NetworkRun::GiveBackPlannerCodes()

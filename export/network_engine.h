@@ -91,9 +91,6 @@ struct NetworkRun {
     bool Derived(const msp::Task& task) const { return derivedNumbers.contains(task.ID()); }
     // The network road writes no activity number over a WBS the planner gave in another form.
     void GiveBackPlannerCodes();
-    // Frees what only the walks and the element pass read, once the call is all that is left: the call
-    // then finds warm memory for what it answers.
-    void ReleaseWalkState();
     // How the log and the messages name a task.
     static QString Label(const msp::Task& task);
     bool IsActivity(const msp::Task& task) const { return !task.Summary() && !task.Milestone(); }

@@ -143,15 +143,12 @@ void Send(NetworkRun& n)
     n.run.RaiseProgress(app.log.gActivitiesCreated != 0 ? 0.95 : 0.98);
     SetStatusMessage(app, ProcessingText(s));
     n.run.CheckPlan();
-    const bool elementPass = s.ChRec && RowCount(n.run.sap.elements) > 0 && app.log.gActivitiesCreated != 0;
-    if (!elementPass)
-        n.ReleaseWalkState();
     CallMaintain(n, false);
     if (n.run.JudgeMaintain())
         return;
     const sapgui::StructurePtr& result = app.maintain.gReturn;
     const bool stored = !result || result->Value(QStringLiteral("MESSAGE")).toString().isEmpty();
-    if (elementPass) {
+    if (s.ChRec && RowCount(n.run.sap.elements) > 0 && app.log.gActivitiesCreated != 0) {
         ElementPass(n);
         AddMethodRow(app, QString(), QStringLiteral("Save"), QString(), 0);
         SetStatusMessage(app, QStringLiteral("Processing BAPI NetworkActivityElement..."));

@@ -16,8 +16,6 @@
 #include "platform/runtime/text.h"
 
 #include <cmath>
-#include <optional>
-#include <vector>
 
 namespace
 {
@@ -60,18 +58,9 @@ void ConvertOtherUnits(NetworkRun& n, RelationParts& r)
     r.gRelLag = rt::CStr(value, n.app.locale);
 }
 
-// A task's successors and the item of its successor text that belongs to each.
-struct TaskSuccessors {
-    std::vector<msp::Task*> tasks;
-    QStringList items;
-};
-
 struct RelationWalk {
     NetworkRun& n;
     QString convertedKey, convertedText;
-    // Kept by task ID from the walk of updates for the walk of creations: the plan cannot change between
-    // the two (the run stops when it does), and the successor text is formatted and split only once.
-    std::vector<std::optional<TaskSuccessors>> kept;
 
     // Appends the relation row of (t, p) and answers its key.
     QString WriteRow(msp::Task& t, msp::Task& p, const QString& item, bool flags)
@@ -145,26 +134,16 @@ struct RelationWalk {
             n.app.ui.MsgBox(convertedText);
     }
 
-    // Walks the activities' successor links; keep: the successors stay for a later walk.
-    template <typename F> void Walk(double weight, bool keep, F f)
+    template <typename F> void Walk(double weight, F f)
     {
-        if (keep)
-            kept.assign(size_t(n.run.plan.Tasks().Count()) + 1, std::nullopt);
         n.run.Walk(weight, [&](msp::Task& t) {
             if (n.TakeSummary(t) || !n.IsActivity(t))
                 return;
-            const size_t id = size_t(t.ID());
-            std::optional<TaskSuccessors> own;
-            std::optional<TaskSuccessors>& slot = id < kept.size() && (keep || kept[id]) ? kept[id] : own;
-            if (!slot) {
-                std::vector<msp::Task*> successors = t.SuccessorTasks();
-                QStringList items =
-                    SuccessorItems(t.Successors(), n.app.startup.gMSProject->ListSeparator(), successors);
-                slot = TaskSuccessors{std::move(successors), std::move(items)};
-            }
-            const TaskSuccessors& links = *slot;
-            for (qsizetype i = 0; i < links.items.size(); ++i)
-                f(t, *links.tasks[size_t(i)], links.items[i]);
+            const std::vector<msp::Task*> successors = t.SuccessorTasks();
+            const QStringList items =
+                SuccessorItems(t.Successors(), n.app.startup.gMSProject->ListSeparator(), successors);
+            for (qsizetype i = 0; i < items.size(); ++i)
+                f(t, *successors[size_t(i)], items[i]);
         });
     }
 };
@@ -205,16 +184,16 @@ void RelationPrepass(NetworkRun& n)
 void RelationWalks(NetworkRun& n)
 {
     LogState& log = n.app.log;
-    RelationWalk walk{n, {}, {}, {}};
+    RelationWalk walk{n, {}, {}};
     if (RowCount(n.run.sap.relations) > 0) {
-        walk.Walk(0.08, true, [&](msp::Task& t, msp::Task& p, const QString& item) {
+        walk.Walk(0.08, [&](msp::Task& t, msp::Task& p, const QString& item) {
             const QString key = walk.WriteRow(t, p, item, true);
             if (n.sap.relations.contains(key))
                 walk.MethodRow(QStringLiteral("Update"), key, log.gRelationsUpdated);
         });
     }
     n.run.RaiseProgress(0.88);
-    walk.Walk(0.07, false, [&](msp::Task& t, msp::Task& p, const QString& item) {
+    walk.Walk(0.07, [&](msp::Task& t, msp::Task& p, const QString& item) {
         const QString key = walk.WriteRow(t, p, item, false);
         if (n.sap.relations.contains(key)) {
             SetStatusMessage(n.app, QStringLiteral("Comparing NetworkRelation ") + key);
