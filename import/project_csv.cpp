@@ -15,6 +15,7 @@
 #include <QDate>
 #include <array>
 #include <charconv>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -70,8 +71,7 @@ class Line
     {
         char* out = Room(size_t(text.size()));
         for (const QChar c : text) {
-            if (c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-                c == listSeparator)
+            if (rt::BreaksCsvField(c, QLatin1Char(';'), listSeparator))
                 return false;
             *out++ = rt::Cp1252Byte(c);
         }
@@ -242,7 +242,8 @@ class Cells
     const Field& Find(const char* name) const
     {
         const size_t mask = fields_.size() - 1;
-        for (size_t s = (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 57;; s = (s + 1) & mask) {
+        size_t s = (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 57;
+        for (size_t probe = 0; probe < fields_.size(); ++probe, s = (s + 1) & mask) {
             Field& f = fields_[s];
             if (f.name == name)
                 return f;
@@ -253,6 +254,8 @@ class Cells
                 return f;
             }
         }
+        // More names than slots would have walked the slots for ever.
+        throw std::logic_error("Project.csv: more field names than the look-up holds");
     }
     // The text of the empty date, and any date text that begins as it does.
     static bool EmptyDate(const QString& text)
@@ -361,10 +364,10 @@ void ActivityLine(App& app, Line& f, const Cells& c, int row, ImportTask& task)
     c.PutText(f, cName, row, "DESCRIPTION");
     c.PutText(f, cCalendar, row, "FACTORY_CALENDAR");
     // The pre-pass worked the duration out for the activity's hours.
-    f.Put(cDuration, c.Quoted(task.duration.isEmpty() ? ActivityDuration(c.Value(row, "DURATION_NORMAL"),
-                                                                         c.Raw(row, "DURATION_NORMAL_UNIT").Text(),
-                                                                         app.locale)
-                                                      : task.duration));
+    f.Put(cDuration,
+          c.Quoted(task.duration.isEmpty() ? ActivityDuration(c.Value(row, "DURATION_NORMAL"),
+                                                              c.Raw(row, "DURATION_NORMAL_UNIT").Text(), app.locale)
+                                           : task.duration));
     f.Put(cStart, c.DateOrNa(row, "EARLY_START_DATE"));
     f.Put(cBaselineStart, c.DateOrNa(row, "EARLY_START_DATE_FC"));
     f.Put(cBaselineFinish, c.DateOrNa(row, "EARLY_FINISH_DATE_FC"));

@@ -31,6 +31,42 @@ int64_t PartOfDay(const WorkingDay& day, int lo, int hi)
     return sum;
 }
 
+// The minute of a day at which `left` working minutes counted on from `minute` end, or -1 with `left`
+// less what the day holds after `minute`.
+int EndInDay(const WorkingDay& day, int minute, int64_t& left)
+{
+    if (!day.working)
+        return -1;
+    for (const auto& p : day.periods) {
+        if (minute >= p.to)
+            continue;
+        const int start = std::max(minute, p.from);
+        const int64_t span = p.to - start;
+        if (left <= span)
+            return int(start + left);
+        left -= span;
+    }
+    return -1;
+}
+
+// The minute of a day at which `left` working minutes counted back from `minute` begin, or -1 with
+// `left` less what the day holds before `minute`.
+int StartInDay(const WorkingDay& day, int minute, int64_t& left)
+{
+    if (!day.working)
+        return -1;
+    for (auto p = day.periods.rbegin(); p != day.periods.rend(); ++p) {
+        if (minute <= p->from)
+            continue;
+        const int end = std::min(minute, p->to);
+        const int64_t span = end - p->from;
+        if (left <= span)
+            return int(end - left);
+        left -= span;
+    }
+    return -1;
+}
+
 } // namespace
 
 int64_t BaseCalendar::RegularDays(int64_t first, int64_t last) const
@@ -165,6 +201,12 @@ PlanDate BaseCalendar::Forward(PlanDate from, int64_t minutes) const
     int64_t day = from.DayIndex();
     int minute = from.MinuteOfDay();
     int64_t left = minutes;
+    const auto at = [this](int64_t d, int m) {
+        const PlanDate out = PlanDate::FromMinutes(d * kDay + m);
+        if (!out.InRange())
+            RaiseOutside(1);
+        return out;
+    };
     for (;;) {
         if (day > kLastDay)
             RaiseOutside(1);
@@ -200,37 +242,15 @@ PlanDate BaseCalendar::Forward(PlanDate from, int64_t minutes) const
                         left -= RegularMinutes(day);
                         continue;
                     }
-                    for (const auto& p : week_[size_t(WeekDayOf(day) - 1)].periods) {
-                        if (left <= p.to - p.from) {
-                            const PlanDate out = PlanDate::FromMinutes(day * kDay + p.from + left);
-                            if (!out.InRange())
-                                RaiseOutside(1);
-                            return out;
-                        }
-                        left -= p.to - p.from;
-                    }
+                    return at(day, EndInDay(week_[size_t(WeekDayOf(day) - 1)], 0, left));
                 }
                 continue;
             }
             if (day > kLastDay)
                 RaiseOutside(1);
         }
-        const WorkingDay& hours = DayAt(day);
-        if (hours.working) {
-            for (const auto& p : hours.periods) {
-                if (minute >= p.to)
-                    continue;
-                const int start = std::max(minute, p.from);
-                const int64_t span = p.to - start;
-                if (left <= span) {
-                    const PlanDate out = PlanDate::FromMinutes(day * kDay + start + left);
-                    if (!out.InRange())
-                        RaiseOutside(1);
-                    return out;
-                }
-                left -= span;
-            }
-        }
+        if (const int end = EndInDay(DayAt(day), minute, left); end >= 0)
+            return at(day, end);
         ++day;
         minute = 0;
     }
@@ -276,30 +296,16 @@ PlanDate BaseCalendar::Backward(PlanDate to, int64_t minutes) const
                         left -= RegularMinutes(day);
                         continue;
                     }
-                    const auto& periods = week_[size_t(WeekDayOf(day) - 1)].periods;
-                    for (auto p = periods.rbegin(); p != periods.rend(); ++p) {
-                        if (left <= p->to - p->from)
-                            return PlanDate::FromMinutes(day * kDay + p->to - left);
-                        left -= p->to - p->from;
-                    }
+                    return PlanDate::FromMinutes(day * kDay +
+                                                 StartInDay(week_[size_t(WeekDayOf(day) - 1)], int(kDay), left));
                 }
                 continue;
             }
             if (day < kFirstDay)
                 RaiseOutside(-1);
         }
-        const WorkingDay& hours = DayAt(day);
-        if (hours.working) {
-            for (auto p = hours.periods.rbegin(); p != hours.periods.rend(); ++p) {
-                if (minute <= p->from)
-                    continue;
-                const int end = std::min(minute, p->to);
-                const int64_t span = end - p->from;
-                if (left <= span)
-                    return PlanDate::FromMinutes(day * kDay + end - left);
-                left -= span;
-            }
-        }
+        if (const int start = StartInDay(DayAt(day), minute, left); start >= 0)
+            return PlanDate::FromMinutes(day * kDay + start);
         --day;
         minute = int(kDay);
     }

@@ -35,7 +35,7 @@ bool NeedsCsvQuotes(QStringView text, QChar separator, QStringView other)
         return true;
     const QChar one = other.size() == 1 ? other[0] : separator;
     for (const QChar c : text)
-        if (c == separator || c == one || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (BreaksCsvField(c, separator, one))
             return true;
     return false;
 }

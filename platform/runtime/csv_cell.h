@@ -19,6 +19,11 @@ QStringView WithoutFormulaMark(QStringView text);
 QString CsvQuoted(const QString& text, QChar separator, QStringView other = {});
 // Whether CsvQuoted quotes the text.
 bool NeedsCsvQuotes(QStringView text, QChar separator, QStringView other = {});
+// Whether one character makes CsvQuoted quote a text, the other separator being one character.
+inline bool BreaksCsvField(QChar c, QChar separator, QChar other)
+{
+    return c == separator || c == other || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
 // A text as a cell of a line joined by separator: marked as above, then quoted as CsvQuoted.
 QString CsvCell(QStringView text, QChar separator);
 
