@@ -354,7 +354,8 @@ QString TextToInternal(const FieldDef& f, QStringView text, const rt::LocaleProf
     case AbapType::Curr:
     case AbapType::Dec:
     case AbapType::Int4: {
-        QString number = PlainNumberText(f, text, locale);
+        // The number's own reading trims the text first.
+        QString number = PlainNumberText(f, text.trimmed(), locale);
         if (!number.isNull())
             return number;
         break;
