@@ -105,12 +105,10 @@ TEST(SapCells, PackedNumbersAsTheirInternalText)
                  {"CAPACITIES", 1.005, "1.00"},
                  {"CAPACITIES", -999.994, "-999.99"},
                  {"CAPACITIES", 100, "100.00"}};
-    const int fieldOf[] = {t->FieldIndex(QStringLiteral("QTY")), t->FieldIndex(QStringLiteral("PCT")),
-                           t->FieldIndex(QStringLiteral("CAPACITIES"))};
     for (const auto& c : cases) {
         t->SetValue(1, QString::fromLatin1(c.field), c.written);
-        const int field = fieldOf[c.field[0] == 'Q' ? 0 : c.field[0] == 'P' ? 1 : 2];
-        EXPECT_EQ(t->Cell(1, field), QString::fromLatin1(c.internal)) << c.field << " " << c.written;
+        EXPECT_EQ(t->Cell(1, t->FieldIndex(QString::fromLatin1(c.field))), QString::fromLatin1(c.internal))
+            << c.field << " " << c.written;
     }
 }
 
