@@ -2,7 +2,6 @@
 #include "platform/sapsim/database.h"
 
 #include "platform/runtime/runtime_error.h"
-#include "platform/sapsim/checkpointer.h"
 
 #include <algorithm>
 
@@ -128,11 +127,7 @@ Database::Database(const QString& path, bool create) : path_(path)
         Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         // ABAP's LIKE distinguishes case.
         Exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
-        Statement mode(db_, QStringLiteral("PRAGMA journal_mode"));
-        if (mode.Step() && mode.Text(0) == QLatin1String("wal"))
-            checkpointer_ = std::make_unique<Checkpointer>(db_, path);
     } catch (...) {
-        checkpointer_.reset();
         sqlite3_close_v2(db_);
         db_ = nullptr;
         throw;
@@ -152,7 +147,6 @@ void Database::SetBusyTimeout(int milliseconds)
 
 Database::~Database()
 {
-    checkpointer_.reset();
     sqlite3_close_v2(db_);
 }
 

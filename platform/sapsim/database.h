@@ -57,8 +57,6 @@ private:
     mutable std::vector<Repeated> repeated_;
 };
 
-class Checkpointer;
-
 class Database {
 public:
     // Opens or creates the file; raises a run-time error when it cannot. With create false a missing
@@ -79,7 +77,6 @@ public:
 private:
     QString path_;
     sqlite3* db_ = nullptr;
-    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 // Rolls back unless committed.

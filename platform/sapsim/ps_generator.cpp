@@ -204,9 +204,6 @@ QString GenerateProject(System& system, const QString& client, const QString& pr
         frame.tables.insert(it.key().toUpper(), it.value());
     frame.structures.insert(QStringLiteral("IPROJECTDEFINITION"), generated.definition);
     WbsMaintain(system, Caller{client, {}, {}}, frame);
-    // The project is in the database file when the generator returns, as after a data load: the copy of its
-    // log does not run on into what the caller does next.
-    system.db().Exec(QStringLiteral("PRAGMA wal_checkpoint(FULL)"));
     const auto messages = frame.tables.value(QStringLiteral("EMESSAGETABLE"));
     for (int r = 1; r <= messages->RowCount(); ++r)
         if (messages->Cell(r, 6) == QLatin1String("E"))

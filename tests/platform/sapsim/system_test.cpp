@@ -6,39 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A call that writes much leaves its log to be copied into the database file beside the caller: the copy
-// happens while the system stays open, and the file holds everything once it has.
-TEST(SapSystems, ALongLogIsCopiedIntoTheFileWhileTheSystemIsOpen)
-{
-    testsupport::TempFolder folder;
-    const QString path = folder.File(QStringLiteral("BIG.sqlite"));
-    auto system = sapsim::System::Create(path, sapsim::HashStrength::Minimal);
-    const qint64 before = QFileInfo(path).size();
-    constexpr int kRows = 1500; // of one page each: more than SQLite's threshold of a thousand pages
-    {
-        sapsim::Transaction t(system->db());
-        system->db().Exec(QStringLiteral("CREATE TABLE FILLER (N INTEGER, DATA BLOB)"));
-        sapsim::Statement insert(system->db().handle(),
-                                 QStringLiteral("INSERT INTO FILLER VALUES (?, zeroblob(4000))"));
-        for (int i = 0; i < kRows; ++i)
-            insert.Bind(1, qint64(i)).Run();
-        t.Commit();
-    }
-    const qint64 copied = before + qint64(kRows) * 4000;
-    for (int wait = 0; wait < 600 && QFileInfo(path).size() < copied; ++wait)
-        QThread::msleep(100);
-    EXPECT_GE(QFileInfo(path).size(), copied);
-    system.reset();
-    auto reopened = sapsim::System::Open(path, sapsim::HashStrength::Minimal);
-    sapsim::Statement count(reopened->db().handle(), QStringLiteral("SELECT COUNT(*) FROM FILLER"));
-    ASSERT_TRUE(count.Step());
-    EXPECT_EQ(count.Int(0), kRows);
-}
 
 TEST(SapSystems, SystemListRoundTrip)
 {
