@@ -6,7 +6,6 @@
 #include "platform/sapsim/ps_methods.h"
 #include "platform/sapsim/system.h"
 
-
 namespace sapsim {
 
 namespace {
