@@ -532,9 +532,9 @@ QString Application::YesNoWord(bool value) const
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-std::optional<bool> Application::ParseYesNo(const QString& text) const
+std::optional<bool> Application::ParseYesNo(QStringView text) const
 {
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     // Words compared in place, the length first: a plan's import reads a flag per task and column.
     auto is = [&](QStringView w) {
         return w.size() == t.size() && (t == w || t.compare(w, Qt::CaseInsensitive) == 0);

@@ -162,29 +162,33 @@ struct FieldColumn {
     bool calendar = false;
 };
 
-// value is room kept from cell to cell: most values are read, not kept, and need no string of their own.
+// Most fields start and end with a printing ASCII character, which is never a blank: they need no trim.
+QStringView Trimmed(QStringView field)
+{
+    const auto printing = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
+    if (field.isEmpty() || (printing(field.front()) && printing(field.back())))
+        return field;
+    return field.trimmed();
+}
+
 void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields& fields, int lineNumber,
-               const QString& path, QString& value)
+               const QString& path)
 {
     const int c = column.c;
     if (c >= fields.size())
         return;
-    const QStringView trimmed = fields[c].trimmed();
+    const QStringView trimmed = Trimmed(fields[c]);
     // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date. A task
     // always has a start and a finish: "NA" there leaves it where a new task starts.
     if (trimmed.isEmpty() || (column.date && trimmed.startsWith(QLatin1String("00"))) ||
         (column.startOrFinish && trimmed.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
         return;
-    value.resize(trimmed.size());
-    std::copy(trimmed.begin(), trimmed.end(), value.begin());
     // One task on a calendar the plan lacks stays on the project calendar rather than losing the whole plan;
     // the program that asked for the import sees which and says so.
-    if (column.calendar && !p.BaseCalendars().Find(value))
+    if (column.calendar && !p.BaseCalendars().Find(trimmed.toString()))
         return;
     try {
-        t.SetFieldText(column.id, column.name, value);
-        if (!value.isDetached())
-            value = QString(); // the task keeps it
+        t.SetFieldText(column.id, column.name, trimmed);
     } catch (const rt::RuntimeError& e) {
         RaiseFailed(QStringLiteral("Line %1, column \"%2\" of \"%3\": %4")
                         .arg(lineNumber)
@@ -234,7 +238,6 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         (link ? linkColumns : columns).push_back({c, name, *id, IsDateColumn(name), startOrFinish, calendar});
     }
     std::vector<std::pair<Task*, LineFields>> links;
-    QString value;
     for (int i = 1; i < int(lines.size()); ++i) {
         const QStringView line = lines[size_t(i)];
         if (line.trimmed().isEmpty()) {
@@ -244,13 +247,13 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         LineFields fields = SplitFields(line, settings, header.size());
         Task& t = p.Tasks().Add(QString());
         for (const FieldColumn& column : columns)
-            SetColumn(p, t, column, fields, i + 1, path, value);
+            SetColumn(p, t, column, fields, i + 1, path);
         if (!linkColumns.empty())
             links.emplace_back(&t, std::move(fields));
     }
     for (const FieldColumn& column : linkColumns) {
         for (auto& [t, fields] : links)
-            SetColumn(p, *t, column, fields, t->ID() + 1, path, value);
+            SetColumn(p, *t, column, fields, t->ID() + 1, path);
     }
     return project;
 }

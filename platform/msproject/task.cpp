@@ -37,11 +37,19 @@ int64_t Task::MinutesOf(const QVariant& value, TimeUnit unit) const
 {
     const TimeUnits& units = project_->Units();
     if (value.typeId() == QMetaType::QString)
-        return CheckedMinutes(ParseDurationMinutes(value.toString(), units, unit, project_->Decimal()), value);
+        return MinutesOfText(value.toString(), unit);
     const double minutes = value.toDouble() * double(units.MinutesPer(unit));
     if (!FitsPlanSpan(minutes))
         RaiseInvalid(QStringLiteral("The time %1 is longer than a plan can hold.").arg(value.toString()));
     return CheckedMinutes(std::llround(minutes), value);
+}
+
+int64_t Task::MinutesOfText(QStringView text, TimeUnit unit) const
+{
+    const int64_t minutes = ParseDurationMinutes(text, project_->Units(), unit, project_->Decimal());
+    if (minutes < 0)
+        RaiseInvalid(QStringLiteral("The time %1 is not valid.").arg(text));
+    return minutes;
 }
 
 int64_t Task::CheckedMinutes(int64_t minutes, const QVariant& value)
@@ -227,7 +235,11 @@ PlanDate Task::LateFinish() const
 
 void Task::SetStart(const QVariant& value)
 {
-    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
+    PutStart(ToPlanDate(value, project_->Locale(), project_->DefaultStartTime()));
+}
+
+void Task::PutStart(PlanDate d)
+{
     if (d.IsNA())
         RaiseInvalid(QStringLiteral("The start of a task cannot be NA."));
     start_ = d;
@@ -260,7 +272,11 @@ int64_t Task::Duration() const
 
 void Task::SetDuration(const QVariant& value)
 {
-    const int64_t minutes = MinutesOf(value, TimeUnit::Days);
+    PutDuration(MinutesOf(value, TimeUnit::Days));
+}
+
+void Task::PutDuration(int64_t minutes)
+{
     if (minutes == 0)
         milestone_ = true;
     else if (duration_ == 0)
@@ -294,11 +310,20 @@ void Task::SetConstraintType(int type)
     Changed(true);
 }
 
-void Task::SetConstraintDate(const QVariant& value)
+int Task::ConstraintMinute() const
 {
     const bool finishType = constraintType_ == kMustFinishOn || constraintType_ >= kFinishNoEarlierThan;
-    constraintDate_ = ToPlanDate(value, project_->Locale(),
-                                 finishType ? project_->DefaultFinishTime() : project_->DefaultStartTime());
+    return finishType ? project_->DefaultFinishTime() : project_->DefaultStartTime();
+}
+
+void Task::SetConstraintDate(const QVariant& value)
+{
+    PutConstraintDate(ToPlanDate(value, project_->Locale(), ConstraintMinute()));
+}
+
+void Task::PutConstraintDate(PlanDate date)
+{
+    constraintDate_ = date;
     // A date without a constraint that uses one holds the task from that date on; a constraint that
     // needs a date and loses it becomes as soon as possible.
     if (!constraintDate_.IsNA() && (constraintType_ == kAsSoonAsPossible || constraintType_ == kAsLateAsPossible))
@@ -514,7 +539,12 @@ PlanDate Task::DateField(int n) const
 void Task::SetDateField(int n, const QVariant& value)
 {
     CheckIndex("Date", n, 10);
-    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
+    PutDateField(n, ToPlanDate(value, project_->Locale(), project_->DefaultStartTime()));
+}
+
+void Task::PutDateField(int n, PlanDate d)
+{
+    CheckIndex("Date", n, 10);
     if (d.IsNA())
         DropCustom(kDateSlot, n);
     else

@@ -163,9 +163,9 @@ class Task
     };
     static std::optional<FieldId> FindField(const QString& name);
     void SetField(FieldId id, const QString& name, const QVariant& value);
-    // The same for a text as a file holds it, read as SetField reads a text; texts and numbers go in
-    // without a variant each.
-    void SetFieldText(FieldId id, const QString& name, const QString& text);
+    // The same for a text as a file holds it, read as SetField reads a text; no variant, and a string
+    // only for a field that keeps the text.
+    void SetFieldText(FieldId id, const QString& name, QStringView text);
     // The field as the sheet shows it ("Yes", "2 days", "1/5/2026 08:00").
     QString GetField(const QString& name) const;
     static bool IsFieldName(const QString& name);
@@ -206,6 +206,14 @@ class Task
     void RefreshOutline() const;
     void RefreshIfSummary() const;
     int64_t MinutesOf(const QVariant& value, TimeUnit defaultUnit) const;
+    int64_t MinutesOfText(QStringView text, TimeUnit defaultUnit) const;
+    // The setters once their value is read: a text and a variant take the same road from there.
+    void PutStart(PlanDate start);
+    void PutDuration(int64_t minutes);
+    void PutConstraintDate(PlanDate date);
+    void PutDateField(int n, PlanDate date);
+    // The time of day a constraint date without one takes: the finish time for a finish constraint.
+    int ConstraintMinute() const;
     static int64_t CheckedMinutes(int64_t minutes, const QVariant& value);
     void UnlinkSuccessor(Task* successor);
     void AddLink(Task& successor, LinkType type, double lag, TimeUnit lagUnit);
