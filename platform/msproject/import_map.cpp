@@ -84,10 +84,10 @@ qsizetype QuotedField(QStringView text, const MapSettings& s, qsizetype start, L
 
 // The line must outlive the fields. Most fields hold no quote: they are slices of the line, found by a
 // walk that looks for nothing else.
-LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expected = 0)
+void SplitFields(QStringView text, const MapSettings& s, LineFields& out)
 {
-    LineFields out;
-    out.fields.reserve(size_t(expected));
+    out.fields.clear();
+    out.unquoted.clear();
     const qsizetype n = text.size();
     const QChar delimiter = s.delimiter, quote = s.quote;
     for (qsizetype i = 0;; ++i) {
@@ -99,7 +99,7 @@ LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expecte
         else
             out.fields.push_back(text.sliced(start, i - start));
         if (i >= n)
-            return out;
+            return;
     }
 }
 
@@ -118,7 +118,9 @@ std::vector<QStringView> Records(QStringView text, const MapSettings& s)
             return false;
         const qsizetype end = feed > start && text[feed - 1] == QLatin1Char('\r') ? feed - 1 : feed;
         const QStringView line = text.sliced(start, end - start);
-        if (line.count(s.quote) % 2 != 0 || line.contains(QLatin1Char('\r')))
+        // Quotes are counted from the first, which most lines lack or hold only in their last fields.
+        const qsizetype quote = line.indexOf(s.quote);
+        if ((quote >= 0 && line.sliced(quote).count(s.quote) % 2 != 0) || line.contains(QLatin1Char('\r')))
             return false;
         records.push_back(line);
         start = feed + 1;
@@ -221,7 +223,8 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         p.SetDefaultTimes(settingsFrom->DefaultStartTime(), settingsFrom->DefaultFinishTime());
         p.SetCurrencySymbol(settingsFrom->CurrencySymbol());
     }
-    const LineFields header = SplitFields(lines.front(), settings);
+    LineFields header;
+    SplitFields(lines.front(), settings, header);
     // Columns that name no task field are passed over, as the map maps by name.
     // Links name tasks by ID, so they are read once every line has its task.
     std::vector<FieldColumn> columns, linkColumns;
@@ -238,18 +241,23 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         (link ? linkColumns : columns).push_back({c, name, *id, IsDateColumn(name), startOrFinish, calendar});
     }
     std::vector<std::pair<Task*, LineFields>> links;
+    LineFields fields; // the room of one line's fields, kept from line to line
+    fields.fields.reserve(size_t(header.size()));
     for (int i = 1; i < int(lines.size()); ++i) {
         const QStringView line = lines[size_t(i)];
         if (line.trimmed().isEmpty()) {
             p.Tasks().AddBlank();
             continue;
         }
-        LineFields fields = SplitFields(line, settings, header.size());
+        SplitFields(line, settings, fields);
         Task& t = p.Tasks().Add(QString());
-        for (const FieldColumn& column : columns)
-            SetColumn(p, t, column, fields, i + 1, path);
+        // Most cells of a line are empty: they are passed over here.
+        for (const FieldColumn& column : columns) {
+            if (column.c < fields.size() && !fields[column.c].isEmpty())
+                SetColumn(p, t, column, fields, i + 1, path);
+        }
         if (!linkColumns.empty())
-            links.emplace_back(&t, std::move(fields));
+            links.emplace_back(&t, fields);
     }
     for (const FieldColumn& column : linkColumns) {
         for (auto& [t, fields] : links)

@@ -28,7 +28,8 @@ bool TypeOfWord(QStringView word, const LinkTextRules& rules, LinkType& type)
         const std::pair<const QString*, LinkType> pairs[] = {
             {&w.fs, LinkType::FS}, {&w.ss, LinkType::SS}, {&w.ff, LinkType::FF}, {&w.sf, LinkType::SF}};
         for (const auto& [text, t] : pairs) {
-            if (!text->isEmpty() && text->compare(word, Qt::CaseInsensitive) == 0) {
+            // Words alike but for case have one length: most words are passed over by it.
+            if (text->size() == word.size() && !text->isEmpty() && text->compare(word, Qt::CaseInsensitive) == 0) {
                 type = t;
                 return true;
             }
@@ -71,10 +72,8 @@ std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& ru
     std::vector<LinkItem> items;
     if (QStringView(text).trimmed().isEmpty())
         return items;
-    // Views into the text: an import sets the links of thousands of tasks.
-    const QList<QStringView> parts = QStringView(text).split(rules.listSeparator);
-    items.reserve(size_t(parts.size()));
-    for (const QStringView raw : parts) {
+    // Views into the text, found as they are read: an import sets the links of thousands of tasks.
+    for (const QStringView raw : QStringView(text).tokenize(rules.listSeparator)) {
         const QStringView part = raw.trimmed();
         if (part.isEmpty())
             continue;
