@@ -182,15 +182,24 @@ void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields&
     const QStringView trimmed = Trimmed(fields[c]);
     // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date. A task
     // always has a start and a finish: "NA" there leaves it where a new task starts.
-    if (trimmed.isEmpty() || (column.date && trimmed.startsWith(QLatin1String("00"))) ||
-        (column.startOrFinish && trimmed.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
+    // Both are looked for in place: most cells of a date column are neither.
+    const auto zeroDate = [&] { return trimmed.size() >= 2 && trimmed[0] == u'0' && trimmed[1] == u'0'; };
+    const auto na = [&] {
+        return trimmed.size() == 2 && (trimmed[0] == u'N' || trimmed[0] == u'n') &&
+               (trimmed[1] == u'A' || trimmed[1] == u'a');
+    };
+    if (trimmed.isEmpty() || (column.date && zeroDate()) || (column.startOrFinish && na()))
         return;
     // One task on a calendar the plan lacks stays on the project calendar rather than losing the whole plan;
     // the program that asked for the import sees which and says so.
-    if (column.calendar && !p.BaseCalendars().Find(trimmed.toString()))
+    const QString calendar = column.calendar ? trimmed.toString() : QString();
+    if (column.calendar && !p.BaseCalendars().Find(calendar))
         return;
     try {
-        t.SetFieldText(column.id, column.name, trimmed);
+        if (column.calendar)
+            t.SetCalendar(calendar);
+        else
+            t.SetFieldText(column.id, column.name, trimmed);
     } catch (const rt::RuntimeError& e) {
         RaiseFailed(QStringLiteral("Line %1, column \"%2\" of \"%3\": %4")
                         .arg(lineNumber)
@@ -251,11 +260,13 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         }
         SplitFields(line, settings, fields);
         Task& t = p.Tasks().Add(QString());
+        t.HoldFinish();
         // Most cells of a line are empty: they are passed over here.
         for (const FieldColumn& column : columns) {
             if (column.c < fields.size() && !fields[column.c].isEmpty())
                 SetColumn(p, t, column, fields, i + 1, path);
         }
+        t.SettleFinish();
         if (!linkColumns.empty())
             links.emplace_back(&t, fields);
     }

@@ -60,6 +60,21 @@ const QString& WordOf(LinkType type, const RelationWords& w)
     return w.fs;
 }
 
+// A task number: a few ASCII digits read in place, anything else as toInt reads it.
+int TaskNumber(QStringView digits, bool& ok)
+{
+    if (digits.size() > 9)
+        return digits.toInt(&ok);
+    int n = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return digits.toInt(&ok);
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    ok = true;
+    return n;
+}
+
 [[noreturn]] void RaiseBadItem(const QString& item)
 {
     RaiseInvalid(QStringLiteral("The link \"%1\" is not valid.").arg(item));
@@ -84,7 +99,7 @@ std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& ru
             RaiseBadItem(part.toString());
         LinkItem item;
         bool ok = false;
-        item.id = part.left(i).toInt(&ok);
+        item.id = TaskNumber(part.left(i), ok);
         if (!ok)
             RaiseBadItem(part.toString());
         while (i < part.size() && part[i] == QLatin1Char(' '))

@@ -16,8 +16,30 @@ void Task::Changed(bool schedule) const
     project_->MarkChanged(schedule, false);
 }
 
+void Task::FinishFromDuration()
+{
+    finishDue_ = true;
+    if (!finishHeld_)
+        DueFinish();
+}
+
+void Task::DueFinish() const
+{
+    if (!finishDue_)
+        return;
+    finishDue_ = false;
+    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+}
+
+void Task::SettleFinish()
+{
+    DueFinish();
+    finishHeld_ = false;
+}
+
 void Task::Refresh() const
 {
+    DueFinish();
     project_->EnsureCurrentFor(*this);
 }
 
@@ -243,7 +265,7 @@ void Task::PutStart(PlanDate d)
     if (d.IsNA())
         RaiseInvalid(QStringLiteral("The start of a task cannot be NA."));
     start_ = d;
-    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    FinishFromDuration();
     // A start typed into a task holds it there, as the real application does.
     if (constraintType_ == kAsSoonAsPossible || constraintType_ == kStartNoEarlierThan) {
         constraintType_ = kStartNoEarlierThan;
@@ -260,6 +282,7 @@ void Task::SetFinish(const QVariant& value)
     if (d < start_)
         RaiseInvalid(QStringLiteral("The finish is before the start of task %1.").arg(id_));
     finish_ = d;
+    finishDue_ = false;
     duration_ = project_->CalendarOf(*this).WorkingBetween(start_, finish_);
     Changed(true);
 }
@@ -282,7 +305,7 @@ void Task::PutDuration(int64_t minutes)
     else if (duration_ == 0)
         milestone_ = false;
     duration_ = minutes;
-    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    FinishFromDuration();
     Changed(true);
 }
 
@@ -300,6 +323,7 @@ void Task::SetWork(const QVariant& value)
 
 void Task::SetConstraintType(int type)
 {
+    DueFinish();
     if (type < kAsSoonAsPossible || type > kFinishNoLaterThan)
         RaiseInvalid(QStringLiteral("The constraint type %1 is not valid.").arg(type));
     constraintType_ = type;
@@ -345,7 +369,7 @@ void Task::SetCalendar(const QString& name)
         calendar_ = nullptr;
     else
         calendar_ = &project_->BaseCalendars().Get(n);
-    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    FinishFromDuration();
     Changed(true);
 }
 
@@ -384,7 +408,7 @@ void Task::SetActualStart(const QVariant& value)
     } else {
         actualStart_ = d;
         start_ = d;
-        finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+        FinishFromDuration();
     }
     Changed(true);
 }
@@ -403,6 +427,7 @@ void Task::SetActualFinish(const QVariant& value)
             RaiseInvalid(QStringLiteral("The actual finish is before the actual start of task %1.").arg(id_));
         actualFinish_ = d;
         finish_ = d;
+        finishDue_ = false;
         duration_ = project_->CalendarOf(*this).WorkingBetween(start_, finish_);
         percentComplete_ = 100;
     }
@@ -573,6 +598,7 @@ void Task::WriteSchedule(const ScheduleDates& d)
 {
     start_ = d.start;
     finish_ = d.finish;
+    finishDue_ = false;
     earlyStart_ = d.earlyStart;
     earlyFinish_ = d.earlyFinish;
     lateStart_ = d.lateStart;

@@ -170,12 +170,21 @@ class Task
     QString GetField(const QString& name) const;
     static bool IsFieldName(const QString& name);
 
+    // While a file's line fills a new task field by field, its finish is worked out once, when the line
+    // is done, rather than by each of the calendar, start and duration it is given.
+    void HoldFinish() { finishHeld_ = true; }
+    void SettleFinish();
+
     // Written by the scheduler and the summary roll-up only.
     void WriteSchedule(const ScheduleDates& dates);
     void WriteRollup(int64_t duration, int64_t work, int percentComplete, PlanDate actualStart, PlanDate actualFinish);
     // The stored values, without bringing the plan up to date first (for the scheduler).
     PlanDate StoredStart() const { return start_; }
-    PlanDate StoredFinish() const { return finish_; }
+    PlanDate StoredFinish() const
+    {
+        DueFinish();
+        return finish_;
+    }
     int64_t StoredDuration() const { return duration_; }
     int StoredOutlineLevel() const { return level_; }
     PlanDate StoredActualStart() const { return actualStart_; }
@@ -202,6 +211,10 @@ class Task
     CustomValue& HoldCustom(CustomSlot slot, int n);
     void DropCustom(CustomSlot slot, int n);
     void Changed(bool schedule) const;
+    // The finish the calendar gives start and duration; only marked as due while the finish is held.
+    void FinishFromDuration();
+    // A due finish worked out, for whatever reads it.
+    void DueFinish() const;
     void Refresh() const;
     void RefreshOutline() const;
     void RefreshIfSummary() const;
@@ -234,7 +247,10 @@ class Task
     Task* parent_ = nullptr;
     std::vector<Task*> children_; // built with the outline, so a walk over the plan does not rescan subtrees
     bool milestone_ = false;
-    PlanDate start_, finish_;
+    bool finishHeld_ = false;
+    mutable bool finishDue_ = false;
+    PlanDate start_;
+    mutable PlanDate finish_;
     PlanDate earlyStart_, earlyFinish_, lateStart_, lateFinish_;
     int64_t duration_ = 0;
     int64_t work_ = 0;

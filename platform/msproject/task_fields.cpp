@@ -140,14 +140,26 @@ Key KeyOf(const QString& name)
     RaiseInvalid(QStringLiteral("The field \"%1\" does not exist.").arg(name));
 }
 
+// Whether a text could stand inside a plain number, which holds digits, "-" and "." only.
+bool InPlainNumber(QStringView part)
+{
+    for (const QChar c : part) {
+        if (!(c.unicode() >= u'0' && c.unicode() <= u'9') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
 double ToNumber(QStringView text, QChar decimal, const QString& currency = {})
 {
-    // Most values are plain numbers: read without the copies that take a sign or decimal comma out.
+    // Most values are plain numbers: read without the copies that take a sign or decimal comma out. A
+    // currency symbol or decimal mark is looked for only where a plain number could hold it.
     const QStringView plainText = text.trimmed();
-    if ((currency.isEmpty() || !plainText.contains(currency)) &&
-        (decimal == QLatin1Char('.') || !plainText.contains(decimal)))
-        if (const std::optional<double> plain = rt::PlainDouble(plainText))
-            return *plain;
+    const auto holds = [&](QStringView part) { return InPlainNumber(part) && plainText.contains(part); };
+    if (const std::optional<double> plain = rt::PlainDouble(plainText);
+        plain && !(!currency.isEmpty() && holds(currency)) &&
+        !(decimal != QLatin1Char('.') && holds(QStringView(&decimal, 1))))
+        return *plain;
     QString t = plainText.toString();
     if (!currency.isEmpty())
         t.remove(currency);
