@@ -174,6 +174,10 @@ TEST(MspImportMap, LinesAndFieldsSplitAsQuotesSay)
         {"A;x\r\nB;y\rC;z\nD;", {"A", "B", "C", "D"}, {"x", "y", "z", ""}},
         {"ab\"c;d\"e;t\n\"P\";\"q\"\nR;s", {"abc;de", "P", "R"}, {"t", "q", "s"}},
         {"\"two\nlines\";\"\"\"\"\r\nE;\"o\"\"k\"\n", {"two\nlines", "E"}, {"\"", "o\"k"}},
+        // Longer fields, a quoted run inside one.
+        {"12345678;abcdefgh\nA long name of a task;text with \"a;quote\" inside\n",
+         {"12345678", "A long name of a task"},
+         {"abcdefgh", "text with a;quote inside"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
