@@ -112,12 +112,14 @@ class Line
     }
 
   private:
+    // The room is nearly always there already: only growing it is a call.
     char* Room(size_t size)
     {
-        if (used_ + size > bytes_.size())
-            bytes_.resize(std::max(bytes_.size() * 2, used_ + size));
+        if (used_ + size > bytes_.size()) [[unlikely]]
+            Grow(size);
         return bytes_.data() + used_;
     }
+    [[gnu::noinline]] void Grow(size_t size) { bytes_.resize(std::max(bytes_.size() * 2, used_ + size)); }
     void Took(int column, size_t size)
     {
         spans_[size_t(column)] = {int(used_), int(size)};
@@ -239,10 +241,19 @@ class Cells
         return sapgui::FromInternal(*f.def, table_->Cell(row, f.index)).toString();
     }
     // Names are the literals of this file, far fewer than the slots: a name's address finds its slot.
+    // A name found at its first slot, as nearly all are, costs no call.
+    static size_t SlotOf(const char* name) { return (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 57; }
     const Field& Find(const char* name) const
     {
+        const Field& f = fields_[SlotOf(name)];
+        if (f.name == name) [[likely]]
+            return f;
+        return Probe(name);
+    }
+    [[gnu::noinline]] const Field& Probe(const char* name) const
+    {
         const size_t mask = fields_.size() - 1;
-        size_t s = (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 57;
+        size_t s = SlotOf(name);
         for (size_t probe = 0; probe < fields_.size(); ++probe, s = (s + 1) & mask) {
             Field& f = fields_[s];
             if (f.name == name)

@@ -532,9 +532,9 @@ QString Application::YesNoWord(bool value) const
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-std::optional<bool> Application::ParseYesNo(const QString& text) const
+std::optional<bool> Application::ParseYesNo(QStringView text) const
 {
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     // Words compared in place, the length first: a plan's import reads a flag per task and column.
     auto is = [&](QStringView w) {
         return w.size() == t.size() && (t == w || t.compare(w, Qt::CaseInsensitive) == 0);
@@ -542,6 +542,16 @@ std::optional<bool> Application::ParseYesNo(const QString& text) const
     // Lengths worked out when compiling.
     static constexpr QStringView kYes[] = {u"Yes", u"Sim", u"True", u"1", u"-1"};
     static constexpr QStringView kNo[] = {u"No", u"N\u00e3o", u"False", u"0", u""};
+    // A word written as the lists write it is known without folding case: no two words of the lists
+    // are alike but for case, so the answer is the one the walk below would give.
+    for (const QStringView yes : kYes) {
+        if (yes.size() == t.size() && yes == t)
+            return true;
+    }
+    for (const QStringView no : kNo) {
+        if (no.size() == t.size() && no == t)
+            return false;
+    }
     for (const QStringView yes : kYes) {
         if (is(yes))
             return true;

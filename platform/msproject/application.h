@@ -156,7 +156,7 @@ class Application
     RelationWords OutputRelationWords() const;
     QString YesNoWord(bool value) const;
     // Whether a text is one of the Yes or No words this application reads.
-    std::optional<bool> ParseYesNo(const QString& text) const;
+    std::optional<bool> ParseYesNo(QStringView text) const;
 
     msp::GlobalTemplate& GlobalTemplate() { return *template_; }
     MacroHost& Macros() { return macros_; }

@@ -183,9 +183,11 @@ const BaseCalendar& BaseCalendars::Item(int index) const
 
 BaseCalendar* BaseCalendars::Find(const QString& name)
 {
-    // Lengths first: names that match without regard to case have the same length, and most do not match.
+    // Lengths first: names that match without regard to case have the same length, and most do not match;
+    // most that match are written alike.
     for (auto& c : items_) {
-        if (c->Name().size() == name.size() && c->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (c->Name().size() == name.size() &&
+            (c->Name() == name || c->Name().compare(name, Qt::CaseInsensitive) == 0))
             return c.get();
     }
     return nullptr;

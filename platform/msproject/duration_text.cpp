@@ -102,7 +102,7 @@ std::optional<ParsedAmount> ParseAmount(QStringView text, TimeUnit defaultUnit, 
     return out;
 }
 
-int64_t ParseDurationMinutes(const QString& text, const TimeUnits& units, TimeUnit defaultUnit, QChar decimal)
+int64_t ParseDurationMinutes(QStringView text, const TimeUnits& units, TimeUnit defaultUnit, QChar decimal)
 {
     const auto amount = ParseAmount(text, defaultUnit, decimal);
     if (!amount || amount->unit == TimeUnit::Percent || amount->value < 0)

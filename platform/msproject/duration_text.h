@@ -31,7 +31,7 @@ struct ParsedAmount {
 std::optional<ParsedAmount> ParseAmount(QStringView text, TimeUnit defaultUnit, QChar decimal);
 
 // Minutes of a duration text; raises 1101 when the text is no duration.
-int64_t ParseDurationMinutes(const QString& text, const TimeUnits& units, TimeUnit defaultUnit, QChar decimal);
+int64_t ParseDurationMinutes(QStringView text, const TimeUnits& units, TimeUnit defaultUnit, QChar decimal);
 
 // The plan's display form: "2 days", "1 day", "0.5 days", "4 hrs", "30 mins", "1 wk", "2 mons".
 QString FormatAmount(double value, TimeUnit unit, QChar decimal);

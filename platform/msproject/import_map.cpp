@@ -84,10 +84,10 @@ qsizetype QuotedField(QStringView text, const MapSettings& s, qsizetype start, L
 
 // The line must outlive the fields. Most fields hold no quote: they are slices of the line, found by a
 // walk that looks for nothing else.
-LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expected = 0)
+void SplitFields(QStringView text, const MapSettings& s, LineFields& out)
 {
-    LineFields out;
-    out.fields.reserve(size_t(expected));
+    out.fields.clear();
+    out.unquoted.clear();
     const qsizetype n = text.size();
     const QChar delimiter = s.delimiter, quote = s.quote;
     for (qsizetype i = 0;; ++i) {
@@ -99,7 +99,7 @@ LineFields SplitFields(QStringView text, const MapSettings& s, qsizetype expecte
         else
             out.fields.push_back(text.sliced(start, i - start));
         if (i >= n)
-            return out;
+            return;
     }
 }
 
@@ -118,7 +118,9 @@ std::vector<QStringView> Records(QStringView text, const MapSettings& s)
             return false;
         const qsizetype end = feed > start && text[feed - 1] == QLatin1Char('\r') ? feed - 1 : feed;
         const QStringView line = text.sliced(start, end - start);
-        if (line.count(s.quote) % 2 != 0 || line.contains(QLatin1Char('\r')))
+        // Quotes are counted from the first, which most lines lack or hold only in their last fields.
+        const qsizetype quote = line.indexOf(s.quote);
+        if ((quote >= 0 && line.sliced(quote).count(s.quote) % 2 != 0) || line.contains(QLatin1Char('\r')))
             return false;
         records.push_back(line);
         start = feed + 1;
@@ -162,29 +164,42 @@ struct FieldColumn {
     bool calendar = false;
 };
 
-// value is room kept from cell to cell: most values are read, not kept, and need no string of their own.
+// Most fields start and end with a printing ASCII character, which is never a blank: they need no trim.
+QStringView Trimmed(QStringView field)
+{
+    const auto printing = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
+    if (field.isEmpty() || (printing(field.front()) && printing(field.back())))
+        return field;
+    return field.trimmed();
+}
+
 void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields& fields, int lineNumber,
-               const QString& path, QString& value)
+               const QString& path)
 {
     const int c = column.c;
     if (c >= fields.size())
         return;
-    const QStringView trimmed = fields[c].trimmed();
+    const QStringView trimmed = Trimmed(fields[c]);
     // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date. A task
     // always has a start and a finish: "NA" there leaves it where a new task starts.
-    if (trimmed.isEmpty() || (column.date && trimmed.startsWith(QLatin1String("00"))) ||
-        (column.startOrFinish && trimmed.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0))
+    // Both are looked for in place: most cells of a date column are neither.
+    const auto zeroDate = [&] { return trimmed.size() >= 2 && trimmed[0] == u'0' && trimmed[1] == u'0'; };
+    const auto na = [&] {
+        return trimmed.size() == 2 && (trimmed[0] == u'N' || trimmed[0] == u'n') &&
+               (trimmed[1] == u'A' || trimmed[1] == u'a');
+    };
+    if (trimmed.isEmpty() || (column.date && zeroDate()) || (column.startOrFinish && na()))
         return;
-    value.resize(trimmed.size());
-    std::copy(trimmed.begin(), trimmed.end(), value.begin());
     // One task on a calendar the plan lacks stays on the project calendar rather than losing the whole plan;
     // the program that asked for the import sees which and says so.
-    if (column.calendar && !p.BaseCalendars().Find(value))
+    const QString calendar = column.calendar ? trimmed.toString() : QString();
+    if (column.calendar && !p.BaseCalendars().Find(calendar))
         return;
     try {
-        t.SetFieldText(column.id, column.name, value);
-        if (!value.isDetached())
-            value = QString(); // the task keeps it
+        if (column.calendar)
+            t.SetCalendar(calendar);
+        else
+            t.SetFieldText(column.id, column.name, trimmed);
     } catch (const rt::RuntimeError& e) {
         RaiseFailed(QStringLiteral("Line %1, column \"%2\" of \"%3\": %4")
                         .arg(lineNumber)
@@ -217,7 +232,8 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         p.SetDefaultTimes(settingsFrom->DefaultStartTime(), settingsFrom->DefaultFinishTime());
         p.SetCurrencySymbol(settingsFrom->CurrencySymbol());
     }
-    const LineFields header = SplitFields(lines.front(), settings);
+    LineFields header;
+    SplitFields(lines.front(), settings, header);
     // Columns that name no task field are passed over, as the map maps by name.
     // Links name tasks by ID, so they are read once every line has its task.
     std::vector<FieldColumn> columns, linkColumns;
@@ -234,23 +250,29 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         (link ? linkColumns : columns).push_back({c, name, *id, IsDateColumn(name), startOrFinish, calendar});
     }
     std::vector<std::pair<Task*, LineFields>> links;
-    QString value;
+    LineFields fields; // the room of one line's fields, kept from line to line
+    fields.fields.reserve(size_t(header.size()));
     for (int i = 1; i < int(lines.size()); ++i) {
         const QStringView line = lines[size_t(i)];
         if (line.trimmed().isEmpty()) {
             p.Tasks().AddBlank();
             continue;
         }
-        LineFields fields = SplitFields(line, settings, header.size());
+        SplitFields(line, settings, fields);
         Task& t = p.Tasks().Add(QString());
-        for (const FieldColumn& column : columns)
-            SetColumn(p, t, column, fields, i + 1, path, value);
+        t.HoldFinish();
+        // Most cells of a line are empty: they are passed over here.
+        for (const FieldColumn& column : columns) {
+            if (column.c < fields.size() && !fields[column.c].isEmpty())
+                SetColumn(p, t, column, fields, i + 1, path);
+        }
+        t.SettleFinish();
         if (!linkColumns.empty())
-            links.emplace_back(&t, std::move(fields));
+            links.emplace_back(&t, fields);
     }
     for (const FieldColumn& column : linkColumns) {
         for (auto& [t, fields] : links)
-            SetColumn(p, *t, column, fields, t->ID() + 1, path, value);
+            SetColumn(p, *t, column, fields, t->ID() + 1, path);
     }
     return project;
 }

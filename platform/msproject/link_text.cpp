@@ -28,7 +28,8 @@ bool TypeOfWord(QStringView word, const LinkTextRules& rules, LinkType& type)
         const std::pair<const QString*, LinkType> pairs[] = {
             {&w.fs, LinkType::FS}, {&w.ss, LinkType::SS}, {&w.ff, LinkType::FF}, {&w.sf, LinkType::SF}};
         for (const auto& [text, t] : pairs) {
-            if (!text->isEmpty() && text->compare(word, Qt::CaseInsensitive) == 0) {
+            // Words alike but for case have one length: most words are passed over by it.
+            if (text->size() == word.size() && !text->isEmpty() && text->compare(word, Qt::CaseInsensitive) == 0) {
                 type = t;
                 return true;
             }
@@ -59,6 +60,21 @@ const QString& WordOf(LinkType type, const RelationWords& w)
     return w.fs;
 }
 
+// A task number: a few ASCII digits read in place, anything else as toInt reads it.
+int TaskNumber(QStringView digits, bool& ok)
+{
+    if (digits.size() > 9)
+        return digits.toInt(&ok);
+    int n = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return digits.toInt(&ok);
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    ok = true;
+    return n;
+}
+
 [[noreturn]] void RaiseBadItem(const QString& item)
 {
     RaiseInvalid(QStringLiteral("The link \"%1\" is not valid.").arg(item));
@@ -71,10 +87,8 @@ std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& ru
     std::vector<LinkItem> items;
     if (QStringView(text).trimmed().isEmpty())
         return items;
-    // Views into the text: an import sets the links of thousands of tasks.
-    const QList<QStringView> parts = QStringView(text).split(rules.listSeparator);
-    items.reserve(size_t(parts.size()));
-    for (const QStringView raw : parts) {
+    // Views into the text, found as they are read: an import sets the links of thousands of tasks.
+    for (const QStringView raw : QStringView(text).tokenize(rules.listSeparator)) {
         const QStringView part = raw.trimmed();
         if (part.isEmpty())
             continue;
@@ -85,7 +99,7 @@ std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& ru
             RaiseBadItem(part.toString());
         LinkItem item;
         bool ok = false;
-        item.id = part.left(i).toInt(&ok);
+        item.id = TaskNumber(part.left(i), ok);
         if (!ok)
             RaiseBadItem(part.toString());
         while (i < part.size() && part[i] == QLatin1Char(' '))

@@ -255,9 +255,19 @@ bool ReadByExpression(const QString& t, LocalDate& l, int& y, int& m, int& d, in
 
 bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)
 {
-    const QString t = text.trimmed();
+    return ParsePlanDate(QStringView(text), locale, defaultMinuteOfDay, out);
+}
+
+bool ParsePlanDate(QStringView text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)
+{
+    const QStringView t = text.trimmed();
     // "NA" in any case, as a case-insensitive comparison folds each character; most dates of a plan are NA.
-    if (t.size() == 2 && QChar::toCaseFolded(t[0].unicode()) == u'n' && QChar::toCaseFolded(t[1].unicode()) == u'a') {
+    // Only "n" and "a" fold to themselves among ASCII letters, and their capitals to them.
+    const auto folds = [](QChar c, char16_t lower) {
+        const char16_t u = c.unicode();
+        return u < 0x80 ? (u | 0x20) == lower : QChar::toCaseFolded(u) == lower;
+    };
+    if (t.size() == 2 && folds(t[0], u'n') && folds(t[1], u'a')) {
         out = PlanDate();
         return true;
     }
@@ -265,7 +275,8 @@ bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int def
     QString ampm;
     LocalDate l;
     l.read = ReadLocalDate(t, l);
-    if (!l.read && !ReadByExpression(t, l, y, m, d, hour, minute))
+    QString whole; // the text the expressions read, which the views they return point into
+    if (!l.read && !ReadByExpression(whole = t.toString(), l, y, m, d, hour, minute))
         return false;
     if (l.read) {
         const int a = GroupValue(l.first), b = GroupValue(l.second), c = GroupValue(l.third);
@@ -333,9 +344,14 @@ PlanDate ToPlanDate(const QVariant& value, const rt::LocaleProfile& locale, int 
     default:
         break;
     }
+    return TextToPlanDate(value.toString(), locale, defaultMinuteOfDay);
+}
+
+PlanDate TextToPlanDate(QStringView text, const rt::LocaleProfile& locale, int defaultMinuteOfDay)
+{
     PlanDate out;
-    if (!ParsePlanDate(value.toString(), locale, defaultMinuteOfDay, out))
-        RaiseInvalid(QStringLiteral("The value \"%1\" is not a date.").arg(value.toString()));
+    if (!ParsePlanDate(text, locale, defaultMinuteOfDay, out))
+        RaiseInvalid(QStringLiteral("The value \"%1\" is not a date.").arg(text));
     return out;
 }
 

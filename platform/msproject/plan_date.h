@@ -64,6 +64,10 @@ bool FitsPlanSpan(double minutes);
 // "H:mm[:ss] [AM|PM]"), or ISO, or "NA". A date without a time takes defaultMinuteOfDay. Returns false
 // when the text is no date.
 bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out);
+// The same for a text in place, as a file's field is.
+bool ParsePlanDate(QStringView text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out);
+// A text given to a date field, as ToPlanDate reads it.
+PlanDate TextToPlanDate(QStringView text, const rt::LocaleProfile& locale, int defaultMinuteOfDay);
 
 // A value given to a date field: a QDateTime, QDate, day number or text. Raises 1101 when it is none.
 PlanDate ToPlanDate(const QVariant& value, const rt::LocaleProfile& locale, int defaultMinuteOfDay);

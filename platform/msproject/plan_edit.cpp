@@ -85,7 +85,7 @@ void PlanEdit::CopyStored(const Task& from, Task& to, Task& owner)
     to.level_ = from.level_;
     to.milestone_ = from.milestone_;
     to.start_ = from.start_;
-    to.finish_ = from.finish_;
+    to.finish_ = from.StoredFinish();
     to.earlyStart_ = from.earlyStart_;
     to.earlyFinish_ = from.earlyFinish_;
     to.lateStart_ = from.lateStart_;

@@ -65,8 +65,10 @@ void Resources::AddBlank(int before)
 Resource* Resources::Find(QStringView name) const
 {
     for (const auto& r : items_) {
-        // Lengths first: names that match without regard to case have the same length.
-        if (r && r->Name().size() == name.size() && QStringView(r->Name()).compare(name, Qt::CaseInsensitive) == 0)
+        // Lengths first: names that match without regard to case have the same length; most that match
+        // are written alike.
+        if (r && r->Name().size() == name.size() &&
+            (r->Name() == name || QStringView(r->Name()).compare(name, Qt::CaseInsensitive) == 0))
             return r.get();
     }
     return nullptr;

@@ -16,8 +16,30 @@ void Task::Changed(bool schedule) const
     project_->MarkChanged(schedule, false);
 }
 
+void Task::FinishFromDuration()
+{
+    finishDue_ = true;
+    if (!finishHeld_)
+        DueFinish();
+}
+
+void Task::DueFinish() const
+{
+    if (!finishDue_)
+        return;
+    finishDue_ = false;
+    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+}
+
+void Task::SettleFinish()
+{
+    DueFinish();
+    finishHeld_ = false;
+}
+
 void Task::Refresh() const
 {
+    DueFinish();
     project_->EnsureCurrentFor(*this);
 }
 
@@ -37,11 +59,19 @@ int64_t Task::MinutesOf(const QVariant& value, TimeUnit unit) const
 {
     const TimeUnits& units = project_->Units();
     if (value.typeId() == QMetaType::QString)
-        return CheckedMinutes(ParseDurationMinutes(value.toString(), units, unit, project_->Decimal()), value);
+        return MinutesOfText(value.toString(), unit);
     const double minutes = value.toDouble() * double(units.MinutesPer(unit));
     if (!FitsPlanSpan(minutes))
         RaiseInvalid(QStringLiteral("The time %1 is longer than a plan can hold.").arg(value.toString()));
     return CheckedMinutes(std::llround(minutes), value);
+}
+
+int64_t Task::MinutesOfText(QStringView text, TimeUnit unit) const
+{
+    const int64_t minutes = ParseDurationMinutes(text, project_->Units(), unit, project_->Decimal());
+    if (minutes < 0)
+        RaiseInvalid(QStringLiteral("The time %1 is not valid.").arg(text));
+    return minutes;
 }
 
 int64_t Task::CheckedMinutes(int64_t minutes, const QVariant& value)
@@ -227,11 +257,15 @@ PlanDate Task::LateFinish() const
 
 void Task::SetStart(const QVariant& value)
 {
-    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
+    PutStart(ToPlanDate(value, project_->Locale(), project_->DefaultStartTime()));
+}
+
+void Task::PutStart(PlanDate d)
+{
     if (d.IsNA())
         RaiseInvalid(QStringLiteral("The start of a task cannot be NA."));
     start_ = d;
-    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    FinishFromDuration();
     // A start typed into a task holds it there, as the real application does.
     if (constraintType_ == kAsSoonAsPossible || constraintType_ == kStartNoEarlierThan) {
         constraintType_ = kStartNoEarlierThan;
@@ -248,6 +282,7 @@ void Task::SetFinish(const QVariant& value)
     if (d < start_)
         RaiseInvalid(QStringLiteral("The finish is before the start of task %1.").arg(id_));
     finish_ = d;
+    finishDue_ = false;
     duration_ = project_->CalendarOf(*this).WorkingBetween(start_, finish_);
     Changed(true);
 }
@@ -260,13 +295,17 @@ int64_t Task::Duration() const
 
 void Task::SetDuration(const QVariant& value)
 {
-    const int64_t minutes = MinutesOf(value, TimeUnit::Days);
+    PutDuration(MinutesOf(value, TimeUnit::Days));
+}
+
+void Task::PutDuration(int64_t minutes)
+{
     if (minutes == 0)
         milestone_ = true;
     else if (duration_ == 0)
         milestone_ = false;
     duration_ = minutes;
-    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    FinishFromDuration();
     Changed(true);
 }
 
@@ -284,6 +323,7 @@ void Task::SetWork(const QVariant& value)
 
 void Task::SetConstraintType(int type)
 {
+    DueFinish();
     if (type < kAsSoonAsPossible || type > kFinishNoLaterThan)
         RaiseInvalid(QStringLiteral("The constraint type %1 is not valid.").arg(type));
     constraintType_ = type;
@@ -294,11 +334,20 @@ void Task::SetConstraintType(int type)
     Changed(true);
 }
 
-void Task::SetConstraintDate(const QVariant& value)
+int Task::ConstraintMinute() const
 {
     const bool finishType = constraintType_ == kMustFinishOn || constraintType_ >= kFinishNoEarlierThan;
-    constraintDate_ = ToPlanDate(value, project_->Locale(),
-                                 finishType ? project_->DefaultFinishTime() : project_->DefaultStartTime());
+    return finishType ? project_->DefaultFinishTime() : project_->DefaultStartTime();
+}
+
+void Task::SetConstraintDate(const QVariant& value)
+{
+    PutConstraintDate(ToPlanDate(value, project_->Locale(), ConstraintMinute()));
+}
+
+void Task::PutConstraintDate(PlanDate date)
+{
+    constraintDate_ = date;
     // A date without a constraint that uses one holds the task from that date on; a constraint that
     // needs a date and loses it becomes as soon as possible.
     if (!constraintDate_.IsNA() && (constraintType_ == kAsSoonAsPossible || constraintType_ == kAsLateAsPossible))
@@ -320,7 +369,7 @@ void Task::SetCalendar(const QString& name)
         calendar_ = nullptr;
     else
         calendar_ = &project_->BaseCalendars().Get(n);
-    finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+    FinishFromDuration();
     Changed(true);
 }
 
@@ -359,7 +408,7 @@ void Task::SetActualStart(const QVariant& value)
     } else {
         actualStart_ = d;
         start_ = d;
-        finish_ = project_->CalendarOf(*this).AddWorking(start_, duration_);
+        FinishFromDuration();
     }
     Changed(true);
 }
@@ -378,6 +427,7 @@ void Task::SetActualFinish(const QVariant& value)
             RaiseInvalid(QStringLiteral("The actual finish is before the actual start of task %1.").arg(id_));
         actualFinish_ = d;
         finish_ = d;
+        finishDue_ = false;
         duration_ = project_->CalendarOf(*this).WorkingBetween(start_, finish_);
         percentComplete_ = 100;
     }
@@ -514,7 +564,12 @@ PlanDate Task::DateField(int n) const
 void Task::SetDateField(int n, const QVariant& value)
 {
     CheckIndex("Date", n, 10);
-    const PlanDate d = ToPlanDate(value, project_->Locale(), project_->DefaultStartTime());
+    PutDateField(n, ToPlanDate(value, project_->Locale(), project_->DefaultStartTime()));
+}
+
+void Task::PutDateField(int n, PlanDate d)
+{
+    CheckIndex("Date", n, 10);
     if (d.IsNA())
         DropCustom(kDateSlot, n);
     else
@@ -543,6 +598,7 @@ void Task::WriteSchedule(const ScheduleDates& d)
 {
     start_ = d.start;
     finish_ = d.finish;
+    finishDue_ = false;
     earlyStart_ = d.earlyStart;
     earlyFinish_ = d.earlyFinish;
     lateStart_ = d.lateStart;

@@ -163,19 +163,28 @@ class Task
     };
     static std::optional<FieldId> FindField(const QString& name);
     void SetField(FieldId id, const QString& name, const QVariant& value);
-    // The same for a text as a file holds it, read as SetField reads a text; texts and numbers go in
-    // without a variant each.
-    void SetFieldText(FieldId id, const QString& name, const QString& text);
+    // The same for a text as a file holds it, read as SetField reads a text; no variant, and a string
+    // only for a field that keeps the text.
+    void SetFieldText(FieldId id, const QString& name, QStringView text);
     // The field as the sheet shows it ("Yes", "2 days", "1/5/2026 08:00").
     QString GetField(const QString& name) const;
     static bool IsFieldName(const QString& name);
+
+    // While a file's line fills a new task field by field, its finish is worked out once, when the line
+    // is done, rather than by each of the calendar, start and duration it is given.
+    void HoldFinish() { finishHeld_ = true; }
+    void SettleFinish();
 
     // Written by the scheduler and the summary roll-up only.
     void WriteSchedule(const ScheduleDates& dates);
     void WriteRollup(int64_t duration, int64_t work, int percentComplete, PlanDate actualStart, PlanDate actualFinish);
     // The stored values, without bringing the plan up to date first (for the scheduler).
     PlanDate StoredStart() const { return start_; }
-    PlanDate StoredFinish() const { return finish_; }
+    PlanDate StoredFinish() const
+    {
+        DueFinish();
+        return finish_;
+    }
     int64_t StoredDuration() const { return duration_; }
     int StoredOutlineLevel() const { return level_; }
     PlanDate StoredActualStart() const { return actualStart_; }
@@ -202,10 +211,22 @@ class Task
     CustomValue& HoldCustom(CustomSlot slot, int n);
     void DropCustom(CustomSlot slot, int n);
     void Changed(bool schedule) const;
+    // The finish the calendar gives start and duration; only marked as due while the finish is held.
+    void FinishFromDuration();
+    // A due finish worked out, for whatever reads it.
+    void DueFinish() const;
     void Refresh() const;
     void RefreshOutline() const;
     void RefreshIfSummary() const;
     int64_t MinutesOf(const QVariant& value, TimeUnit defaultUnit) const;
+    int64_t MinutesOfText(QStringView text, TimeUnit defaultUnit) const;
+    // The setters once their value is read: a text and a variant take the same road from there.
+    void PutStart(PlanDate start);
+    void PutDuration(int64_t minutes);
+    void PutConstraintDate(PlanDate date);
+    void PutDateField(int n, PlanDate date);
+    // The time of day a constraint date without one takes: the finish time for a finish constraint.
+    int ConstraintMinute() const;
     static int64_t CheckedMinutes(int64_t minutes, const QVariant& value);
     void UnlinkSuccessor(Task* successor);
     void AddLink(Task& successor, LinkType type, double lag, TimeUnit lagUnit);
@@ -226,7 +247,10 @@ class Task
     Task* parent_ = nullptr;
     std::vector<Task*> children_; // built with the outline, so a walk over the plan does not rescan subtrees
     bool milestone_ = false;
-    PlanDate start_, finish_;
+    bool finishHeld_ = false;
+    mutable bool finishDue_ = false;
+    PlanDate start_;
+    mutable PlanDate finish_;
     PlanDate earlyStart_, earlyFinish_, lateStart_, lateFinish_;
     int64_t duration_ = 0;
     int64_t work_ = 0;

@@ -140,15 +140,27 @@ Key KeyOf(const QString& name)
     RaiseInvalid(QStringLiteral("The field \"%1\" does not exist.").arg(name));
 }
 
-double ToNumber(const QString& text, QChar decimal, const QString& currency = {})
+// Whether a text could stand inside a plain number, which holds digits, "-" and "." only.
+bool InPlainNumber(QStringView part)
 {
-    // Most values are plain numbers: read without the copies that take a sign or decimal comma out.
-    const QStringView plainText = QStringView(text).trimmed();
-    if ((currency.isEmpty() || !plainText.contains(currency)) &&
-        (decimal == QLatin1Char('.') || !plainText.contains(decimal)))
-        if (const std::optional<double> plain = rt::PlainDouble(plainText))
-            return *plain;
-    QString t = text.trimmed();
+    for (const QChar c : part) {
+        if (!(c.unicode() >= u'0' && c.unicode() <= u'9') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+double ToNumber(QStringView text, QChar decimal, const QString& currency = {})
+{
+    // Most values are plain numbers: read without the copies that take a sign or decimal comma out. A
+    // currency symbol or decimal mark is looked for only where a plain number could hold it.
+    const QStringView plainText = text.trimmed();
+    const auto holds = [&](QStringView part) { return InPlainNumber(part) && plainText.contains(part); };
+    if (const std::optional<double> plain = rt::PlainDouble(plainText);
+        plain && !(!currency.isEmpty() && holds(currency)) &&
+        !(decimal != QLatin1Char('.') && holds(QStringView(&decimal, 1))))
+        return *plain;
+    QString t = plainText.toString();
     if (!currency.isEmpty())
         t.remove(currency);
     if (t.isEmpty())
@@ -165,7 +177,15 @@ double ToNumber(const QVariant& value, QChar decimal, const QString& currency = 
 {
     if (value.typeId() != QMetaType::QString)
         return value.toDouble();
-    return ToNumber(value.toString(), decimal, currency);
+    return ToNumber(QStringView(value.toString()), decimal, currency);
+}
+
+bool TextToFlag(const Task& task, QStringView text)
+{
+    const auto yesNo = task.Parent().Parent().ParseYesNo(text);
+    if (!yesNo)
+        RaiseInvalid(QStringLiteral("The value \"%1\" is not Yes or No.").arg(text));
+    return *yesNo;
 }
 
 bool ToFlag(const Task& task, const QVariant& value)
@@ -174,10 +194,7 @@ bool ToFlag(const Task& task, const QVariant& value)
         return value.toBool();
     if (value.typeId() != QMetaType::QString)
         return value.toDouble() != 0.0;
-    const auto yesNo = task.Parent().Parent().ParseYesNo(value.toString());
-    if (!yesNo)
-        RaiseInvalid(QStringLiteral("The value \"%1\" is not Yes or No.").arg(value.toString()));
-    return *yesNo;
+    return TextToFlag(task, value.toString());
 }
 
 QString NumberText(double v, QChar decimal)
@@ -188,7 +205,7 @@ QString NumberText(double v, QChar decimal)
 }
 
 QString AsText(const QVariant& value) { return value.toString(); }
-const QString& AsText(const QString& text) { return text; }
+QString AsText(QStringView text) { return text.toString(); }
 
 // The fields a text sets as it stands or read as a number: the import map's cells reach them without a variant.
 template <class V> bool SetTextOrNumber(Task& t, Key key, const V& value)
@@ -412,10 +429,46 @@ void Task::SetField(FieldId id, const QString& name, const QVariant& value)
     }
 }
 
-void Task::SetFieldText(FieldId id, const QString& name, const QString& text)
+void Task::SetFieldText(FieldId id, const QString& name, QStringView text)
 {
-    if (!SetTextOrNumber(*this, Key{F(id.field), id.n}, text))
-        SetField(id, name, QVariant(text));
+    const Key key{F(id.field), id.n};
+    if (SetTextOrNumber(*this, key, text))
+        return;
+    const rt::LocaleProfile& locale = project_->Locale();
+    switch (key.field) {
+    case F::Milestone:
+        SetMilestone(TextToFlag(*this, text));
+        return;
+    case F::Flag:
+        SetFlag(key.n, TextToFlag(*this, text));
+        return;
+    case F::Start:
+        PutStart(TextToPlanDate(text, locale, project_->DefaultStartTime()));
+        return;
+    case F::Duration:
+        PutDuration(MinutesOfText(text, TimeUnit::Days));
+        return;
+    case F::Work:
+        work_ = MinutesOfText(text, TimeUnit::Hours);
+        Changed(true);
+        return;
+    case F::ConstraintDate:
+        PutConstraintDate(TextToPlanDate(text, locale, ConstraintMinute()));
+        return;
+    case F::BaselineStart:
+        baselineStart_ = TextToPlanDate(text, locale, project_->DefaultStartTime());
+        Changed(false);
+        return;
+    case F::BaselineFinish:
+        baselineFinish_ = TextToPlanDate(text, locale, project_->DefaultFinishTime());
+        Changed(false);
+        return;
+    case F::Date:
+        PutDateField(key.n, TextToPlanDate(text, locale, project_->DefaultStartTime()));
+        return;
+    default:
+        SetField(id, name, QVariant(text.toString()));
+    }
 }
 
 QString Task::GetField(const QString& name) const

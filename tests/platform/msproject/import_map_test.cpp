@@ -174,6 +174,10 @@ TEST(MspImportMap, LinesAndFieldsSplitAsQuotesSay)
         {"A;x\r\nB;y\rC;z\nD;", {"A", "B", "C", "D"}, {"x", "y", "z", ""}},
         {"ab\"c;d\"e;t\n\"P\";\"q\"\nR;s", {"abc;de", "P", "R"}, {"t", "q", "s"}},
         {"\"two\nlines\";\"\"\"\"\r\nE;\"o\"\"k\"\n", {"two\nlines", "E"}, {"\"", "o\"k"}},
+        // Longer fields, a quoted run inside one.
+        {"12345678;abcdefgh\nA long name of a task;text with \"a;quote\" inside\n",
+         {"12345678", "A long name of a task"},
+         {"abcdefgh", "text with a;quote inside"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -220,5 +224,72 @@ TEST(MspImportMap, QuotedTextsUnknownCalendarsAndUnreadableDates)
         FAIL() << "a date in words was read";
     } catch (const rt::RuntimeError& e) {
         EXPECT_TRUE(e.description().contains("Line 3, column \"Start\"")) << e.description().toStdString();
+    }
+}
+
+// A line's cells reach its task as SetField with the same texts does, in the file's order: dates and "NA"
+// in any case, flags, numbers with the decimal comma, durations, and the finish that calendar, duration
+// and start give whatever their order and whatever reads it in between.
+TEST(MspImportMap, CellsSetTheFieldsAsSetFieldDoes)
+{
+    MspFixture f;
+    f.InstallItems();
+    f.app->SetLocale([] {
+        auto l = rt::LocaleProfile::EnglishUS();
+        l.decimalSeparator = ",";
+        return l;
+    }());
+    const QString csv = f.program.File("cells.csv");
+    const std::vector<std::vector<std::pair<const char*, const char*>>> cases = {
+        {{"Calendar", "Late"}, {"Duration", "3"}, {"Start", "1/7/2026"}},
+        {{"Start", "1/7/2026"}, {"Duration", "2,5d"}, {"Calendar", "late"}},
+        {{"Duration", "2"}, {"Start", "1/6/2026"}, {"Finish", "1/9/2026 17:00"}, {"Calendar", "Late"}},
+        {{"Calendar", "Late"}, {"Duration", "16h"}, {"ConstraintType", "7"}, {"Start", "1/6/2026"}},
+        {{"Calendar", "Late"}, {"Duration", "4"}, {"Start", "1/6/2026"}, {"% Complete", "100"}},
+        {{"Start", "1/6/2026 14:00"},
+         {"BaselineStart", " na "},
+         {"BaselineFinish", "1/8/2026 10:30"},
+         {"Date1", "Na"},
+         {"ConstraintDate", "1/20/2026"}},
+        {{"Flag1", "Sim"},
+         {"Flag2", "no"},
+         {"Flag3", "TRUE"},
+         {"Milestone", " 0 "},
+         {"Number1", "-2,5"},
+         {"Cost1", "1234"},
+         {"ActualCost", "12,5"},
+         {"Work", "7,5h"}},
+        {{"Name", "  a "}, {"Text1", " b\u00a0"}, {"Calendar", "Standard"}, {"Duration", "1w"}},
+    };
+    const QStringList compared = {"Start",         "Finish",         "Duration", "Work",        "Milestone",
+                                  "ConstraintType", "ConstraintDate", "Calendar", "BaselineStart",
+                                  "BaselineFinish", "Date1",          "Flag1",    "Flag2",       "Flag3",
+                                  "Number1",        "Cost1",          "ActualCost", "Name",      "Text1",
+                                  "% Complete"};
+    for (const auto& cells : cases) {
+        QStringList names, texts;
+        for (const auto& [name, text] : cells) {
+            names << QString::fromUtf8(name);
+            texts << QString::fromUtf8(text);
+        }
+        SCOPED_TRACE(texts.join(';').toStdString());
+        // A blank plan of evening hours, which the import fills.
+        msp::Project& blank = f.app->FileNew(false);
+        blank.SetProjectStart(QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
+        msp::BaseCalendar& late = blank.BaseCalendars().Add("Late", nullptr);
+        for (int day = 2; day <= 6; ++day)
+            late.SetWeekDay(day, msp::WorkingDay::Working({{13 * 60, 17 * 60}, {18 * 60, 22 * 60}}));
+        f.app->SetCalculation(false); // the stored dates, not the schedule's
+        rt::WriteAnsiLines(csv, {names.join(';'), texts.join(';')});
+        msp::Project& p = f.app->FileOpen(csv, false, "ImportMap");
+        ASSERT_EQ(p.Tasks().Count(), 1);
+        const msp::Task& read = *p.Tasks().Item(1);
+        msp::Task& set = p.Tasks().Add(QString());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            set.SetField(names[i], texts[i].trimmed());
+        for (const QString& field : compared)
+            EXPECT_EQ(read.Field(field), set.Field(field)) << field.toStdString();
+        EXPECT_EQ(read.StoredFinish(), set.StoredFinish());
+        f.app->FileClose(0);
     }
 }
