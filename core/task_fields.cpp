@@ -7,6 +7,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -166,6 +167,9 @@ QString ActivityNumber(const msp::Task& task)
 {
     const QString& wbs = task.WBS();
     if (task.Summary() || task.Milestone())
+        return wbs;
+    // Four digits are their own number: the form the export writes, so the one it mostly meets again.
+    if (wbs.size() == 4 && std::all_of(wbs.begin(), wbs.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return wbs;
     if (HasActivityNumber(task))
         return rt::UCase(rt::IsNumeric(wbs) ? rt::Format(rt::Val(wbs), QStringLiteral("0000")) : wbs);

@@ -16,6 +16,7 @@
 #include "platform/runtime/text.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -58,9 +59,26 @@ void ConvertOtherUnits(NetworkRun& n, RelationParts& r)
     r.gRelLag = rt::CStr(value, n.app.locale);
 }
 
+// What the walk of updates wrote for one relation, for the walk of creations to repeat: the plan cannot
+// change between the two walks (the run stops when it does). An item split gives the row and the parts
+// after it by itself; an empty item takes the parts before it, which the second walk works out anew.
+struct Written {
+    msp::Task* t;
+    msp::Task* p;
+    QString item;
+    QString key;
+    int row = 0;
+    QString converted; // the message of a negative percentage sent as days
+};
+
 struct RelationWalk {
     NetworkRun& n;
     QString convertedKey, convertedText;
+    std::vector<Written> written;
+    bool keep = false;
+    // The parts as each empty item of the first walk found them, and as the first walk left them.
+    std::vector<RelationParts> before;
+    RelationParts last;
 
     // Appends the relation row of (t, p) and answers its key.
     QString WriteRow(msp::Task& t, msp::Task& p, const QString& item, bool flags)
@@ -70,6 +88,8 @@ struct RelationWalk {
         if (!item.isEmpty()) {
             SplitRelation(r, item, app.settings);
             ConvertOtherUnits(n, r);
+        } else if (keep) {
+            before.push_back(r);
         }
         const QString parts[] = {r.gRelType, n.TaskNetwork(t), t.WBS(), n.TaskNetwork(p), p.WBS()};
         QString key;
@@ -86,6 +106,7 @@ struct RelationWalk {
         Put(table, row, "ACTIVITY_SUCCESSOR", p.WBS());
         Put(table, row, "RELATION_TYPE", r.gRelType);
         Put(table, row, "FACTORY_CALENDAR", app.settings.ProjCal);
+        QString converted;
         if (r.gRelLagUnit == QLatin1String("DAY")) {
             Put(table, row, "DURATION_RELATION_UNIT_ISO", r.gRelLagUnit);
             Put(table, row, "DURATION_RELATION", r.gRelLag);
@@ -105,6 +126,7 @@ struct RelationWalk {
                 convertedKey = key;
                 convertedText = RelationNotValidText(app, n.currentWbs, n.TaskNetwork(t), t.WBS(), n.TaskNetwork(p),
                                                      p.WBS(), QString::number(t.Duration()), n.run.hoursPerDay);
+                converted = convertedText;
             }
         }
         if (flags) {
@@ -123,7 +145,30 @@ struct RelationWalk {
                 Flag(update, row, {"PERCENT_OF_SUC_PR", "DURATION_RELATION"});
             }
         }
+        if (keep)
+            written.push_back({&t, &p, item, key, row, converted});
         return key;
+    }
+
+    // The row of a relation the first walk wrote, again: its cells copied, the parts and the message of a
+    // conversion as that walk left them. An empty item is written anew from the parts before it.
+    QString RepeatRow(const Written& w, const Written* previous, size_t& emptyItems)
+    {
+        App& app = n.app;
+        if (w.item.isEmpty()) {
+            // The item before was repeated, not split: the parts are set as the first walk found them.
+            if (previous && !previous->item.isEmpty())
+                app.relation = before[emptyItems];
+            ++emptyItems;
+            return WriteRow(*w.t, *w.p, w.item, false);
+        }
+        ++n.gRelationRow;
+        app.maintain.gIRelation->AppendCopy(w.row);
+        if (!w.converted.isEmpty()) {
+            convertedKey = w.key;
+            convertedText = w.converted;
+        }
+        return w.key;
     }
 
     void MethodRow(const QString& method, const QString& key, rt::Long& counter)
@@ -145,6 +190,24 @@ struct RelationWalk {
             for (qsizetype i = 0; i < items.size(); ++i)
                 f(t, *successors[size_t(i)], items[i]);
         });
+    }
+
+    // The walk over what the first walk wrote, with the progress steps and checks of a walk of the plan.
+    template <typename F> void Repeat(double weight, F f)
+    {
+        size_t next = 0, emptyItems = 0;
+        const Written* previous = nullptr;
+        n.run.Walk(weight, [&](msp::Task& t) {
+            if (n.TakeSummary(t) || !n.IsActivity(t))
+                return;
+            for (; next < written.size() && written[next].t == &t; ++next) {
+                const Written& w = written[next];
+                f(t, *w.p, RepeatRow(w, previous, emptyItems));
+                previous = &w;
+            }
+        });
+        if (previous && !previous->item.isEmpty())
+            n.app.relation = last;
     }
 };
 
@@ -184,17 +247,20 @@ void RelationPrepass(NetworkRun& n)
 void RelationWalks(NetworkRun& n)
 {
     LogState& log = n.app.log;
-    RelationWalk walk{n, {}, {}};
-    if (RowCount(n.run.sap.relations) > 0) {
+    RelationWalk walk{n, {}, {}, {}, false, {}, {}};
+    const bool held = RowCount(n.run.sap.relations) > 0;
+    if (held) {
+        walk.keep = true;
         walk.Walk(0.08, [&](msp::Task& t, msp::Task& p, const QString& item) {
             const QString key = walk.WriteRow(t, p, item, true);
             if (n.sap.relations.contains(key))
                 walk.MethodRow(QStringLiteral("Update"), key, log.gRelationsUpdated);
         });
+        walk.keep = false;
+        walk.last = n.app.relation;
     }
     n.run.RaiseProgress(0.88);
-    walk.Walk(0.07, [&](msp::Task& t, msp::Task& p, const QString& item) {
-        const QString key = walk.WriteRow(t, p, item, false);
+    const auto create = [&](msp::Task&, msp::Task& p, const QString& key) {
         if (n.sap.relations.contains(key)) {
             SetStatusMessage(n.app, QStringLiteral("Comparing NetworkRelation ") + key);
             return;
@@ -202,5 +268,11 @@ void RelationWalks(NetworkRun& n)
         if (p.Summary() || p.Milestone())
             return;
         walk.MethodRow(QStringLiteral("Create"), key, log.gRelationsCreated);
-    });
+    };
+    if (held) {
+        walk.Repeat(0.07, create);
+        return;
+    }
+    walk.Walk(0.07,
+              [&](msp::Task& t, msp::Task& p, const QString& item) { create(t, p, walk.WriteRow(t, p, item, false)); });
 }

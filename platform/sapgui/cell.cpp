@@ -8,7 +8,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace sapgui
 {
@@ -177,6 +179,14 @@ QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocalePro
     const int integerDigits = f.length - f.decimals;
     if (std::fabs(scaled) >= std::pow(10.0, f.length) || integerDigits < 0)
         rt::Raise(rt::kOverflow, QStringLiteral("Overflow in field %1").arg(f.name));
+    // Within the field's digits the scaled number is exact: every correctly rounded fixed form is this one.
+    if (char digits[64]; f.decimals >= 0 && std::isfinite(scaled)) {
+        const auto [end, error] =
+            std::to_chars(digits, std::end(digits), scaled / scale, std::chars_format::fixed, f.decimals);
+        const char* begin = digits[0] == '-' && scaled == 0 ? digits + 1 : digits;
+        if (error == std::errc())
+            return QString::fromLatin1(begin, end - begin);
+    }
     QString text = QString::number(scaled / scale, 'f', f.decimals);
     if (text.startsWith(QLatin1Char('-')) && scaled == 0)
         text.remove(0, 1);
@@ -354,7 +364,8 @@ QString TextToInternal(const FieldDef& f, QStringView text, const rt::LocaleProf
     case AbapType::Curr:
     case AbapType::Dec:
     case AbapType::Int4: {
-        QString number = PlainNumberText(f, text, locale);
+        // The number's own reading trims the text first.
+        QString number = PlainNumberText(f, text.trimmed(), locale);
         if (!number.isNull())
             return number;
         break;

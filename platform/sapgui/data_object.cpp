@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace sapgui {
 
@@ -43,16 +44,31 @@ Table::Table(LayoutPtr layout, LocalePtr locale) : DataObject(std::move(layout),
     chunkMask_ = (size_t(1) << chunkShift_) - 1;
 }
 
-int Table::AppendRow()
+std::vector<QString>& Table::NextRowBlock()
 {
-    const std::vector<QString>& initial = layout_->InitialRow();
     const size_t r = size_t(rows_);
     if ((r >> chunkShift_) == chunks_.size()) {
         chunks_.emplace_back();
-        chunks_.back().reserve(initial.size() << chunkShift_);
+        chunks_.back().reserve(size_t(layout_->size()) << chunkShift_);
     }
-    std::vector<QString>& chunk = chunks_[r >> chunkShift_];
+    return chunks_[r >> chunkShift_];
+}
+
+int Table::AppendRow()
+{
+    const std::vector<QString>& initial = layout_->InitialRow();
+    std::vector<QString>& chunk = NextRowBlock();
     chunk.insert(chunk.end(), initial.begin(), initial.end());
+    return ++rows_;
+}
+
+int Table::AppendCopy(int row)
+{
+    CheckRow(row);
+    std::vector<QString>& chunk = NextRowBlock();
+    // Cell by cell: the row copied may lie in the block being filled, whose room is reserved.
+    for (int f = 0; f < layout_->size(); ++f)
+        chunk.push_back(CellAt(row, f));
     return ++rows_;
 }
 
@@ -118,12 +134,18 @@ bool SameName(const char* name, const QString& fieldName)
 
 int Table::FieldHandle(const char* name)
 {
+    // Eight slots a field and more: a name seldom finds its slot taken by another.
     if (handles_.empty())
-        handles_.assign(size_t(2) << std::bit_width(unsigned(layout_->size())), {nullptr, -1});
+        handles_.assign(size_t(8) << std::bit_width(unsigned(layout_->size())), {nullptr, -1});
     auto& slot = handles_[(reinterpret_cast<uintptr_t>(name) >> 3) & (handles_.size() - 1)];
-    // The address finds the slot, the name confirms it: a buffer may name another field later.
-    if (slot.first == name && SameName(name, layout_->field(slot.second).name))
-        return slot.second;
+    // The address finds the slot, the name confirms it: a buffer may name another field later. Names are
+    // mostly spelt as the layout spells them, which one byte comparison confirms.
+    if (slot.first == name) {
+        const QByteArray& spelt = layout_->Latin1Name(slot.second);
+        if ((!spelt.isEmpty() && std::strcmp(name, spelt.constData()) == 0) ||
+            SameName(name, layout_->field(slot.second).name))
+            return slot.second;
+    }
     const int index = FieldIndex(QString::fromLatin1(name));
     slot = {name, index};
     return index;

@@ -56,6 +56,8 @@ public:
     int RowCount() const { return rows_; }
     // A new row of initial values at the end; answers its number.
     int AppendRow();
+    // A new row at the end holding the cells of another; answers its number. Raises 9 for a bad row.
+    int AppendCopy(int row);
     int appendrow() { return AppendRow(); }
     std::vector<RowRef> Rows();
     void Clear();
@@ -84,6 +86,8 @@ public:
 
 private:
     void CheckRow(int row) const;
+    // The block the next row goes into, its room reserved.
+    std::vector<QString>& NextRowBlock();
     const QString& CellAt(int row, int field) const
     {
         const size_t r = size_t(row - 1);
@@ -96,7 +100,7 @@ private:
     // block for the whole table was moved at every growth and mapped afresh (and unmapped) by every large
     // table, so that its pages faulted in again each time.
     std::vector<std::vector<QString>> chunks_;
-    // Field handles by the address of their name, a few slots a field.
+    // Field handles by the address of their name, eight slots a field or more.
     std::vector<std::pair<const char*, int>> handles_;
     int chunkShift_ = 0;
     size_t chunkMask_ = 0;

@@ -87,6 +87,8 @@ Layout::Layout(QString name, QVector<FieldDef> fields) : name_(std::move(name)),
     for (int i = 0; i < fields_.size(); ++i) {
         index_.insert(fields_[i].name.toUpper(), i);
         initial_.push_back(InitialValue(fields_[i]));
+        const QByteArray latin1 = fields_[i].name.toLatin1();
+        latin1_.push_back(QString::fromLatin1(latin1) == fields_[i].name ? latin1 : QByteArray());
     }
 }
 

@@ -3,6 +3,7 @@
 // The dictionary's description of a table or structure row: fields in order, each with its ABAP type,
 // length and decimals. Shared by the controls (typed cells) and the simulated system (storage).
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -47,12 +48,15 @@ public:
     int IndexOf(const QString& fieldName) const;
     // The initial value of every field in internal form, in field order.
     const std::vector<QString>& InitialRow() const { return initial_; }
+    // The field's name in Latin-1, empty when it has a character outside Latin-1.
+    const QByteArray& Latin1Name(int i) const { return latin1_[size_t(i)]; }
 
 private:
     QString name_;
     QVector<FieldDef> fields_;
     QHash<QString, int> index_;
     std::vector<QString> initial_;
+    std::vector<QByteArray> latin1_;
 };
 
 using LayoutPtr = std::shared_ptr<const Layout>;

@@ -150,7 +150,8 @@ TEST(TaskFields, ActivityNumber)
         const char* number;
     } cases[] = {{"12", 30, "0012"},       {"ab", 30, "AB"},      {"1.2", 7, "0007"},  {"", 15, "0015"},
                  {"P-100-1", 123, "0123"}, {"12", 12345, "0012"}, {"abcd", 9, "ABCD"}, {"0020", 3, "0020"},
-                 {"", 12345, "2345"},      {"0010", 10040, "0010"}, {"1.2", 10040, "0040"}};
+                 {"", 12345, "2345"},      {"0010", 10040, "0010"}, {"1.2", 10040, "0040"}, {"0000", 5, "0000"},
+                 {"9999", 5, "9999"},      {"0x1f", 5, "0X1F"}};
     for (const auto& c : cases) {
         PlanFixture p;
         EXPECT_EQ(ActivityNumber(p.TaskWithId(c.id, QString::fromLatin1(c.wbs))), QString::fromLatin1(c.number))

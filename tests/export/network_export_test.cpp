@@ -8,6 +8,8 @@
 #include "platform/msproject/project.h"
 #include "tests/export/export_fixture.h"
 
+#include <QRegularExpression>
+
 namespace exporttest
 {
 namespace
@@ -208,6 +210,77 @@ TEST(NetworkExport, ProjectIntoAnEmptyClientThenOnlyUpdates)
     const SapProjectTables again = f.ReadSap(QStringLiteral("VK-1000"));
     EXPECT_EQ(RowCount(again.activities), 3);
     EXPECT_EQ(RowCount(again.relations), 3);
+}
+
+// Sent again, every relation goes twice in one call: as the row of its update, then as a row of the walk
+// that creates what SAP lacks; both halves carry the rows of the first export, in its order.
+TEST(NetworkExport, RelationRowsSentAgain)
+{
+    ExportFixture f(QStringLiteral("200"));
+    Settings& s = f.app().settings;
+    s.ChNet = s.ChRel = true;
+    ProjectPlan(f);
+    msp::Project& plan = *f.plan;
+    msp::Task& fluxo = *plan.Tasks().Item(4);
+    msp::Task& base = *plan.Tasks().Item(7);
+    ASSERT_EQ(base.Name(), QStringLiteral("Bases"));
+    msp::Task& tests = f.Activity(QStringLiteral("Testes"), 3, QStringLiteral("2d"));
+    tests.SetWBS(QStringLiteral("20"));
+    fluxo.LinkSuccessor(*plan.Tasks().Item(5)); // the activity milestone: a row, never an object of its own
+    base.LinkSuccessor(tests, msp::LinkType::SF, -25, msp::TimeUnit::Percent);
+    f.app().startup.gProjStart = plan.ProjectStart();
+    f.app().startup.gProjFinish = plan.ProjectFinish();
+    bool found = false;
+    f.t.script.msgbox.Answer(ui::vbYes);
+    ASSERT_EQ(MaintainProjectDefinition(f.app(), found), 1);
+    const auto networkCall = [&] {
+        const QList<sapsim::RecordedCall> calls = f.MaintainCalls();
+        return calls.isEmpty() ? sapsim::RecordedCall{} : calls.last();
+    };
+    const auto relationMethods = [](const sapsim::RecordedCall& call) {
+        return MethodRows(call).filter(QStringLiteral("NetworkRelation"));
+    };
+    f.ClearCalls();
+    f.t.script.msgbox.Answer(ui::vbOK);
+    ExportProject(f.app());
+    ASSERT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation was completed")))
+        << Status(f.app()).toStdString();
+    const QStringList first = RowsText(networkCall().tables.value(QStringLiteral("IRELATION")));
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_EQ(relationMethods(networkCall()).size(), 4);
+    const qsizetype prompts = f.t.script.msgbox.prompts().size();
+
+    f.ClearCalls();
+    f.t.script.msgbox.Answer(ui::vbOK);
+    ExportProject(f.app());
+    ASSERT_TRUE(Status(f.app()).startsWith(QStringLiteral("Exportation was completed")))
+        << Status(f.app()).toStdString();
+    const sapsim::RecordedCall again = networkCall();
+    // The networks have SAP's numbers now.
+    const auto masked = [](QStringList rows) {
+        return rows.replaceInStrings(QRegularExpression(QStringLiteral("NETWORK_(PREDECESSOR|SUCCESSOR)=\\w+")),
+                                     QStringLiteral("NETWORK"));
+    };
+    const QStringList sent = RowsText(again.tables.value(QStringLiteral("IRELATION")));
+    ASSERT_EQ(sent.size(), 2 * first.size());
+    EXPECT_EQ(sent.mid(first.size()), sent.mid(0, first.size()));
+    EXPECT_EQ(masked(sent.mid(0, first.size())), masked(first));
+    EXPECT_NE(sent.mid(0, first.size()), first);
+    const QStringList flags = RowsText(again.tables.value(QStringLiteral("IRELATIONUPDATE")));
+    ASSERT_EQ(flags.size(), first.size());
+    // The lag converted from a negative percentage goes as days, its percentage flagged as cleared.
+    for (const char* flag : {"DURATION_RELATION_UNIT_ISO=x", "DURATION_RELATION=x", "PERCENT_OF_SUC_PR=x"})
+        EXPECT_TRUE(flags[4].contains(QString::fromLatin1(flag))) << flags[4].toStdString();
+    QStringList updates;
+    for (const QString& row : relationMethods(networkCall()))
+        updates << row.section(QLatin1Char('/'), 1, 1);
+    EXPECT_EQ(updates, QStringList(4, QStringLiteral("Update")));
+    EXPECT_EQ(f.app().log.gRelationsUpdated, 4);
+    EXPECT_EQ(f.app().log.gRelationsCreated, 0);
+    // The conversion is told once a run, as the relation's method row is written.
+    ASSERT_EQ(f.t.script.msgbox.prompts().size(), prompts + 1);
+    EXPECT_TRUE(f.t.script.msgbox.prompts().last().prompt.contains(QStringLiteral("The relation is not valid")))
+        << f.t.script.msgbox.prompts().last().prompt.toStdString();
 }
 
 // Relations: direction, type and lag of each successor link, as the rows SAP receives.

@@ -85,6 +85,33 @@ TEST(SapCells, WritesAndReadsBack)
     }
 }
 
+// A packed number's internal text: its decimals in full, rounded half away from zero, no sign on zero.
+TEST(SapCells, PackedNumbersAsTheirInternalText)
+{
+    auto t = MakeTable();
+    const struct {
+        const char* field;
+        double written;
+        const char* internal;
+    } cases[] = {{"QTY", 2.25, "2.3"},
+                 {"QTY", -2.25, "-2.3"},
+                 {"QTY", -0.04, "0.0"},
+                 {"QTY", 1e-9, "0.0"},
+                 {"QTY", 9999.94, "9999.9"},
+                 {"QTY", 0.15, "0.2"},
+                 {"PCT", 49.5, "50"},
+                 {"PCT", -0.4, "0"},
+                 {"CAPACITIES", 0.125, "0.13"},
+                 {"CAPACITIES", 1.005, "1.00"},
+                 {"CAPACITIES", -999.994, "-999.99"},
+                 {"CAPACITIES", 100, "100.00"}};
+    for (const auto& c : cases) {
+        t->SetValue(1, QString::fromLatin1(c.field), c.written);
+        EXPECT_EQ(t->Cell(1, t->FieldIndex(QString::fromLatin1(c.field))), QString::fromLatin1(c.internal))
+            << c.field << " " << c.written;
+    }
+}
+
 TEST(SapCells, ValuesAFieldCannotHoldRaise)
 {
     auto t = MakeTable();
