@@ -6,23 +6,22 @@
 #include "platform/sapsim/ps_methods.h"
 #include "platform/sapsim/system.h"
 
-#include <algorithm>
-
 namespace sapsim {
 
 namespace {
 
+// In dependency order: a call applies its rows kind by kind in this order.
 const MaintainKind kKinds[] = {
-    {"ProjectDefinition", "IProjectDefinition", "IProjectDefinitionUp", "PROJ", {"PROJECT_DEFINITION"}, 0},
-    {"WBS-Element", "IWbsElementTable", "IWbsElementTableUpda", "PRPS", {"WBS_ELEMENT"}, 1},
-    {"WBS-Hierarchy", "IWbsHierarchieTable", nullptr, "PRHI", {"WBS_ELEMENT"}, 2},
-    {"WBS-Milestone", "IWbsMilestoneTable", "IWbsMilestoneTableUpdate", "MLST", {"MILESTONE_NUMBER"}, 3},
-    {"Network", "INetwork", "INetworkUpdate", "AFKO", {"NETWORK"}, 4},
-    {"NetworkActivity", "IActivity", "IActivityUpdate", "AFVC", {"NETWORK", "ACTIVITY", "ELEMENT"}, 5},
-    {"NetworkActivityElement", "IActivityElement", "IActivityElementUpdate", "AFVC", {"NETWORK", "ACTIVITY", "ELEMENT"}, 6},
-    {"ActivityMilestone", "IActivityMilestone", "IActivityMilestoneUpdate", "MLST", {"MILESTONE_NUMBER"}, 7},
+    {"ProjectDefinition", "IProjectDefinition", "IProjectDefinitionUp", "PROJ", {"PROJECT_DEFINITION"}},
+    {"WBS-Element", "IWbsElementTable", "IWbsElementTableUpda", "PRPS", {"WBS_ELEMENT"}},
+    {"WBS-Hierarchy", "IWbsHierarchieTable", nullptr, "PRHI", {"WBS_ELEMENT"}},
+    {"WBS-Milestone", "IWbsMilestoneTable", "IWbsMilestoneTableUpdate", "MLST", {"MILESTONE_NUMBER"}},
+    {"Network", "INetwork", "INetworkUpdate", "AFKO", {"NETWORK"}},
+    {"NetworkActivity", "IActivity", "IActivityUpdate", "AFVC", {"NETWORK", "ACTIVITY", "ELEMENT"}},
+    {"NetworkActivityElement", "IActivityElement", "IActivityElementUpdate", "AFVC", {"NETWORK", "ACTIVITY", "ELEMENT"}},
+    {"ActivityMilestone", "IActivityMilestone", "IActivityMilestoneUpdate", "MLST", {"MILESTONE_NUMBER"}},
     {"NetworkRelation", "IRelation", "IRelationUpdate", "AFAB",
-     {"RELATION_TYPE", "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR", "NETWORK_SUCCESSOR", "ACTIVITY_SUCCESSOR"}, 8},
+     {"RELATION_TYPE", "NETWORK_PREDECESSOR", "ACTIVITY_PREDECESSOR", "NETWORK_SUCCESSOR", "ACTIVITY_SUCCESSOR"}},
 };
 
 const MaintainKind* KindOf(const QString& objectType)
@@ -106,14 +105,17 @@ void MaintainCall::Run()
     return_ = OutputStructure(system_, frame_, QStringLiteral("return"));
     Transaction transaction(system_.db());
     ReadMethods();
-    // Dependency order; within a kind the order of the method rows.
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [](const MethodRow& a, const MethodRow& b) { return a.kind->order < b.kind->order; });
-    for (const MethodRow& row : rows_) {
-        if (IsKind(*row.kind, "WBS-Hierarchy"))
-            ApplyHierarchy(row);
-        else
-            Apply(row);
+    // Dependency order; within a kind the order of the method rows. A pass per kind, not a sort: a call
+    // carries tens of thousands of rows and only a handful of kinds.
+    for (const auto& kind : kKinds) {
+        for (const MethodRow& row : rows_) {
+            if (row.kind != &kind)
+                continue;
+            if (IsKind(kind, "WBS-Hierarchy"))
+                ApplyHierarchy(row);
+            else
+                Apply(row);
+        }
     }
     if (failed_) {
         return_->SetValue(QStringLiteral("TYPE"), QStringLiteral("E"));

@@ -24,7 +24,6 @@ struct MaintainKind {
     const char* update; // nullptr: no update flags
     const char* storage;
     QStringList keys; // storage key fields after MANDT
-    int order;
 };
 
 inline bool IsKind(const MaintainKind& kind, const char* objectType)
@@ -84,6 +83,7 @@ private:
     QString KeyText(const MaintainKind& kind, const StoredRow& row) const;
     QStringList Check(const MaintainKind& kind, const StoredRow& row, bool create);
     bool Exists(const char* table, const QStringList& key) const;
+    static QString KnownKey(const char* table, const QStringList& key);
     bool InCustomizing(const char* table, const char* field, const QString& value);
     QString NextMilestoneNumber();
     QString AssignNetwork(const Source& source, StoredRow& row, QStringList& errors);

@@ -243,10 +243,6 @@ void MaintainCall::Apply(const MethodRow& m)
             fail("014", QStringLiteral("Object key %1 does not match the data row %2").arg(m.objectKey.trimmed(), KeyText(kind, row)));
             return;
         }
-        if (errors.isEmpty() && store_.Exists(table, KeyOf(kind, row))) {
-            fail("010", QStringLiteral("%1 %2 already exists").arg(type, KeyText(kind, row)));
-            return;
-        }
     } else {
         if (milestone && IsInitialValue(Field(table, data, "MILESTONE_NUMBER")))
             SetField(table, data, "MILESTONE_NUMBER", objectKey.rightJustified(12, QLatin1Char('0')));
@@ -276,16 +272,25 @@ void MaintainCall::Apply(const MethodRow& m)
         if (unitFlag == 1 || isoFlag == 1)
             DeriveUnits(source, row, unitFlag == 1 ? 1 : 0, isoFlag == 1 ? 1 : 0);
     }
+    // An object that exists already is told as such, whatever else is wrong with the row; the insert
+    // itself finds it on the way when the row is fit to store.
+    const bool unnumbered = !errors.isEmpty();
     errors += Check(kind, row, create);
+    const auto exists = [&] { fail("010", QStringLiteral("%1 %2 already exists").arg(type, KeyText(kind, row))); };
     if (!errors.isEmpty()) {
+        if (create && !unnumbered && store_.Exists(table, KeyOf(kind, row)))
+            return exists();
         for (const QString& e : errors)
             fail("012", QStringLiteral("%1 %2: %3").arg(type, KeyText(kind, row), e));
         return;
     }
     if (existing)
         store_.Write(table, row, *existing);
-    else
-        store_.Write(table, row);
+    else if (!store_.Insert(table, row))
+        return exists();
+    // Later rows of the call refer to what this one made (relations to their activities): no lookup for them.
+    if (!milestone && !IsKind(kind, "NetworkRelation"))
+        known_.insert(KnownKey(kind.storage, KeyOf(kind, row)));
     const QString key = KeyText(kind, row);
     Message(method, type, key, m.objectKey.trimmed(), "S", create ? "247" : "248",
             QStringLiteral("%1 %2 has been %3").arg(type, key, create ? QStringLiteral("created") : QStringLiteral("changed")));

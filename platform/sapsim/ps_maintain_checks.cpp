@@ -42,10 +42,15 @@ bool MaintainCall::InCustomizing(const char* table, const char* field, const QSt
     return it->contains(value);
 }
 
+QString MaintainCall::KnownKey(const char* table, const QStringList& key)
+{
+    return QLatin1String(table) + QLatin1Char('|') + key.join(QLatin1Char('|'));
+}
+
 bool MaintainCall::Exists(const char* table, const QStringList& key) const
 {
     // Nothing is deleted during a call, so an object once found stays found.
-    const QString known = QLatin1String(table) + QLatin1Char('|') + key.join(QLatin1Char('|'));
+    const QString known = KnownKey(table, key);
     if (known_.contains(known))
         return true;
     if (!store_.Exists(store_.Table(table), key))

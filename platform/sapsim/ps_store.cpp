@@ -144,6 +144,14 @@ void PsStore::Write(const TableDef& table, const StoredRow& row)
     writer->Write(client_, row);
 }
 
+bool PsStore::Insert(const TableDef& table, const StoredRow& row)
+{
+    auto& writer = inserters_[table.name];
+    if (!writer)
+        writer = std::make_shared<RowWriter>(system_.db(), table, false);
+    return writer->Write(client_, row);
+}
+
 void PsStore::Write(const TableDef& table, const StoredRow& row, const StoredRow& stored)
 {
     const auto& fields = table.layout->fields();

@@ -39,6 +39,9 @@ public:
     // Whether a row with this key exists, without reading it.
     bool Exists(const TableDef& table, const QStringList& keyValues) const;
     void Write(const TableDef& table, const StoredRow& row);
+    // Adds the row unless its key exists: false then, and the table is as it was. One look-up fewer than
+    // Exists before Write.
+    bool Insert(const TableDef& table, const StoredRow& row);
     // Writes the row unless `stored` (the same row as Find read it) already holds exactly these values:
     // an update that changes nothing leaves the table as it is, and costs no write.
     void Write(const TableDef& table, const StoredRow& row, const StoredRow& stored);
@@ -60,7 +63,7 @@ private:
     // Statements are prepared once per store: a call may look up and write thousands of rows.
     mutable QHash<QString, std::shared_ptr<Statement>> statements_;
     mutable QHash<QString, Statement*> finds_; // by table, into statements_: no SQL text built per lookup
-    QHash<QString, std::shared_ptr<RowWriter>> writers_;
+    QHash<QString, std::shared_ptr<RowWriter>> writers_, inserters_;
     const QString& KeyCondition(const TableDef& table) const;
     const QString& KeyOrder(const TableDef& table) const;
 

@@ -84,7 +84,7 @@ RowWriter::RowWriter(Database& db, const TableDef& table, bool replace)
 {
 }
 
-void RowWriter::Write(const QString& client, const QVector<QString>& values)
+bool RowWriter::Write(const QString& client, const QVector<QString>& values)
 {
     const auto& fields = table_.layout->fields();
     for (int i = 0; i < fields.size(); ++i) {
@@ -96,6 +96,7 @@ void RowWriter::Write(const QString& client, const QVector<QString>& values)
         BindInternal(statement_, i + 1, fields[i], value);
     }
     statement_.Run();
+    return sqlite3_changes(sqlite3_db_handle(statement_.handle())) > 0;
 }
 
 } // namespace sapsim

@@ -23,7 +23,8 @@ class RowWriter {
 public:
     RowWriter(Database& db, const TableDef& table, bool replace = true);
     // values: internal forms by field index; missing ones are initial. The client goes into MANDT.
-    void Write(const QString& client, const QVector<QString>& values);
+    // False when the key existed and the writer does not replace.
+    bool Write(const QString& client, const QVector<QString>& values);
     const TableDef& table() const { return table_; }
 
 private:

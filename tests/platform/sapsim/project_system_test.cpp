@@ -348,9 +348,12 @@ TEST(ProjectSystem, KeysExistenceAndNumbering)
     // An element number of five characters is refused, not cut to another element's number.
     call.Method(QStringLiteral("NetworkActivityElement"), QStringLiteral("Create"), QStringLiteral("0000040000010010R1000"),
                 call.Row(QStringLiteral("IActivityElement"), {{"NETWORK", "000004000001"}, {"ACTIVITY", "0010"}, {"ELEMENT", "R1000"}}));
-    // Create of an existing object, update of a missing one.
+    // Create of an existing object (also when the row would fail a check), update of a missing one.
     call.Method(QStringLiteral("NetworkActivity"), QStringLiteral("Create"), QStringLiteral("0000040000010010"),
                 call.Row(QStringLiteral("IActivity"), {{"NETWORK", "000004000001"}, {"ACTIVITY", "0010"}}));
+    call.Method(QStringLiteral("NetworkActivity"), QStringLiteral("Create"), QStringLiteral("0000040000010020"),
+                call.Row(QStringLiteral("IActivity"),
+                         {{"NETWORK", "000004000001"}, {"ACTIVITY", "0020"}, {"WORK_CNTR", "NOWHERE"}}));
     call.Method(QStringLiteral("WBS-Element"), QStringLiteral("Update"), QStringLiteral("VK-9999"),
                 call.Row(QStringLiteral("IWbsElementTable"), {{"WBS_ELEMENT", "VK-9999"}}));
     call.Method(QStringLiteral("NetworkActivity"), QStringLiteral("Create"), QStringLiteral("0100"),
@@ -359,11 +362,12 @@ TEST(ProjectSystem, KeysExistenceAndNumbering)
     call.Call();
     const QStringList errors = call.Messages("E");
     // In dependency order: WBS elements, networks, activities, elements.
-    ASSERT_EQ(errors.size(), 4) << errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(errors.size(), 5) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("011 WBS-Element VK-9999"))) << errors[0].toStdString();
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("010 NetworkActivity 0000040000010010"))) << errors[1].toStdString();
-    EXPECT_TRUE(errors[2].contains(QStringLiteral("network of activity 0100 is empty"))) << errors[2].toStdString();
-    EXPECT_TRUE(errors[3].startsWith(QStringLiteral("013 ELEMENT R1000"))) << errors[3].toStdString();
+    EXPECT_EQ(errors[2], QStringLiteral("010 NetworkActivity 0000040000010020 already exists"));
+    EXPECT_TRUE(errors[3].contains(QStringLiteral("network of activity 0100 is empty"))) << errors[3].toStdString();
+    EXPECT_TRUE(errors[4].startsWith(QStringLiteral("013 ELEMENT R1000"))) << errors[4].toStdString();
     EXPECT_TRUE(call.Messages("S").contains(QStringLiteral("247 Network VK-EXT-1 has been created")));
 }
 
