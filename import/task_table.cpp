@@ -221,10 +221,15 @@ class ResourceTexts
         // Most activities have one work center, and few work centers and capacities make their texts.
         if (centers_.size() == 1) {
             const auto& [workCenter, capacities] = centers_.front();
-            auto known = single_.find(workCenter);
-            if (known == single_.end() || !SameNumber(known->first, capacities))
-                known = single_.insert(workCenter, {capacities, Text()});
-            return known->second;
+            std::vector<std::pair<double, QString>>& known = single_[workCenter];
+            for (const auto& [units, text] : known)
+                if (SameNumber(units, capacities))
+                    return text;
+            // A center of many capacities is not searched for long.
+            if (known.size() >= 8)
+                return Text();
+            known.emplace_back(capacities, Text());
+            return known.back().second;
         }
         return Text();
     }
@@ -258,7 +263,7 @@ class ResourceTexts
     std::optional<CenterColumns> ofElements_;
     const QString sep_;
     std::vector<std::pair<QString, double>> centers_;
-    QHash<QString, std::pair<double, QString>> single_; // by work center: its capacities and text
+    QHash<QString, std::vector<std::pair<double, QString>>> single_; // by work center: capacities and text
     StatusTexts status_;
 };
 

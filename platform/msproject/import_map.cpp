@@ -213,7 +213,10 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
                                    const Project* settingsFrom)
 {
     const MapSettings settings = SettingsOf(map);
-    const QString text = rt::FromCp1252(rt::ReadAnsiBytes(path));
+    const QByteArray bytes = rt::ReadAnsiBytes(path);
+    // ASCII reads alike in both code pages, and Qt widens Latin-1 many characters a step.
+    const QString text = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes)
+                                                                      : rt::FromCp1252(bytes);
     const std::vector<QStringView> lines = Records(text, settings);
     if (lines.empty())
         RaiseFailed(QStringLiteral("The file \"%1\" has no header line.").arg(QFileInfo(path).fileName()));

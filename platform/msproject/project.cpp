@@ -113,17 +113,8 @@ LinkTextRules Project::LinkRules() const
     return rules;
 }
 
-void Project::MarkChanged(bool schedule, bool outline)
+void Project::TellListeners() const
 {
-    if (updating_)
-        return;
-    ++edits_;
-    outlineStale_ = outlineStale_ || outline;
-    scheduleStale_ = scheduleStale_ || schedule || outline;
-    rollupStale_ = rollupStale_ || schedule || outline;
-    if (schedule || outline)
-        ++changes_;
-    saved_ = false;
     for (const auto& [id, listener] : listeners_)
         listener();
 }

@@ -114,8 +114,22 @@ class Project
         if (outlineStale_ && !updating_)
             RefreshStaleOutline();
     }
-    // Marks what a change touched; listeners (the plan window) hear of every change.
-    void MarkChanged(bool schedule, bool outline);
+    // Marks what a change touched; listeners (the plan window) hear of every change. Inline: an import
+    // marks a change per field of every task, and most plans have no listener.
+    void MarkChanged(bool schedule, bool outline)
+    {
+        if (updating_)
+            return;
+        ++edits_;
+        outlineStale_ = outlineStale_ || outline;
+        scheduleStale_ = scheduleStale_ || schedule || outline;
+        rollupStale_ = rollupStale_ || schedule || outline;
+        if (schedule || outline)
+            ++changes_;
+        saved_ = false;
+        if (!listeners_.empty())
+            TellListeners();
+    }
     // Counts every change, also one that touches no schedule: a road tells by it that the plan changed
     // under it.
     uint64_t Edits() const { return edits_; }
@@ -131,6 +145,7 @@ class Project
   private:
     void RebuildOutline();
     void RefreshStaleOutline();
+    void TellListeners() const;
     void Update(bool schedule);
 
     Application* app_;

@@ -197,8 +197,9 @@ TEST(MspImportMap, LinesAndFieldsSplitAsQuotesSay)
     }
 }
 
-// Texts come whole through their quotes, line breaks too; a task on a calendar the plan lacks stays on the
-// project calendar instead of failing the open; an unreadable date names its line and column.
+// Texts come whole through their quotes, line breaks too, and the code page's own characters (the euro, curly
+// quotes) as those characters; a task on a calendar the plan lacks stays on the project calendar instead of
+// failing the open; an unreadable date names its line and column.
 TEST(MspImportMap, QuotedTextsUnknownCalendarsAndUnreadableDates)
 {
     MspFixture f;
@@ -208,14 +209,16 @@ TEST(MspImportMap, QuotedTextsUnknownCalendarsAndUnreadableDates)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Name;Calendar;Duration;Text1\r\n"
                "\"Isom\xe9tricos; linhas de 6\"\" e 8\"\"\";US;2;\"two\r\nlines\"\r\n"
-               "Plain;Standard;1;\"a;b\"\r\n");
+               "Plain;Standard;1;\"a;b\"\r\n"
+               "Price;Standard;1;\x80 5 \x93ok\x94\r\n");
     file.close();
     msp::Project& p = f.app->FileOpen(csv, false, "ImportMap");
-    ASSERT_EQ(p.Tasks().Count(), 2);
+    ASSERT_EQ(p.Tasks().Count(), 3);
     EXPECT_EQ(p.Tasks().Item(1)->Name(), QStringLiteral("Isométricos; linhas de 6\" e 8\""));
     EXPECT_EQ(p.Tasks().Item(1)->Text(1), QStringLiteral("two\r\nlines"));
     EXPECT_EQ(p.Tasks().Item(1)->CalendarName(), QStringLiteral("None")) << "the project calendar";
     EXPECT_EQ(p.Tasks().Item(2)->Text(1), QStringLiteral("a;b"));
+    EXPECT_EQ(p.Tasks().Item(3)->Text(1), QStringLiteral("\u20ac 5 \u201cok\u201d"));
     f.app->FileClose(0);
 
     rt::WriteAnsiLines(csv, {"Name;Start", "A;1/5/2026", "B;5 Jan 2026"});
