@@ -270,6 +270,7 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
                 SetColumn(p, t, column, fields, i + 1, path);
         }
         t.SettleFinish();
+        // The copy's views stay good after the next line is split: its unquoted texts share their data.
         if (!linkColumns.empty())
             links.emplace_back(&t, fields);
     }
