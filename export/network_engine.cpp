@@ -41,19 +41,16 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
     activityRows = RowCount(sap.activities);
     const Column activityNetwork(sap.activities, "NETWORK"), activityNumber(sap.activities, "ACTIVITY"),
         activityWbs(sap.activities, "WBS_ELEMENT");
-    firstByWbsActivity.reserve(activityRows);
     lastByWbsActivity.reserve(activityRows);
     networkActivities.reserve(activityRows);
     for (int r = 1; r <= activityRows; ++r) {
         const QString network = activityNetwork(r);
         const QString activity = activityNumber(r);
-        const QString key = Key(activityWbs(r), activity);
-        if (!firstByWbsActivity.contains(key))
-            firstByWbsActivity.insert(key, r);
-        lastByWbsActivity.insert(key, r);
+        lastByWbsActivity.insert(Key(activityWbs(r), activity), r);
         networks.insert(network);
-        if (const QString pair = Key(network, activity); !networkActivities.contains(pair))
-            networkActivities.insert(pair, r);
+        // Rows count from 1: a slot just made holds 0.
+        if (int& first = networkActivities[Key(network, activity)]; first == 0)
+            first = r;
     }
     const Column elementNetwork(sap.elements, "NETWORK"), elementActivity(sap.elements, "ACTIVITY"),
         elementCenter(sap.elements, "WORK_CNTR"), elementNumber(sap.elements, "ELEMENT");

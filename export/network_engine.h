@@ -20,9 +20,9 @@
 
 // What SAP held, indexed for the stages' look-ups.
 struct SapNetworkIndex {
-    // Activities: the first and the last row of each (WBS element, activity), networks in use, and the
-    // (network, activity) pairs.
-    QHash<QString, int> firstByWbsActivity, lastByWbsActivity;
+    // Activities: the last row of each (WBS element, activity) (a key held at all has one), networks in
+    // use, and the (network, activity) pairs.
+    QHash<QString, int> lastByWbsActivity;
     QSet<QString> networks;
     // The first row of each (network, activity): an activity's identity.
     QHash<QString, int> networkActivities;
