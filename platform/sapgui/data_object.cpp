@@ -64,7 +64,8 @@ void Table::Reserve(int rows)
 namespace
 {
 
-template <typename Cell> std::vector<Cell>& NextBlock(std::vector<std::vector<Cell>>& blocks, int rows, int shift, int width)
+template <typename Cell>
+std::vector<Cell>& NextBlock(std::vector<std::vector<Cell>>& blocks, int rows, int shift, int width)
 {
     const size_t r = size_t(rows);
     if ((r >> shift) == blocks.size()) {

@@ -67,7 +67,8 @@ TEST(SapTableRows, FlagTablesKeepEveryValueAsWritten)
         fields.push_back({QStringLiteral("F%1").arg(f), AbapType::Char, 1, 0, false, {}});
     const auto layout = std::make_shared<sapgui::Layout>(QStringLiteral("ZFLAGS"), fields);
     ASSERT_TRUE(layout->OneCharacterFields());
-    const QString kept[] = {QString(), QStringLiteral(""), QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("\u00e9")};
+    const QString kept[] = {QString(), QStringLiteral(""), QStringLiteral("x"), QStringLiteral("X"),
+                            QStringLiteral("\u00e9")};
     const QString wider[] = {QStringLiteral("ab"), QStringLiteral("\u4e00"), QString(QChar(0)), QString(QChar(1))};
     for (const QString& late : wider) {
         SCOPED_TRACE(late.toStdString());
