@@ -125,6 +125,9 @@ Database::Database(const QString& path, bool create) : path_(path)
         sqlite3_busy_timeout(db_, 5000);
         Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // A call copies its own writes back into the file (a 1 MB log holds fewer than a middle-sized
+        // Maintain writes), instead of leaving up to 4 MB of them to whichever call comes next.
+        Exec(QStringLiteral("PRAGMA wal_autocheckpoint=256"));
         // ABAP's LIKE distinguishes case.
         Exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
     } catch (...) {
