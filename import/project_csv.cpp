@@ -439,20 +439,10 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
     // "Creating 00012 KEY DESCRIPTION", made in one piece.
     StatusTexts statusTexts;
     const auto creating = [&](int i, const Cells& c, int row, const char* key) {
-        char digits[12];
-        const QLatin1String number(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+        char16_t digits[16];
         const CellText code = c.Raw(row, key), description = c.Raw(row, "DESCRIPTION");
-        QString& status = statusTexts.Next();
-        status.reserve(16 + number.size() + code.Text().size() + description.Text().size());
-        status += QLatin1String("Creating ");
-        for (qsizetype zeros = 5 - number.size(); zeros > 0; --zeros)
-            status += QLatin1Char('0');
-        status += number;
-        status += QLatin1Char(' ');
-        status += code.Text();
-        status += QLatin1Char(' ');
-        status += description.Text();
-        SetStatusMessage(app, status);
+        SetStatusMessage(app, statusTexts.Next({u"Creating ", StatusTexts::Digits(digits, i, 5), u" ", code, u" ",
+                                                description}));
     };
     for (int i = 1; i <= run.Count(); ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];

@@ -3,6 +3,7 @@
 
 #include "platform/msproject/errors.h"
 #include "platform/msproject/plan_date.h"
+#include "platform/runtime/text.h"
 
 #include <cmath>
 
@@ -85,11 +86,11 @@ int TaskNumber(QStringView digits, bool& ok)
 std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& rules)
 {
     std::vector<LinkItem> items;
-    if (QStringView(text).trimmed().isEmpty())
+    if (rt::Trimmed(text).isEmpty())
         return items;
     // Views into the text, found as they are read: an import sets the links of thousands of tasks.
     for (const QStringView raw : QStringView(text).tokenize(rules.listSeparator)) {
-        const QStringView part = raw.trimmed();
+        const QStringView part = rt::Trimmed(raw);
         if (part.isEmpty())
             continue;
         qsizetype i = 0;
@@ -110,7 +111,7 @@ std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& ru
         const QStringView word = part.sliced(wordStart, i - wordStart);
         if (!word.isEmpty() && !TypeOfWord(word, rules, item.type))
             RaiseBadItem(part.toString());
-        const QStringView lag = part.sliced(i).trimmed();
+        const QStringView lag = rt::Trimmed(part.sliced(i));
         if (!lag.isEmpty()) {
             const auto amount = ParseAmount(lag, TimeUnit::Days, rules.decimal);
             if (!amount)
