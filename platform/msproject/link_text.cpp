@@ -28,9 +28,11 @@ bool TypeOfWord(QStringView word, const LinkTextRules& rules, LinkType& type)
     auto try_set = [&](const RelationWords& w) {
         const std::pair<const QString*, LinkType> pairs[] = {
             {&w.fs, LinkType::FS}, {&w.ss, LinkType::SS}, {&w.ff, LinkType::FF}, {&w.sf, LinkType::SF}};
+        // Words alike but for case have one length: most words are passed over by it. A word as the
+        // rules write it, as most are, is known without folding case.
         for (const auto& [text, t] : pairs) {
-            // Words alike but for case have one length: most words are passed over by it.
-            if (text->size() == word.size() && !text->isEmpty() && text->compare(word, Qt::CaseInsensitive) == 0) {
+            if (text->size() == word.size() && !text->isEmpty() &&
+                (QStringView(*text) == word || text->compare(word, Qt::CaseInsensitive) == 0)) {
                 type = t;
                 return true;
             }
