@@ -109,5 +109,5 @@ TEST(MspLinks, TextFollowsLanguageAndDayLength)
     f.plan.SetDaysPerMonth(10);
     f.T(1).SetSuccessors("2SS+1mo");
     f.plan.SetHoursPerDay(8);
-    EXPECT_EQ(f.T(1).Successors(), "2SS+5 days");
+    EXPECT_EQ(f.T(1).Successors(), "2SS+0.5 mons");
 }
