@@ -242,7 +242,7 @@ class Cells
     }
     // Names are the literals of this file, far fewer than the slots: a name's address finds its slot.
     // A name found at its first slot, as nearly all are, costs no call.
-    static size_t SlotOf(const char* name) { return (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 57; }
+    static size_t SlotOf(const char* name) { return (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 55; }
     const Field& Find(const char* name) const
     {
         const Field& f = fields_[SlotOf(name)];
@@ -292,7 +292,7 @@ class Cells
     const QString listSep_;
     const QString yes_, no_;
     const QString zeroDate_ = QStringLiteral("00000000"), na_ = QStringLiteral("NA");
-    mutable std::array<Field, 128> fields_{};
+    mutable std::array<Field, 512> fields_{}; // eight slots a name or more: few names share a first slot
     mutable std::unordered_map<int, QString> dates_;
     mutable std::unordered_map<QString, QString> otherDates_;
 };
