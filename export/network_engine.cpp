@@ -28,11 +28,18 @@ struct Column {
 
 } // namespace
 
+std::pair<qsizetype, qsizetype> AppendKey(QString& to, const QString& a, const QString& b, const QString& c)
+{
+    const qsizetype start = to.size();
+    to.append(a).append(QChar(0x1f)).append(b).append(QChar(0x1f)).append(c);
+    return {start, to.size() - start};
+}
+
 QString Key(const QString& a, const QString& b, const QString& c)
 {
     QString key;
     key.reserve(a.size() + b.size() + c.size() + 2);
-    key.append(a).append(QChar(0x1f)).append(b).append(QChar(0x1f)).append(c);
+    AppendKey(key, a, b, c);
     return key;
 }
 
@@ -41,19 +48,26 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
     activityRows = RowCount(sap.activities);
     const Column activityNetwork(sap.activities, "NETWORK"), activityNumber(sap.activities, "ACTIVITY"),
         activityWbs(sap.activities, "WBS_ELEMENT");
-    firstByWbsActivity.reserve(activityRows);
-    lastByWbsActivity.reserve(activityRows);
-    networkActivities.reserve(activityRows);
+    // The keys are sliced once the text holding them has stopped growing.
+    std::vector<std::pair<qsizetype, qsizetype>> keys;
+    keys.reserve(size_t(activityRows) * 2);
     for (int r = 1; r <= activityRows; ++r) {
         const QString network = activityNetwork(r);
         const QString activity = activityNumber(r);
-        const QString key = Key(activityWbs(r), activity);
-        if (!firstByWbsActivity.contains(key))
-            firstByWbsActivity.insert(key, r);
-        lastByWbsActivity.insert(key, r);
+        keys.push_back(AppendKey(activityKeys, activityWbs(r), activity));
+        keys.push_back(AppendKey(activityKeys, network, activity));
         networks.insert(network);
-        if (const QString pair = Key(network, activity); !networkActivities.contains(pair))
-            networkActivities.insert(pair, r);
+    }
+    const auto slice = [](const QString& text, std::pair<qsizetype, qsizetype> key) {
+        return QStringView(text).sliced(key.first, key.second);
+    };
+    lastByWbsActivity.reserve(activityRows);
+    networkActivities.reserve(activityRows);
+    for (int r = 1; r <= activityRows; ++r) {
+        lastByWbsActivity.insert(slice(activityKeys, keys[size_t(r - 1) * 2]), r);
+        // Rows count from 1: a slot just made holds 0.
+        if (int& first = networkActivities[slice(activityKeys, keys[size_t(r - 1) * 2 + 1])]; first == 0)
+            first = r;
     }
     const Column elementNetwork(sap.elements, "NETWORK"), elementActivity(sap.elements, "ACTIVITY"),
         elementCenter(sap.elements, "WORK_CNTR"), elementNumber(sap.elements, "ELEMENT");
@@ -73,15 +87,16 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
     const Column type(sap.relations, "RELATION_TYPE"), predecessorNetwork(sap.relations, "NETWORK_PREDECESSOR"),
         predecessor(sap.relations, "ACTIVITY_PREDECESSOR"), successorNetwork(sap.relations, "NETWORK_SUCCESSOR"),
         successor(sap.relations, "ACTIVITY_SUCCESSOR");
-    relations.reserve(RowCount(sap.relations));
+    keys.clear();
     for (int r = 1; r <= RowCount(sap.relations); ++r) {
-        const QString parts[] = {type(r), predecessorNetwork(r), predecessor(r), successorNetwork(r), successor(r)};
-        QString key;
-        key.reserve(parts[0].size() + parts[1].size() + parts[2].size() + parts[3].size() + parts[4].size());
-        for (const QString& part : parts)
-            key += part;
-        relations.insert(key);
+        const qsizetype start = relationKeys.size();
+        for (const QString& part : {type(r), predecessorNetwork(r), predecessor(r), successorNetwork(r), successor(r)})
+            relationKeys += part;
+        keys.emplace_back(start, relationKeys.size() - start);
     }
+    relations.reserve(RowCount(sap.relations));
+    for (const auto& key : keys)
+        relations.insert(slice(relationKeys, key));
 }
 
 NetworkRun::NetworkRun(ExportRun& run, const QString& mode, int16_t count)

@@ -16,16 +16,25 @@
 #include <QSet>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // What SAP held, indexed for the stages' look-ups.
 struct SapNetworkIndex {
-    // Activities: the first and the last row of each (WBS element, activity), networks in use, and the
-    // (network, activity) pairs.
-    QHash<QString, int> firstByWbsActivity, lastByWbsActivity;
+    SapNetworkIndex() = default;
+    // The keys below are slices of the texts that hold them.
+    SapNetworkIndex(const SapNetworkIndex&) = delete;
+    SapNetworkIndex& operator=(const SapNetworkIndex&) = delete;
+
+    // The keys of the activities and of the relations, each run into one text: a large project's index
+    // makes no text per row.
+    QString activityKeys, relationKeys;
+    // Activities: the last row of each (WBS element, activity) (a key held at all has one), networks in
+    // use, and the (network, activity) pairs.
+    QHash<QStringView, int> lastByWbsActivity;
     QSet<QString> networks;
     // The first row of each (network, activity): an activity's identity.
-    QHash<QString, int> networkActivities;
+    QHash<QStringView, int> networkActivities;
     // Element rows of each (network, activity, work center), in table order, and the highest element
     // number "Rnnn" of each (network, activity).
     QHash<QString, QList<int>> elements;
@@ -33,7 +42,7 @@ struct SapNetworkIndex {
     // Milestone rows of each (network, activity), in table order.
     QHash<QString, QList<int>> milestones;
     // Relation keys: type and the four keys run together.
-    QSet<QString> relations;
+    QSet<QStringView> relations;
     int activityRows = 0;
 
     void Build(const SapProjectTables& sap);
@@ -41,6 +50,8 @@ struct SapNetworkIndex {
 
 // Joins the parts of a look-up key.
 QString Key(const QString& a, const QString& b, const QString& c = {});
+// Appends Key(a, b, c) to a text; answers where it lies there (start and length).
+std::pair<qsizetype, qsizetype> AppendKey(QString& to, const QString& a, const QString& b, const QString& c = {});
 
 struct NetworkRun {
     NetworkRun(ExportRun& run, const QString& mode, int16_t count);

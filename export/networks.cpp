@@ -175,7 +175,7 @@ void NetworkStageC(NetworkRun& n)
             newNetworkPending = true;
         // A task "found" only through the remembered Text30 may still have no network of its own.
         const bool found =
-            ((!n.Derived(task) && n.sap.firstByWbsActivity.contains(Key(n.currentWbs, task.WBS()))) ||
+            ((!n.Derived(task) && n.sap.lastByWbsActivity.contains(Key(n.currentWbs, task.WBS()))) ||
              (!t.isEmpty() && n.sap.networks.contains(t)) || (t == referenceText30 && n.sap.activityRows > 0)) &&
             !n.TaskNetwork(task).isEmpty();
         if (found) {

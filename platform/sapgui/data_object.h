@@ -8,6 +8,7 @@
 
 #include <QVariant>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -79,27 +80,52 @@ public:
 
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).
     const QString& Cell(int row, int field) const { return CellAt(row, field); }
-    void SetCell(int row, int field, QString internal) { CellAt(row, field) = std::move(internal); }
-    void Reserve(int rows) { chunks_.reserve((size_t(rows) >> chunkShift_) + 1); }
+    void SetCell(int row, int field, QString internal)
+    {
+        if (compact_)
+            SetCode(row, field, std::move(internal));
+        else
+            TextAt(row, field) = std::move(internal);
+    }
+    void Reserve(int rows);
     // A deep copy (the call recorder keeps what was passed).
     TablePtr Clone() const;
 
 private:
     void CheckRow(int row) const;
+    // Blocks sized for the cells the table keeps now.
+    void ShapeBlocks();
     // The block the next row goes into, its room reserved.
     std::vector<QString>& NextRowBlock();
+    std::vector<uint8_t>& NextCodeBlock();
+    size_t Offset(int row, int field) const
+    {
+        return (size_t(row - 1) & chunkMask_) * size_t(layout_->size()) + size_t(field);
+    }
     const QString& CellAt(int row, int field) const
     {
-        const size_t r = size_t(row - 1);
-        return chunks_[r >> chunkShift_][(r & chunkMask_) * size_t(layout_->size()) + size_t(field)];
+        const size_t block = size_t(row - 1) >> chunkShift_;
+        if (compact_)
+            return CodeText(codes_[block][Offset(row, field)]);
+        return chunks_[block][Offset(row, field)];
     }
-    QString& CellAt(int row, int field) { return const_cast<QString&>(std::as_const(*this).CellAt(row, field)); }
+    QString& TextAt(int row, int field) { return chunks_[size_t(row - 1) >> chunkShift_][Offset(row, field)]; }
+    // A compact cell's text: 0 the initial (null) text, 1 an empty one, any other code that Latin-1 character.
+    static const QString& CodeText(uint8_t code);
+    void SetCode(int row, int field, QString internal);
+    // Leaves the compact form for texts in every cell, for a value no code holds.
+    void Expand();
 
     // The cells row after row in blocks of a power of two rows, each below the allocator's threshold for a
     // mapping of its own: a block per row made the allocator gather its free memory at every row, and one
     // block for the whole table was moved at every growth and mapped afresh (and unmapped) by every large
     // table, so that its pages faulted in again each time.
     std::vector<std::vector<QString>> chunks_;
+    // A table of flags (every field one character) keeps a byte a cell instead: most cells of an update
+    // row stay initial, and a text a cell made the large update tables of an export cost more than their
+    // data rows.
+    std::vector<std::vector<uint8_t>> codes_;
+    bool compact_ = false;
     // Field handles by the address of their name, eight slots a field or more.
     std::vector<std::pair<const char*, int>> handles_;
     int chunkShift_ = 0;

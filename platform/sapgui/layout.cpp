@@ -3,6 +3,8 @@
 
 #include "platform/sapgui/cell.h"
 
+#include <algorithm>
+
 namespace sapgui {
 
 namespace {
@@ -90,6 +92,9 @@ Layout::Layout(QString name, QVector<FieldDef> fields) : name_(std::move(name)),
         const QByteArray latin1 = fields_[i].name.toLatin1();
         latin1_.push_back(QString::fromLatin1(latin1) == fields_[i].name ? latin1 : QByteArray());
     }
+    oneCharacter_ = !fields_.isEmpty() && std::all_of(fields_.begin(), fields_.end(), [](const FieldDef& f) {
+        return f.type == AbapType::Char && f.length == 1 && !f.key;
+    });
 }
 
 int Layout::IndexOf(const QString& fieldName) const

@@ -50,6 +50,8 @@ public:
     const std::vector<QString>& InitialRow() const { return initial_; }
     // The field's name in Latin-1, empty when it has a character outside Latin-1.
     const QByteArray& Latin1Name(int i) const { return latin1_[size_t(i)]; }
+    // Every field a CHAR of one character that is no key: an update layout's flags.
+    bool OneCharacterFields() const { return oneCharacter_; }
 
 private:
     QString name_;
@@ -57,6 +59,7 @@ private:
     QHash<QString, int> index_;
     std::vector<QString> initial_;
     std::vector<QByteArray> latin1_;
+    bool oneCharacter_ = false;
 };
 
 using LayoutPtr = std::shared_ptr<const Layout>;

@@ -19,6 +19,8 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db)
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK)
         Fail(db_, QStringLiteral("Cannot prepare statement"));
+    // Sized once: SQLite keeps pointers into these strings, so they must never move.
+    bound_.resize(size_t(sqlite3_bind_parameter_count(stmt_)));
 }
 
 Statement::~Statement()
@@ -28,8 +30,22 @@ Statement::~Statement()
 
 Statement& Statement::Bind(int index, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (index < 1 || size_t(index) > bound_.size())
+        return *this; // SQLite refuses it as out of range
+    std::string& utf8 = bound_[size_t(index) - 1];
+    const qsizetype n = text.size();
+    utf8.resize(size_t(n));
+    const QChar* from = text.constData();
+    qsizetype i = 0;
+    while (i < n && from[i].unicode() < 0x80) {
+        utf8[size_t(i)] = char(from[i].unicode());
+        ++i;
+    }
+    if (i < n) {
+        const QByteArray converted = text.toUtf8();
+        utf8.assign(converted.constData(), size_t(converted.size()));
+    }
+    sqlite3_bind_text(stmt_, index, utf8.data(), int(utf8.size()), SQLITE_STATIC);
     return *this;
 }
 
@@ -125,6 +141,9 @@ Database::Database(const QString& path, bool create) : path_(path)
         sqlite3_busy_timeout(db_, 5000);
         Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // A call copies its own writes back into the file (a 1 MB log holds fewer than a middle-sized
+        // Maintain writes), instead of leaving up to 4 MB of them to whichever call comes next.
+        Exec(QStringLiteral("PRAGMA wal_autocheckpoint=256"));
         // ABAP's LIKE distinguishes case.
         Exec(QStringLiteral("PRAGMA case_sensitive_like=ON"));
     } catch (...) {

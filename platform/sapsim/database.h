@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace sapsim {
@@ -55,6 +56,9 @@ private:
         bool ascii = false;
     };
     mutable std::vector<Repeated> repeated_;
+    // The bound texts in UTF-8, by parameter: SQLite reads them in place until the next bind or reset,
+    // and each keeps its room for the next row.
+    std::vector<std::string> bound_;
 };
 
 class Database {

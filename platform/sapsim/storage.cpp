@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sapsim/storage.h"
 
+#include "platform/runtime/text.h"
 #include "platform/sapgui/cell.h"
 
 #include <algorithm>
@@ -35,8 +36,11 @@ void BindInternal(Statement& statement, int index, const sapgui::FieldDef& field
 {
     if (field.type == AbapType::Int4)
         statement.Bind(index, qint64(internal.toLongLong()));
-    else if (sapgui::IsNumeric(field.type))
-        statement.Bind(index, internal.toDouble());
+    else if (sapgui::IsNumeric(field.type)) {
+        // Stored amounts are plain decimals, read without Qt's number parser.
+        const std::optional<double> plain = rt::PlainDouble(internal);
+        statement.Bind(index, plain ? *plain : internal.toDouble());
+    }
     else
         statement.Bind(index, internal);
 }
@@ -95,7 +99,9 @@ bool RowWriter::Write(const QString& client, const QVector<QString>& values)
         const QString value = i < values.size() && !values[i].isNull() ? values[i] : sapgui::InitialValue(fields[i]);
         BindInternal(statement_, i + 1, fields[i], value);
     }
-    statement_.Run();
+    statement_.Step();
+    // Every column is bound again for the next row: clearing the bindings would be work for nothing.
+    sqlite3_reset(statement_.handle());
     return sqlite3_changes(sqlite3_db_handle(statement_.handle())) > 0;
 }
 

@@ -58,6 +58,66 @@ TEST(SapTableRows, CellsStayAcrossBlocksCopiesAndClearing)
     }
 }
 
+// A table of one-character fields (an update layout's flags) gives back every value as it was written,
+// null and empty apart, also after a value it cannot keep a byte for has been written, and in its copies.
+TEST(SapTableRows, FlagTablesKeepEveryValueAsWritten)
+{
+    QVector<FieldDef> fields;
+    for (int f = 0; f < 9; ++f)
+        fields.push_back({QStringLiteral("F%1").arg(f), AbapType::Char, 1, 0, false, {}});
+    const auto layout = std::make_shared<sapgui::Layout>(QStringLiteral("ZFLAGS"), fields);
+    ASSERT_TRUE(layout->OneCharacterFields());
+    const QString kept[] = {QString(), QStringLiteral(""), QStringLiteral("x"), QStringLiteral("X"),
+                            QStringLiteral("\u00e9")};
+    const QString wider[] = {QStringLiteral("ab"), QStringLiteral("\u4e00"), QString(QChar(0)), QString(QChar(1))};
+    for (const QString& late : wider) {
+        SCOPED_TRACE(late.toStdString());
+        sapgui::Table table(layout, nullptr);
+        std::vector<QString> expected;
+        const int rows = 3000;
+        for (int r = 1; r <= rows; ++r) {
+            ASSERT_EQ(table.AppendRow(), r);
+            for (int f = 0; f < 9; ++f) {
+                expected.push_back((r + f) % 3 ? kept[size_t(r * 7 + f) % std::size(kept)] : QString());
+                if (!expected.back().isNull())
+                    table.SetCell(r, f, expected.back());
+            }
+        }
+        table.SetText(7, table.FieldHandle("F3"), QStringLiteral("y"));
+        expected[6 * 9 + 3] = QStringLiteral("y");
+        table.SetValue(8, QStringLiteral("F4"), QStringLiteral("long"));
+        expected[7 * 9 + 4] = QStringLiteral("l");
+        ASSERT_EQ(table.AppendCopy(7), rows + 1);
+        expected.insert(expected.end(), expected.begin() + 6 * 9, expected.begin() + 7 * 9);
+        const auto check = [&](const sapgui::Table& t, const char* when) {
+            ASSERT_EQ(size_t(t.RowCount()) * 9, expected.size()) << when;
+            for (int r = 1; r <= t.RowCount(); ++r)
+                for (int f = 0; f < 9; ++f) {
+                    const QString& want = expected[size_t(r - 1) * 9 + size_t(f)];
+                    ASSERT_EQ(t.Cell(r, f), want) << when << " row " << r << " field " << f;
+                    ASSERT_EQ(t.Cell(r, f).isNull(), want.isNull()) << when << " row " << r << " field " << f;
+                }
+        };
+        check(table, "kept");
+        const sapgui::TablePtr before = table.Clone();
+        ASSERT_EQ(expected[2500 * 9 + 5], QStringLiteral("x"));
+        table.SetCell(2501, 5, late);
+        expected[2500 * 9 + 5] = late;
+        check(table, "widened");
+        ASSERT_EQ(table.AppendRow(), rows + 2);
+        expected.insert(expected.end(), 9, QString());
+        table.SetCell(rows + 2, 0, QStringLiteral("x"));
+        expected[size_t(rows + 1) * 9] = QStringLiteral("x");
+        check(table, "grown");
+        EXPECT_EQ(before->Cell(2501, 5), QStringLiteral("x"));
+        table.Clear();
+        ASSERT_EQ(table.AppendRow(), 1);
+        EXPECT_TRUE(table.Cell(1, 8).isNull());
+        table.SetCell(1, 8, QStringLiteral("x"));
+        EXPECT_EQ(table.Cell(1, 8), QStringLiteral("x"));
+    }
+}
+
 // Writing through a field's handle, and a text without its variant, lands the cell (or raises) as writing
 // by name does; reading a cell as text gives its value's text.
 TEST(SapTableRows, HandlesAndTextsWriteAsNamesDo)

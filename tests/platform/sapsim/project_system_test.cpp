@@ -432,10 +432,11 @@ TEST(ProjectSystem, RepeatedValuesReadBackAsWritten)
     const int project = prps.layout->IndexOf(QStringLiteral("PROJECT_DEFINITION"));
     const int description = prps.layout->IndexOf(QStringLiteral("DESCRIPTION"));
     const QStringList texts{QStringLiteral("Ã©"), QStringLiteral("é"), QStringLiteral("é"), QStringLiteral("Ã©"),
-                            QStringLiteral("abc"), QStringLiteral("abc"), QString(), QStringLiteral("abc")};
+                            QStringLiteral("abc"), QStringLiteral("abc"), QString(), QStringLiteral("abc"),
+                            QStringLiteral("abcdef"), QStringLiteral("ab"), QStringLiteral("\u20ac x"), QStringLiteral("a")};
     for (int i = 0; i < texts.size(); ++i) {
         sapsim::StoredRow row(prps.layout->size());
-        row[code] = QStringLiteral("ZZ-%1").arg(i);
+        row[code] = QStringLiteral("ZZ-%1").arg(i, 2, 10, QLatin1Char('0'));
         row[project] = QStringLiteral("ZZ");
         row[description] = texts[i];
         store.Write(prps, row);
