@@ -242,7 +242,7 @@ class Cells
     }
     // Names are the literals of this file, far fewer than the slots: a name's address finds its slot.
     // A name found at its first slot, as nearly all are, costs no call.
-    static size_t SlotOf(const char* name) { return (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 57; }
+    static size_t SlotOf(const char* name) { return (reinterpret_cast<uintptr_t>(name) * 0x9e3779b97f4a7c15ULL) >> 55; }
     const Field& Find(const char* name) const
     {
         const Field& f = fields_[SlotOf(name)];
@@ -292,7 +292,7 @@ class Cells
     const QString listSep_;
     const QString yes_, no_;
     const QString zeroDate_ = QStringLiteral("00000000"), na_ = QStringLiteral("NA");
-    mutable std::array<Field, 128> fields_{};
+    mutable std::array<Field, 512> fields_{}; // eight slots a name or more: few names share a first slot
     mutable std::unordered_map<int, QString> dates_;
     mutable std::unordered_map<QString, QString> otherDates_;
 };
@@ -439,20 +439,10 @@ void WriteImportFile(App& app, ImportRun& run, const QString& path, const std::f
     // "Creating 00012 KEY DESCRIPTION", made in one piece.
     StatusTexts statusTexts;
     const auto creating = [&](int i, const Cells& c, int row, const char* key) {
-        char digits[12];
-        const QLatin1String number(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+        char16_t digits[16];
         const CellText code = c.Raw(row, key), description = c.Raw(row, "DESCRIPTION");
-        QString& status = statusTexts.Next();
-        status.reserve(16 + number.size() + code.Text().size() + description.Text().size());
-        status += QLatin1String("Creating ");
-        for (qsizetype zeros = 5 - number.size(); zeros > 0; --zeros)
-            status += QLatin1Char('0');
-        status += number;
-        status += QLatin1Char(' ');
-        status += code.Text();
-        status += QLatin1Char(' ');
-        status += description.Text();
-        SetStatusMessage(app, status);
+        SetStatusMessage(app, statusTexts.Next({u"Creating ", StatusTexts::Digits(digits, i, 5), u" ", code, u" ",
+                                                description}));
     };
     for (int i = 1; i <= run.Count(); ++i) {
         const ImportLine& line = run.lines[size_t(i - 1)];

@@ -2,26 +2,38 @@
 #include "import/row_groups.h"
 
 #include <bit>
+#include <cstring>
+#include <iterator>
+#include <string>
 
 namespace
 {
 
-// The hash of the parts' joined text, four characters a step, mixed once at the end: keys are short.
+// The hash of the parts' joined text, four characters a step read as one word, mixed once at the end:
+// keys are short, and are joined on the stack.
 uint32_t HashOf(QStringView a, QStringView b)
 {
-    uint64_t h = uint64_t(a.size() + b.size()), word = 0;
-    int held = 0;
-    for (const QStringView part : {a, b}) {
-        for (const QChar c : part) {
-            word = word << 16 | c.unicode();
-            if (++held == 4) {
-                h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
-                h ^= h >> 31;
-                word = 0;
-                held = 0;
-            }
-        }
+    const size_t n = size_t(a.size() + b.size());
+    char16_t room[64];
+    std::u16string large;
+    char16_t* joined = room;
+    if (n > std::size(room)) {
+        large.resize(n);
+        joined = large.data();
     }
+    if (!a.isEmpty())
+        std::memcpy(joined, a.utf16(), size_t(a.size()) * sizeof(char16_t));
+    if (!b.isEmpty())
+        std::memcpy(joined + a.size(), b.utf16(), size_t(b.size()) * sizeof(char16_t));
+    uint64_t h = n, word = 0;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::memcpy(&word, joined + i, sizeof word);
+        h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
+        h ^= h >> 31;
+    }
+    word = 0;
+    std::memcpy(&word, joined + i, (n - i) * sizeof(char16_t));
     h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ULL;

@@ -95,7 +95,7 @@ class Relations
     {
         QString& text = task.successors;
         text.reserve(qsizetype(rows.size()) * 16);
-        QString& status = status_.Next();
+        const QString* status = nullptr;
         for (int row : rows) {
             const Item& r = items_[size_t(row)];
             const qsizetype itemAt = text.size();
@@ -118,13 +118,8 @@ class Relations
             }
             if (row == rows.back()) {
                 const QString &net = network_.Internal(row), &act = activity_.Internal(row);
-                const QStringView rest = QStringView(text).sliced(restAt);
-                status.reserve(22 + task.key.size() + net.size() + act.size() + rest.size());
-                status += QLatin1String("Creating relationship ");
-                status += task.key;
-                status += net;
-                status += act;
-                status += rest;
+                status = &status_.Next(
+                    {u"Creating relationship ", task.key, net, act, QStringView(text).sliced(restAt)});
             }
             // A successor outside the import would make the plan refuse the task's whole list.
             if (r.number == 0) {
@@ -137,7 +132,7 @@ class Relations
         rel.gRelType = words_[size_t(last.word)].second;
         rel.gRelLag = rt::CStr(last.lag, app_.locale);
         rel.gRelLagUnit = last.withUnit ? QString(last.unit) : QString();
-        SetStatusMessage(app_, status);
+        SetStatusMessage(app_, *status);
     }
 
   private:
@@ -193,16 +188,10 @@ class ResourceTexts
         // A work center named twice (the activity's and an element's) is one assignment with the units
         // added; twice in the list the plan would take it once at 200 %.
         centers_.clear();
-        char digits[12];
-        const QLatin1String number(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+        char16_t digits[16];
+        const QStringView number = StatusTexts::Digits(digits, line);
         auto add = [&](const QString& workCenter, double capacities) {
-            QString& status = status_.Next();
-            status.reserve(19 + number.size() + workCenter.size());
-            status += QLatin1String("Creating resource ");
-            status += number;
-            status += QLatin1Char(' ');
-            status += workCenter;
-            SetStatusMessage(app_, status);
+            SetStatusMessage(app_, status_.Next({u"Creating resource ", number, u" ", workCenter}));
             for (auto& [name, units] : centers_) {
                 if (name == workCenter) {
                     units += capacities;

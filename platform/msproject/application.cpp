@@ -4,6 +4,7 @@
 #include "platform/msproject/errors.h"
 #include "platform/msproject/plan_file.h"
 #include "platform/msproject/vek_macros.h"
+#include "platform/runtime/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ void Application::RemoveListener(int id)
 void Application::Restart()
 {
     instance_ = {};
+    ++wordsStamp_;
     Notify();
 }
 
@@ -491,11 +493,13 @@ void Application::SetCustomWords(const RelationWords& relations, const QString& 
     instance_.customWords = relations;
     instance_.yesWord = yes;
     instance_.noWord = no;
+    ++wordsStamp_;
 }
 
 void Application::SetLanguage(Language language)
 {
     instance_.language = language;
+    ++wordsStamp_;
     // The windows show other words; the plans and their files stay as they were, saved or not.
     for (auto& p : instance_.projects) {
         const bool saved = p->Saved();
@@ -534,7 +538,7 @@ QString Application::YesNoWord(bool value) const
 
 std::optional<bool> Application::ParseYesNo(QStringView text) const
 {
-    const QStringView t = text.trimmed();
+    const QStringView t = rt::Trimmed(text);
     // Words compared in place, the length first: a plan's import reads a flag per task and column.
     auto is = [&](QStringView w) {
         return w.size() == t.size() && (t == w || t.compare(w, Qt::CaseInsensitive) == 0);

@@ -71,7 +71,13 @@ class Application
     int DateOrder() const;
     QString DateSeparator() const { return settings_.locale.dateSeparator; }
     const rt::LocaleProfile& Locale() const { return settings_.locale; }
-    void SetLocale(const rt::LocaleProfile& locale) { settings_.locale = locale; }
+    void SetLocale(const rt::LocaleProfile& locale)
+    {
+        settings_.locale = locale;
+        ++wordsStamp_;
+    }
+    // Changes whenever the locale or the relation words change: what plans keep of them is stale then.
+    uint64_t WordsStamp() const { return wordsStamp_; }
 
     bool Visible() const { return instance_.visible; } // 5006
     void SetVisible(bool visible);
@@ -219,6 +225,7 @@ class Application
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;
     std::map<QString, int> refusedOpens_;
+    uint64_t wordsStamp_ = 1;
     void Notify();
 };
 

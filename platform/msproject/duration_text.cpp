@@ -68,7 +68,7 @@ std::optional<TimeUnit> UnitOfWord(QStringView word)
 
 std::optional<ParsedAmount> ParseAmount(QStringView text, TimeUnit defaultUnit, QChar decimal)
 {
-    const QStringView t = text.trimmed();
+    const QStringView t = rt::Trimmed(text);
     qsizetype i = 0;
     // The sign and the digits, the decimal mark as ".": links and durations come by the thousand.
     QVarLengthArray<QChar, 32> number;
@@ -89,7 +89,7 @@ std::optional<ParsedAmount> ParseAmount(QStringView text, TimeUnit defaultUnit, 
         return std::nullopt;
     const double value = *read;
     // An estimated duration ("2d?") reads as the plain duration.
-    QStringView word = t.sliced(i).trimmed();
+    QStringView word = rt::Trimmed(t.sliced(i));
     if (word.endsWith(QLatin1Char('?')))
         word.chop(1);
     ParsedAmount out{value, defaultUnit};

@@ -5,6 +5,7 @@
 #include "platform/msproject/plan_file.h"
 #include "platform/msproject/project.h"
 #include "platform/runtime/ansi_file.h"
+#include "platform/runtime/text.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -162,24 +163,17 @@ struct FieldColumn {
     bool date;
     bool startOrFinish;
     bool calendar = false;
+    bool keepsText = false;
+    QString last; // the last text of a calendar column or one that keeps its text: the next line often repeats it
 };
 
-// Most fields start and end with a printing ASCII character, which is never a blank: they need no trim.
-QStringView Trimmed(QStringView field)
-{
-    const auto printing = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
-    if (field.isEmpty() || (printing(field.front()) && printing(field.back())))
-        return field;
-    return field.trimmed();
-}
-
-void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields& fields, int lineNumber,
+void SetColumn(Project& p, Task& t, FieldColumn& column, const LineFields& fields, int lineNumber,
                const QString& path)
 {
     const int c = column.c;
     if (c >= fields.size())
         return;
-    const QStringView trimmed = Trimmed(fields[c]);
+    const QStringView trimmed = rt::Trimmed(fields[c]);
     // An empty field leaves the field as a new task has it; a zero date ("00/00/0000") is no date. A task
     // always has a start and a finish: "NA" there leaves it where a new task starts.
     // Both are looked for in place: most cells of a date column are neither.
@@ -192,14 +186,18 @@ void SetColumn(Project& p, Task& t, const FieldColumn& column, const LineFields&
         return;
     // One task on a calendar the plan lacks stays on the project calendar rather than losing the whole plan;
     // the program that asked for the import sees which and says so.
-    const QString calendar = column.calendar ? trimmed.toString() : QString();
-    if (column.calendar && !p.BaseCalendars().Find(calendar))
+    if ((column.calendar || column.keepsText) && column.last != trimmed)
+        column.last = trimmed.toString();
+    if (column.calendar && !p.BaseCalendars().Find(column.last))
         return;
     try {
-        if (column.calendar)
-            t.SetCalendar(calendar);
-        else
+        if (column.calendar) {
+            t.SetCalendar(column.last);
+        } else if (column.keepsText) {
+            t.SetFieldText(column.id, column.name, column.last);
+        } else {
             t.SetFieldText(column.id, column.name, trimmed);
+        }
     } catch (const rt::RuntimeError& e) {
         RaiseFailed(QStringLiteral("Line %1, column \"%2\" of \"%3\": %4")
                         .arg(lineNumber)
@@ -250,7 +248,8 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         const bool startOrFinish = name.compare(QLatin1String("Start"), Qt::CaseInsensitive) == 0 ||
                                    name.compare(QLatin1String("Finish"), Qt::CaseInsensitive) == 0;
         const bool calendar = name.compare(QLatin1String("Calendar"), Qt::CaseInsensitive) == 0;
-        (link ? linkColumns : columns).push_back({c, name, *id, IsDateColumn(name), startOrFinish, calendar});
+        (link ? linkColumns : columns)
+            .push_back({c, name, *id, IsDateColumn(name), startOrFinish, calendar, Task::KeepsText(*id), {}});
     }
     std::vector<std::pair<Task*, LineFields>> links;
     LineFields fields; // the room of one line's fields, kept from line to line
@@ -265,7 +264,7 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         Task& t = p.Tasks().Add(QString());
         t.HoldFinish();
         // Most cells of a line are empty: they are passed over here.
-        for (const FieldColumn& column : columns) {
+        for (FieldColumn& column : columns) {
             if (column.c < fields.size() && !fields[column.c].isEmpty())
                 SetColumn(p, t, column, fields, i + 1, path);
         }
@@ -274,7 +273,7 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         if (!linkColumns.empty())
             links.emplace_back(&t, fields);
     }
-    for (const FieldColumn& column : linkColumns) {
+    for (FieldColumn& column : linkColumns) {
         for (auto& [t, fields] : links)
             SetColumn(p, *t, column, fields, t->ID() + 1, path);
     }

@@ -3,6 +3,7 @@
 
 #include "platform/msproject/errors.h"
 #include "platform/msproject/plan_date.h"
+#include "platform/runtime/text.h"
 
 #include <cmath>
 
@@ -27,9 +28,11 @@ bool TypeOfWord(QStringView word, const LinkTextRules& rules, LinkType& type)
     auto try_set = [&](const RelationWords& w) {
         const std::pair<const QString*, LinkType> pairs[] = {
             {&w.fs, LinkType::FS}, {&w.ss, LinkType::SS}, {&w.ff, LinkType::FF}, {&w.sf, LinkType::SF}};
+        // Words alike but for case have one length: most words are passed over by it. A word as the
+        // rules write it, as most are, is known without folding case.
         for (const auto& [text, t] : pairs) {
-            // Words alike but for case have one length: most words are passed over by it.
-            if (text->size() == word.size() && !text->isEmpty() && text->compare(word, Qt::CaseInsensitive) == 0) {
+            if (text->size() == word.size() && !text->isEmpty() &&
+                (QStringView(*text) == word || text->compare(word, Qt::CaseInsensitive) == 0)) {
                 type = t;
                 return true;
             }
@@ -85,11 +88,11 @@ int TaskNumber(QStringView digits, bool& ok)
 std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& rules)
 {
     std::vector<LinkItem> items;
-    if (QStringView(text).trimmed().isEmpty())
+    if (rt::Trimmed(text).isEmpty())
         return items;
     // Views into the text, found as they are read: an import sets the links of thousands of tasks.
     for (const QStringView raw : QStringView(text).tokenize(rules.listSeparator)) {
-        const QStringView part = raw.trimmed();
+        const QStringView part = rt::Trimmed(raw);
         if (part.isEmpty())
             continue;
         qsizetype i = 0;
@@ -110,7 +113,7 @@ std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& ru
         const QStringView word = part.sliced(wordStart, i - wordStart);
         if (!word.isEmpty() && !TypeOfWord(word, rules, item.type))
             RaiseBadItem(part.toString());
-        const QStringView lag = part.sliced(i).trimmed();
+        const QStringView lag = rt::Trimmed(part.sliced(i));
         if (!lag.isEmpty()) {
             const auto amount = ParseAmount(lag, TimeUnit::Days, rules.decimal);
             if (!amount)

@@ -3,6 +3,7 @@
 
 #include "platform/msproject/errors.h"
 #include "platform/runtime/locale_profile.h"
+#include "platform/runtime/text.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -260,7 +261,7 @@ bool ParsePlanDate(const QString& text, const rt::LocaleProfile& locale, int def
 
 bool ParsePlanDate(QStringView text, const rt::LocaleProfile& locale, int defaultMinuteOfDay, PlanDate& out)
 {
-    const QStringView t = text.trimmed();
+    const QStringView t = rt::Trimmed(text);
     // "NA" in any case, as a case-insensitive comparison folds each character; most dates of a plan are NA.
     // Only "n" and "a" fold to themselves among ASCII letters, and their capitals to them.
     const auto folds = [](QChar c, char16_t lower) {

@@ -68,6 +68,7 @@ void Project::SetHoursPerDay(double hours)
         RaiseInvalid(QStringLiteral("The hours per day %1 are not valid.").arg(hours));
     units_.minutesPerDay = int64_t(std::llround(hours * 60.0));
     units_.minutesPerWeek = units_.minutesPerDay * 5;
+    linkRules_.reset();
     MarkChanged(true, false);
 }
 
@@ -76,6 +77,7 @@ void Project::SetMinutesPerWeek(int64_t minutes)
     if (minutes < 1 || minutes > 7 * 1440)
         RaiseInvalid(QStringLiteral("The minutes per week %1 are not valid.").arg(minutes));
     units_.minutesPerWeek = minutes;
+    linkRules_.reset();
 }
 
 void Project::SetDaysPerMonth(int64_t days)
@@ -83,6 +85,7 @@ void Project::SetDaysPerMonth(int64_t days)
     if (days < 1 || days > 31)
         RaiseInvalid(QStringLiteral("The days per month %1 are not valid.").arg(days));
     units_.daysPerMonth = days;
+    linkRules_.reset();
 }
 
 void Project::SetDefaultTimes(int startMinute, int finishMinute)
@@ -102,9 +105,12 @@ QChar Project::Decimal() const
     return d.isEmpty() ? QLatin1Char('.') : d[0];
 }
 
-LinkTextRules Project::LinkRules() const
+const LinkTextRules& Project::LinkRules() const
 {
-    LinkTextRules rules;
+    if (linkRules_ && linkRulesStamp_ == app_->WordsStamp())
+        return *linkRules_;
+    LinkTextRules& rules = linkRules_.emplace();
+    linkRulesStamp_ = app_->WordsStamp();
     rules.listSeparator = app_->ListSeparator();
     rules.decimal = Decimal();
     rules.units = units_;

@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace rt
 {
@@ -96,7 +97,8 @@ class Project
 
     // The application's regional and language settings, as the plan reads and writes text.
     const rt::LocaleProfile& Locale() const;
-    LinkTextRules LinkRules() const;
+    // Kept from call to call: every task's links are read with them.
+    const LinkTextRules& LinkRules() const;
     QChar Decimal() const;
 
     // Brings outline, roll-ups and (with calculation on) the schedule up to date.
@@ -158,6 +160,8 @@ class Project
     const BaseCalendar* calendar_;
     PlanDate start_;
     TimeUnits units_;
+    mutable std::optional<LinkTextRules> linkRules_;
+    mutable uint64_t linkRulesStamp_ = 0; // the application's words stamp they were made under
     int defaultStart_ = 8 * 60;
     int defaultFinish_ = 17 * 60;
     QString currency_ = QStringLiteral("$");

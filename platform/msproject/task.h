@@ -166,6 +166,10 @@ class Task
     // The same for a text as a file holds it, read as SetField reads a text; no variant, and a string
     // only for a field that keeps the text.
     void SetFieldText(FieldId id, const QString& name, QStringView text);
+    // A field that keeps its text as it stands (names, WBS codes, notes, texts): a caller that holds the
+    // text already gives it whole, and tasks of the same text share it.
+    static bool KeepsText(FieldId id);
+    void SetFieldText(FieldId id, const QString& name, const QString& text);
     // The field as the sheet shows it ("Yes", "2 days", "1/5/2026 08:00").
     QString GetField(const QString& name) const;
     static bool IsFieldName(const QString& name);

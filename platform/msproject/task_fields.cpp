@@ -154,7 +154,7 @@ double ToNumber(QStringView text, QChar decimal, const QString& currency = {})
 {
     // Most values are plain numbers: read without the copies that take a sign or decimal comma out. A
     // currency symbol or decimal mark is looked for only where a plain number could hold it.
-    const QStringView plainText = text.trimmed();
+    const QStringView plainText = rt::Trimmed(text);
     const auto holds = [&](QStringView part) { return InPlainNumber(part) && plainText.contains(part); };
     if (const std::optional<double> plain = rt::PlainDouble(plainText);
         plain && !(!currency.isEmpty() && holds(currency)) &&
@@ -206,6 +206,11 @@ QString NumberText(double v, QChar decimal)
 
 QString AsText(const QVariant& value) { return value.toString(); }
 QString AsText(QStringView text) { return text.toString(); }
+const QString& AsText(const QString& text) { return text; }
+double ToNumber(const QString& text, QChar decimal, const QString& currency = {})
+{
+    return ToNumber(QStringView(text), decimal, currency);
+}
 
 // The fields a text sets as it stands or read as a number: the import map's cells reach them without a variant.
 template <class V> bool SetTextOrNumber(Task& t, Key key, const V& value)
@@ -427,6 +432,25 @@ void Task::SetField(FieldId id, const QString& name, const QVariant& value)
         SetTextOrNumber(*this, key, value);
         return;
     }
+}
+
+bool Task::KeepsText(FieldId id)
+{
+    switch (F(id.field)) {
+    case F::Name:
+    case F::WBS:
+    case F::Notes:
+    case F::Text:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Task::SetFieldText(FieldId id, const QString& name, const QString& text)
+{
+    if (!SetTextOrNumber(*this, Key{F(id.field), id.n}, text))
+        SetFieldText(id, name, QStringView(text));
 }
 
 void Task::SetFieldText(FieldId id, const QString& name, QStringView text)

@@ -24,7 +24,7 @@ std::vector<std::pair<Task*, LinkItem>> Resolve(const Task& self, const QString&
 {
     std::vector<std::pair<Task*, LinkItem>> resolved;
     // No rules to gather for a task without links, as many are.
-    if (QStringView(text).trimmed().isEmpty())
+    if (rt::Trimmed(text).isEmpty())
         return resolved;
     const Project& project = self.Parent();
     const auto items = ParseLinkText(text, project.LinkRules());
@@ -78,7 +78,7 @@ QString Task::Successors() const
 {
     if (successors_.empty())
         return {};
-    const LinkTextRules rules = project_->LinkRules();
+    const LinkTextRules& rules = project_->LinkRules();
     QStringList parts;
     parts.reserve(qsizetype(successors_.size()));
     for (const Link& link : successors_)
@@ -90,7 +90,7 @@ QString Task::Predecessors() const
 {
     if (predecessors_.empty())
         return {};
-    const LinkTextRules rules = project_->LinkRules();
+    const LinkTextRules& rules = project_->LinkRules();
     QStringList parts;
     for (const Task* p : predecessors_) {
         for (const Link& link : p->successors_) {
@@ -281,7 +281,7 @@ QString Task::ResourceNames() const
 void Task::SetResourceNames(const QString& text)
 {
     // Read through views of the text: an import names resources on thousands of tasks.
-    QStringView t = QStringView(text).trimmed();
+    QStringView t = rt::Trimmed(text);
     if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
         t = t.sliced(1, t.size() - 2);
     const QChar decimal = project_->Decimal();
@@ -302,7 +302,7 @@ void Task::SetResourceNames(const QString& text)
                 withPoint = u.toString().replace(decimal, QLatin1Char('.'));
                 u = withPoint;
             }
-            const std::optional<double> read = rt::ToDouble(u.trimmed());
+            const std::optional<double> read = rt::ToDouble(rt::Trimmed(u));
             units = read.value_or(-1.0);
             if (!read || units < 0)
                 RaiseInvalid(QStringLiteral("The units of \"%1\" are not valid.").arg(part));

@@ -70,6 +70,11 @@ void FromCp1252(QByteArrayView bytes, QString& out)
     // Written in place: the tables reader decodes field after field into the same string.
     out.resize(bytes.size());
     char16_t* c = reinterpret_cast<char16_t*>(out.data());
+    // Most fields are ASCII, the same in both code pages: widened without the table.
+    if (QtPrivate::isAscii(QLatin1StringView(bytes))) {
+        std::copy(bytes.begin(), bytes.end(), c);
+        return;
+    }
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         *c++ = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);

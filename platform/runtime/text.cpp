@@ -255,39 +255,37 @@ bool SplitDecimal(QStringView text, DecimalText& d)
 
 std::optional<double> PlainDouble(QStringView text)
 {
-    char digits[40];
     const qsizetype n = text.size();
-    if (n == 0 || n > qsizetype(sizeof digits))
+    if (n == 0 || n > 40)
         return std::nullopt;
+    const char16_t* c = text.utf16();
+    const qsizetype first = c[0] == u'-' ? 1 : 0;
     qsizetype dot = -1;
-    int64_t whole = 0; // the digits without the point, while they are few
-    int count = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            digits[i] = char(c);
-            if (++count <= 15)
-                whole = whole * 10 + (c - u'0');
-        } else if (c == u'-' && i == 0) {
-            digits[i] = '-';
-        } else if (c == u'.' && dot < 0) {
-            digits[i] = '.', dot = i;
+    uint64_t whole = 0; // the digits without the point; of no use (and wrapped) past 15 digits
+    for (qsizetype i = first; i < n; ++i) {
+        if (const unsigned digit = unsigned(c[i]) - u'0'; digit <= 9) {
+            whole = whole * 10 + digit;
+        } else if (c[i] == u'.' && dot < 0) {
+            dot = i;
         } else {
             return std::nullopt;
         }
     }
-    const qsizetype first = digits[0] == '-' ? 1 : 0;
     if (n == first || dot == first || dot == n - 1)
         return std::nullopt;
+    const qsizetype count = n - first - (dot < 0 ? 0 : 1);
     // Up to 15 digits and 22 decimals, both parts are exact doubles and one division rounds as reading
     // the text does.
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const qsizetype decimals = dot < 0 ? 0 : n - 1 - dot;
     if (count <= 15 && decimals <= 22) {
-        const double v = double(whole) / kPowers[decimals];
+        const double v = double(int64_t(whole)) / kPowers[decimals];
         return first ? -v : v;
     }
+    // Every character is a digit, the sign or the point: the bytes are the text.
+    char digits[40];
+    std::copy(c, c + n, digits);
     double v = 0;
     const auto [end, error] = std::from_chars(digits, digits + n, v);
     if (error != std::errc() || end != digits + n)

@@ -14,6 +14,15 @@ namespace rt
 
 QString Trim(const QString& s);        // blanks only, both ends
 QStringView TrimBlanks(QStringView s); // the same without a copy
+// Without the white space around it, as QStringView::trimmed: a text that starts and ends with a printing
+// ASCII character, as most do, comes back as it is without a call.
+inline QStringView Trimmed(QStringView s)
+{
+    const auto printing = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
+    if (s.isEmpty() || (printing(s.front()) && printing(s.back())))
+        return s;
+    return s.trimmed();
+}
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 QString UCase(const QString& s);

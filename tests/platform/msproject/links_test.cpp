@@ -93,3 +93,21 @@ TEST(MspLinks, CustomWordsAndRegionalSeparators)
     f.T(1).SetSuccessors("2FS+1,5d;4");
     EXPECT_EQ(f.T(1).Successors(), "2FS+1,5 days;4");
 }
+
+// The rules a plan reads and writes link texts with are kept between calls: each setting they follow
+// must show in the next text at once.
+TEST(MspLinks, TextFollowsLanguageAndDayLength)
+{
+    LinkPlan f;
+    f.T(1).SetSuccessors("2SS+1d,3");
+    EXPECT_EQ(f.T(1).Successors(), "2SS+1 day,3");
+    f.app->SetLanguage(msp::Application::Language::Portuguese);
+    EXPECT_EQ(f.T(1).Successors(), "2II+1 day,3");
+    f.app->SetLanguage(msp::Application::Language::English);
+    f.plan.SetHoursPerDay(4);
+    EXPECT_EQ(f.T(1).Successors(), "2SS+2 days,3");
+    f.plan.SetDaysPerMonth(10);
+    f.T(1).SetSuccessors("2SS+1mo");
+    f.plan.SetHoursPerDay(8);
+    EXPECT_EQ(f.T(1).Successors(), "2SS+0.5 mons");
+}
