@@ -107,9 +107,7 @@ void AddMethodRow(App& app, const QString& objectType, const QString& method, co
     methods.SetText(row, methods.FieldHandle("REFNUMBER"), ref);
     // Texts of the running message kept from row to row: a large call has a method row per object.
     static thread_local StatusTexts texts;
-    QString& status = texts.Next();
-    status.append(objectType).append(QLatin1Char(' ')).append(method).append(QLatin1Char(' ')).append(objectKey);
-    SetStatusMessage(app, status);
+    SetStatusMessage(app, texts.Next({objectType, u" ", method, u" ", objectKey}));
 }
 
 QString FindProjectDef(App& app, const QString& projectDefinition)

@@ -156,7 +156,7 @@ void ActivityStageE(NetworkRun& n)
             return;
         n.TakeNumber(task);
         if (n.HeldActivity(task) != 0) {
-            n.run.ShowItem(QLatin1StringView("Comparing NetworkActivity "), n.TaskNetwork(task), task.WBS());
+            n.run.ShowItem(u"Comparing NetworkActivity ", n.TaskNetwork(task), task.WBS());
             return;
         }
         const int row = ++n.gTaskCount;

@@ -59,11 +59,9 @@ void ExportRun::RaiseProgress(double p)
         AdvanceWork(app, rt::CInt((p - double(now)) * 100.0));
 }
 
-void ExportRun::ShowItem(QLatin1StringView what, const QString& part, const QString& more)
+void ExportRun::ShowItem(QStringView what, const QString& part, const QString& more)
 {
-    QString& text = itemTexts_.Next();
-    text.append(what).append(part).append(more);
-    SetStatusMessage(app, text);
+    SetStatusMessage(app, itemTexts_.Next({what, part, more}));
 }
 
 bool ExportRun::JudgeMaintain()

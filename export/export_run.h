@@ -83,7 +83,7 @@ struct ExportRun {
     // Before the closing report: a run in which any call failed is reported as not completed.
     void RestoreFailure();
     // The running message of one item of a walk: what is done, then the item's parts.
-    void ShowItem(QLatin1StringView what, const QString& part, const QString& more = {});
+    void ShowItem(QStringView what, const QString& part, const QString& more = {});
 
   private:
     msp::Application* application_;

@@ -98,7 +98,7 @@ void TakeSapNetwork(NetworkRun& n, msp::Task& task)
     if (!network.isEmpty()) {
         n.TaskNetwork(task) = network;
         n.currentNetwork = network;
-        n.run.ShowItem(QLatin1StringView("Comparing NetworkActivity "), network, task.WBS());
+        n.run.ShowItem(u"Comparing NetworkActivity ", network, task.WBS());
     } else {
         n.TaskNetwork(task) = n.currentNetwork;
     }
@@ -180,7 +180,7 @@ void NetworkStageC(NetworkRun& n)
         if (found) {
             n.currentNetwork = n.TaskNetwork(task);
             newNetworkPending = false;
-            n.run.ShowItem(QLatin1StringView("Comparing Network "), n.TaskNetwork(task));
+            n.run.ShowItem(u"Comparing Network ", n.TaskNetwork(task));
             return;
         }
         // An activity is never sent without a network (SAP refuses the whole call): with no network to

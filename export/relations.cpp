@@ -261,7 +261,7 @@ void RelationWalks(NetworkRun& n)
     n.run.RaiseProgress(0.88);
     const auto create = [&](msp::Task&, msp::Task& p, const QString& key) {
         if (n.sap.relations.contains(key)) {
-            n.run.ShowItem(QLatin1StringView("Comparing NetworkRelation "), key);
+            n.run.ShowItem(u"Comparing NetworkRelation ", key);
             return;
         }
         if (p.Summary() || p.Milestone())

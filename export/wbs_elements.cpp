@@ -130,7 +130,7 @@ void WbsElementWalks(ExportRun& run)
         if (!task.Summary())
             return;
         if (held.contains(task.WBS().toUpper())) {
-            run.ShowItem(QLatin1StringView("Comparing WBS-Element "), task.WBS());
+            run.ShowItem(u"Comparing WBS-Element ", task.WBS());
             return;
         }
         const int row = ++run.gObjectCount;

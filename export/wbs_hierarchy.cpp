@@ -40,7 +40,7 @@ void WbsHierarchyWalk(ExportRun& run)
         const int row = ++run.gObjectCount;
         app.maintain.gIWbsHierarchieTable->appendrow();
         WriteHierarchyRow(*app.maintain.gIWbsHierarchieTable, row, task);
-        run.ShowItem(QLatin1StringView("WBS-Hierarchy Create "), task.WBS());
+        run.ShowItem(u"WBS-Hierarchy Create ", task.WBS());
     });
     app.log.gWbsHierarchieRows = run.gObjectCount;
     run.gObjectCount = 0;
