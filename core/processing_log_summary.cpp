@@ -161,26 +161,35 @@ void LogMessageTable(App& app)
         } catch (const rt::RuntimeError&) {
         }
         const auto text = [&](int row, int field) { return table->Text(row, field); };
-        QString line;
+        // A line goes out in the code page straight from its cells, into bytes whose room is kept: a call's
+        // message table holds a row per object.
+        QByteArray line;
         for (int i = 1; fields && i <= table->RowCount(); ++i) {
             // A row that cannot be read or written is left out; the rows after it still go in.
             try {
                 const QString type = text(i, (*fields)[0]);
                 const QString number = text(i, (*fields)[1]);
-                line.resize(0);
-                line += type;
-                line += QLatin1Char(' ');
-                line += number;
-                line += QLatin1Char(' ');
-                line += text(i, (*fields)[2]);
-                line += QLatin1String("\r\n");
+                const QString message = text(i, (*fields)[2]);
+                line.resize(type.size() + number.size() + message.size() + 4);
+                char* out = line.data();
+                const auto put = [&out](const QString& part) {
+                    for (QChar c : part)
+                        *out++ = rt::Cp1252Byte(c);
+                };
+                put(type);
+                *out++ = ' ';
+                put(number);
+                *out++ = ' ';
+                put(message);
+                *out++ = '\r';
+                *out++ = '\n';
                 // Each set level writes the rows it passes, so a row may appear once per set level.
                 if (s.OptELMin && MinimumTest(type, number))
-                    log.Write(line);
+                    log.WriteBytes(line);
                 if (s.OptELMed && NormalTest(type, number))
-                    log.Write(line);
+                    log.WriteBytes(line);
                 if (s.OptELMax)
-                    log.Write(line);
+                    log.WriteBytes(line);
             } catch (const rt::RuntimeError&) {
             }
         }

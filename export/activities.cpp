@@ -7,7 +7,6 @@
 #include "core/app.h"
 #include "core/bapi_parameters.h"
 #include "core/processing_log_lines.h"
-#include "core/status_message.h"
 #include "core/task_fields.h"
 #include "export/network_engine.h"
 #include "export/plan_lookups.h"
@@ -40,9 +39,9 @@ bool WriteActivityRow(NetworkRun& n, sapgui::Table& table, int row, const msp::T
         Put(table, row, "WBS_ELEMENT", n.currentWbs);
     Put(table, row, "NETWORK", n.TaskNetwork(task));
     Put(table, row, "ACTIVITY", task.WBS());
-    while (n.activityRowTasks.size() < row)
-        n.activityRowTasks.append(QString());
-    n.activityRowTasks[row - 1] = NetworkRun::Label(task);
+    if (n.activityRowTasks.size() < size_t(row))
+        n.activityRowTasks.resize(size_t(row));
+    n.activityRowTasks[size_t(row - 1)] = {task.ID(), task.Name()};
     Put(table, row, "DESCRIPTION", task.Name());
     Put(table, row, "EARLY_START_DATE", DateCell(task.EarlyStart()));
     Put(table, row, "EARLY_FINISH_DATE", DateCell(task.EarlyFinish()));
@@ -157,7 +156,7 @@ void ActivityStageE(NetworkRun& n)
             return;
         n.TakeNumber(task);
         if (n.HeldActivity(task) != 0) {
-            SetStatusMessage(n.app, QStringLiteral("Comparing NetworkActivity ") + n.TaskNetwork(task) + task.WBS());
+            n.run.ShowItem(u"Comparing NetworkActivity ", n.TaskNetwork(task), task.WBS());
             return;
         }
         const int row = ++n.gTaskCount;

@@ -35,7 +35,7 @@ void NumberActivities(NetworkRun& n)
         n.TakeNumber(task);
         const QString key = Key(n.TaskNetwork(task), task.WBS());
         if (!n.Derived(task) && !n.activityOwners.contains(key))
-            n.activityOwners.insert(key, NetworkRun::Label(task));
+            n.activityOwners.insert(key, {task.ID(), task.Name()});
     });
     QStringList lines;
     const Settings& s = n.app.settings;
@@ -47,7 +47,7 @@ void NumberActivities(NetworkRun& n)
         const QString key = Key(network, number);
         const bool heldBySap = n.sap.networkActivities.contains(key);
         if (!n.activityOwners.contains(key) && (!heldBySap || task.Text(30) == network)) {
-            n.activityOwners.insert(key, NetworkRun::Label(task));
+            n.activityOwners.insert(key, {task.ID(), task.Name()});
             return;
         }
         const QString free = NextFree(n, network, number);
@@ -56,8 +56,10 @@ void NumberActivities(NetworkRun& n)
                       QStringLiteral("Task %1: network %2 has no free activity number left; nothing was sent.")
                           .arg(NetworkRun::Label(task), network));
         n.run.Edit([&] { task.SetWBS(free); });
-        n.activityOwners.insert(Key(network, free), NetworkRun::Label(task));
-        const QString holder = n.activityOwners.value(key, QStringLiteral("SAP"));
+        n.activityOwners.insert(Key(network, free), {task.ID(), task.Name()});
+        const auto owner = n.activityOwners.constFind(key);
+        const QString holder =
+            owner == n.activityOwners.cend() ? QStringLiteral("SAP") : NetworkRun::Label(owner->id, owner->name);
         AddInLogLanguages(lines, s,
                           QStringLiteral("Task %1: activity %2 of network %3 belongs to %4; the task becomes %5")
                               .arg(NetworkRun::Label(task), number, network, holder, free),

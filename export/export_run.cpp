@@ -59,6 +59,11 @@ void ExportRun::RaiseProgress(double p)
         AdvanceWork(app, rt::CInt((p - double(now)) * 100.0));
 }
 
+void ExportRun::ShowItem(QStringView what, const QString& part, const QString& more)
+{
+    SetStatusMessage(app, itemTexts_.Next({what, part, more}));
+}
+
 bool ExportRun::JudgeMaintain()
 {
     MaintainParameters& m = app.maintain;

@@ -7,6 +7,7 @@
 // live in the log state.
 
 #include "core/plan_origin.h"
+#include "core/status_message.h"
 #include "platform/msproject/application.h"
 #include "platform/msproject/project.h"
 #include "platform/runtime/integer.h"
@@ -81,6 +82,8 @@ struct ExportRun {
     bool JudgeMaintain();
     // Before the closing report: a run in which any call failed is reported as not completed.
     void RestoreFailure();
+    // The running message of one item of a walk: what is done, then the item's parts.
+    void ShowItem(QStringView what, const QString& part, const QString& more = {});
 
   private:
     msp::Application* application_;
@@ -88,6 +91,7 @@ struct ExportRun {
     std::unique_ptr<msp::BusyPlan> busy_;
     bool planClosed_ = false;
     uint64_t edits_ = 0; // the plan's count of changes after the run's last own change
+    StatusTexts itemTexts_;
 };
 
 template <typename F> void ExportRun::Walk(double weight, F f)

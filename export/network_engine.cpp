@@ -138,13 +138,25 @@ void NetworkRun::GiveBackPlannerCodes()
 
 QString NetworkRun::Label(const msp::Task& task)
 {
-    // Built in one piece: every activity row keeps its task's label.
-    const QString id = QString::number(task.ID());
-    const QString& name = task.Name();
+    return Label(task.ID(), task.Name());
+}
+
+QString NetworkRun::Label(int id, const QString& name)
+{
+    // Built in one piece: a label per activity goes into the owners of the call's activities.
+    const QString number = QString::number(id);
     QString label;
-    label.reserve(id.size() + name.size() + 3);
-    label.append(id).append(QLatin1String(" \"")).append(name).append(QLatin1Char('"'));
+    label.reserve(number.size() + name.size() + 3);
+    label.append(number).append(QLatin1String(" \"")).append(name).append(QLatin1Char('"'));
     return label;
+}
+
+QString NetworkRun::RowLabel(int row) const
+{
+    if (row < 1 || size_t(row) > activityRowTasks.size() || activityRowTasks[size_t(row - 1)].id < 0)
+        return {};
+    const RowTask& task = activityRowTasks[size_t(row - 1)];
+    return Label(task.id, task.name);
 }
 
 QString& NetworkRun::TaskNetwork(const msp::Task& task)

@@ -85,9 +85,15 @@ struct NetworkRun {
     // unique ID) that the network road gives back when the run ends.
     QSet<int> numbered;
     QHash<int, QString> plannerCodes;
+    // A task as the messages name it; its label is made only for a message, as a large call has
+    // an owner and a row per activity.
+    struct RowTask {
+        int id = -1; // none
+        QString name;
+    };
     // The task that holds each (network, activity) in this call, and the task of each activity row.
-    QHash<QString, QString> activityOwners;
-    QStringList activityRowTasks;
+    QHash<QString, RowTask> activityOwners;
+    std::vector<RowTask> activityRowTasks;
     // Networks that got their update row.
     QSet<QString> updatedNetworks;
     // Relations alone were asked for and SAP holds no activity: the run ends with that message.
@@ -104,6 +110,9 @@ struct NetworkRun {
     void GiveBackPlannerCodes();
     // How the log and the messages name a task.
     static QString Label(const msp::Task& task);
+    static QString Label(int id, const QString& name);
+    // The label of the task of an activity row; empty for none.
+    QString RowLabel(int row) const;
     bool IsActivity(const msp::Task& task) const { return !task.Summary() && !task.Milestone(); }
     // A summary task sets currentWbs to its upper-cased WBS; answers whether the task was one.
     bool TakeSummary(const msp::Task& task);

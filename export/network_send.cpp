@@ -83,7 +83,7 @@ void CheckOneRowPerObject(NetworkRun& n)
     if (const auto [first, second] =
             RowsOfOneObject(m.gIActivity, {QStringLiteral("NETWORK"), QStringLiteral("ACTIVITY")});
         first > 0) {
-        const QString task1 = n.activityRowTasks.value(first - 1), task2 = n.activityRowTasks.value(second - 1);
+        const QString task1 = n.RowLabel(first), task2 = n.RowLabel(second);
         const QString network = Cell(m.gIActivity, first, QStringLiteral("NETWORK"));
         const QString activity = Cell(m.gIActivity, first, QStringLiteral("ACTIVITY"));
         rt::Raise(rt::kInvalidCall,

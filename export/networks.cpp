@@ -7,7 +7,6 @@
 #include "core/app.h"
 #include "core/bapi_parameters.h"
 #include "core/processing_log_lines.h"
-#include "core/status_message.h"
 #include "core/task_fields.h"
 #include "export/network_engine.h"
 #include "export/row_cells.h"
@@ -99,7 +98,7 @@ void TakeSapNetwork(NetworkRun& n, msp::Task& task)
     if (!network.isEmpty()) {
         n.TaskNetwork(task) = network;
         n.currentNetwork = network;
-        SetStatusMessage(n.app, QStringLiteral("Comparing NetworkActivity ") + network + task.WBS());
+        n.run.ShowItem(u"Comparing NetworkActivity ", network, task.WBS());
     } else {
         n.TaskNetwork(task) = n.currentNetwork;
     }
@@ -181,7 +180,7 @@ void NetworkStageC(NetworkRun& n)
         if (found) {
             n.currentNetwork = n.TaskNetwork(task);
             newNetworkPending = false;
-            SetStatusMessage(n.app, QStringLiteral("Comparing Network ") + n.TaskNetwork(task));
+            n.run.ShowItem(u"Comparing Network ", n.TaskNetwork(task));
             return;
         }
         // An activity is never sent without a network (SAP refuses the whole call): with no network to

@@ -7,7 +7,6 @@
 #include "core/bapi_parameters.h"
 #include "core/relation_split.h"
 #include "core/result_reporting.h"
-#include "core/status_message.h"
 #include "core/task_fields.h"
 #include "export/network_engine.h"
 #include "export/row_cells.h"
@@ -262,7 +261,7 @@ void RelationWalks(NetworkRun& n)
     n.run.RaiseProgress(0.88);
     const auto create = [&](msp::Task&, msp::Task& p, const QString& key) {
         if (n.sap.relations.contains(key)) {
-            SetStatusMessage(n.app, QStringLiteral("Comparing NetworkRelation ") + key);
+            n.run.ShowItem(u"Comparing NetworkRelation ", key);
             return;
         }
         if (p.Summary() || p.Milestone())

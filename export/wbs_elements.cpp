@@ -3,7 +3,6 @@
 
 #include "core/app.h"
 #include "core/bapi_parameters.h"
-#include "core/status_message.h"
 #include "core/task_fields.h"
 #include "export/export_run.h"
 #include "export/plan_lookups.h"
@@ -131,7 +130,7 @@ void WbsElementWalks(ExportRun& run)
         if (!task.Summary())
             return;
         if (held.contains(task.WBS().toUpper())) {
-            SetStatusMessage(app, QStringLiteral("Comparing WBS-Element ") + task.WBS());
+            run.ShowItem(u"Comparing WBS-Element ", task.WBS());
             return;
         }
         const int row = ++run.gObjectCount;

@@ -2,7 +2,6 @@
 #include "export/wbs_hierarchy.h"
 
 #include "core/app.h"
-#include "core/status_message.h"
 #include "export/export_run.h"
 #include "export/row_cells.h"
 
@@ -41,7 +40,7 @@ void WbsHierarchyWalk(ExportRun& run)
         const int row = ++run.gObjectCount;
         app.maintain.gIWbsHierarchieTable->appendrow();
         WriteHierarchyRow(*app.maintain.gIWbsHierarchieTable, row, task);
-        SetStatusMessage(app, QStringLiteral("WBS-Hierarchy Create ") + task.WBS());
+        run.ShowItem(u"WBS-Hierarchy Create ", task.WBS());
     });
     app.log.gWbsHierarchieRows = run.gObjectCount;
     run.gObjectCount = 0;

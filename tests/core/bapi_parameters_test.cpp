@@ -116,14 +116,18 @@ TEST(AddMethodRow, WritesTheRowAndShowsIt)
     EXPECT_EQ(t->fvek().StatusBar1.Panels(1).Text(), QStringLiteral("WBS-Element Create VK-1000-01"));
     AddMethodRow(t.app, QString(), QStringLiteral("Save"), QString(), 0);
     EXPECT_EQ(t->fvek().StatusBar1.Panels(1).Text(), QStringLiteral(" Save "));
+    AddMethodRow(t.app, QStringLiteral("NetworkRelation"), QStringLiteral("Update"), QStringLiteral("FS40001230010"),
+                 12345);
+    EXPECT_EQ(t->fvek().StatusBar1.Panels(1).Text(), QStringLiteral("NetworkRelation Update FS40001230010"));
     const sapgui::TablePtr& rows = t->maintain.gIMethodProject;
-    ASSERT_EQ(rows->RowCount(), 2);
-    EXPECT_EQ(int(t->maintain.gMethodRow), 2);
+    ASSERT_EQ(rows->RowCount(), 3);
+    EXPECT_EQ(int(t->maintain.gMethodRow), 3);
     EXPECT_EQ(rows->Value(1, QStringLiteral("objecttype")).toString(), QStringLiteral("WBS-Element"));
     EXPECT_EQ(rows->Value(1, QStringLiteral("METHOD")).toString(), QStringLiteral("Create"));
     EXPECT_EQ(rows->Value(1, QStringLiteral("OBJECTKEY")).toString(), QStringLiteral("VK-1000-01"));
     EXPECT_EQ(rows->Value(1, QStringLiteral("REFNUMBER")).toString(), QStringLiteral("000007"));
     EXPECT_EQ(rows->Value(2, QStringLiteral("REFNUMBER")).toString(), QStringLiteral("000000"));
+    EXPECT_EQ(rows->Value(3, QStringLiteral("REFNUMBER")).toString(), QStringLiteral("012345"));
 }
 
 TEST(AddMethodRow, RowPast32767IsAnOverflowForTheCaller)

@@ -157,6 +157,25 @@ TEST(ProcessingLog, TwoLevelsSetWriteARowOncePerLevelAndAnEmptyTableNothing)
     EXPECT_EQ(log.count(QStringLiteral("S 003 ")), 1);
 }
 
+// Each row is its own line whatever the row before it held: a short row after a long one, a character of
+// the code page's upper half, and one the code page lacks ("?").
+TEST(ProcessingLog, MessageRowsOfEveryLengthAndCharacter)
+{
+    LogFixture f;
+    f.app().settings.OptELMin = f.app().settings.OptELMed = false;
+    f.app().settings.OptELMax = true;
+    f.SetMessages({{"E", "100", "Rede 4000123 não pôde ser criada: custo acima de 1.000 €"},
+                   {"S", "004", "ok"},
+                   {"W", "248", "Marco → 0010"},
+                   {"I", "001", ""}});
+    LogMessageTable(f.app());
+    EXPECT_EQ(f.Log(), QByteArray("E 100 Rede 4000123 n\xe3o p\xf4"
+                                  "de ser criada: custo acima de 1.000 \x80\r\n"
+                                  "S 004 ok\r\n"
+                                  "W 248 Marco ? 0010\r\n"
+                                  "I 001 \r\n"));
+}
+
 TEST(ProcessingLog, SummaryWithSingularAndPluralLabels)
 {
     for (const Language& lang : {kLanguages[0], kLanguages[1]}) {
