@@ -86,15 +86,9 @@ void AddMethodRow(App& app, const QString& objectType, const QString& method, co
 {
     MaintainParameters& m = app.maintain;
     // Six digits with leading zeros; a counter run past its range keeps the general format's sign.
-    QString ref;
-    if (refNumber >= 0) {
-        char digits[6];
-        for (int i = 5, n = refNumber; i >= 0; --i, n /= 10)
-            digits[i] = char('0' + n % 10);
-        ref = QString::fromLatin1(digits, 6);
-    } else {
-        ref = rt::Format(refNumber, QStringLiteral("000000"));
-    }
+    char16_t digits[16];
+    const QString ref = refNumber >= 0 ? StatusTexts::Digits(digits, refNumber, 6).toString()
+                                       : rt::Format(refNumber, QStringLiteral("000000"));
     ++m.gMethodRow;
     if (!m.gIMethodProject)
         rt::Raise(rt::kObjectNotSet);
@@ -105,9 +99,7 @@ void AddMethodRow(App& app, const QString& objectType, const QString& method, co
     methods.SetText(row, methods.FieldHandle("METHOD"), method);
     methods.SetText(row, methods.FieldHandle("OBJECTKEY"), objectKey);
     methods.SetText(row, methods.FieldHandle("REFNUMBER"), ref);
-    // Texts of the running message kept from row to row: a large call has a method row per object.
-    static thread_local StatusTexts texts;
-    SetStatusMessage(app, texts.Next({objectType, u" ", method, u" ", objectKey}));
+    SetStatusMessage(app, m.methodRowTexts.Next({objectType, u" ", method, u" ", objectKey}));
 }
 
 QString FindProjectDef(App& app, const QString& projectDefinition)

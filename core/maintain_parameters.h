@@ -4,6 +4,7 @@
 // PrepareGetinfo before a Getinfo reading; filled by the exports and readers; the out parameters of the
 // last Maintain (gReturn, gEMessageTable) are read by the processing log and the result reporting.
 
+#include "core/status_message.h"
 #include "platform/runtime/integer.h"
 #include "platform/sapgui/bapi_control.h"
 
@@ -36,6 +37,8 @@ struct MaintainParameters {
     sapgui::TablePtr gEMessageTable;
 
     rt::Integer gMethodRow;                  // rows in gIMethodProject; past 32767 is an overflow
+    // The running message of each method row, kept from row to row: a large call has a row per object.
+    StatusTexts methodRowTexts;
     sapgui::TablePtr gProjectDefinitionList; // of the last ProjectDefinition.Getlist
     sapgui::TablePtr gNetworkList;           // NetworkList of the last Network.Getlist
 };

@@ -156,11 +156,11 @@ void SaveScreenshot(Road& r, const QString& name)
 }
 
 // Every text panel 1 of the status bar shows, in order (the running messages of a command).
-class StatusTexts final : public ui::Binder
+class ShownStatusTexts final : public ui::Binder
 {
   public:
-    explicit StatusTexts(ui::StatusBar& bar) : bar_(bar), next_(bar.binder()) { bar_.SetBinder(this); }
-    ~StatusTexts() override { bar_.SetBinder(next_); }
+    explicit ShownStatusTexts(ui::StatusBar& bar) : bar_(bar), next_(bar.binder()) { bar_.SetBinder(this); }
+    ~ShownStatusTexts() override { bar_.SetBinder(next_); }
     void Sync(ui::Prop what) override
     {
         const QString text = bar_.Panels(1).Text();
@@ -264,7 +264,7 @@ TEST(ImportRoad, PortugueseRunSpeaksPortuguese)
     });
     const QString log = ErrorLogPath(r.t.app);
     const QByteArray logBefore = QFile::exists(log) ? testsupport::ReadBytes(log) : QByteArray();
-    StatusTexts status(r.t->fvek().StatusBar1);
+    ShownStatusTexts status(r.t->fvek().StatusBar1);
     r.Import();
     const QString project = QStringLiteral(" do projeto VK-1000 - Ampliação da planta São Paulo");
     const QStringList expected = {
