@@ -8,22 +8,67 @@
 #include "core/task_fields.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace
 {
 
 // One field of a table's rows as text, its index looked up once (and only when the table has rows, as a
-// read by name would).
+// read by name would). A text field gives its cells as they stand: the index reads many thousand.
 struct Column {
     const sapgui::Table* table;
     int field;
+    bool text = false;
 
     Column(const sapgui::TablePtr& t, const char* name)
         : table(t.get()), field(RowCount(t) > 0 ? t->FieldIndex(QString::fromLatin1(name)) : -1)
     {
+        if (field >= 0) {
+            const sapgui::AbapType type = table->layout().field(field).type;
+            text = type != sapgui::AbapType::Dats && !sapgui::IsNumeric(type);
+        }
     }
     QString operator()(int row) const { return table->Text(row, field); }
+    // The cell itself for a text field; otherwise its text, kept in held.
+    const QString& Ref(int row, QString& held) const
+    {
+        if (text)
+            return table->Cell(row, field);
+        held = table->Text(row, field);
+        return held;
+    }
+};
+
+// Texts run into one, each part followed by a separator when one is given; written into room sized at
+// once, so that the many keys of a large project grow their text only once.
+class KeyText
+{
+  public:
+    explicit KeyText(QString& to) : to_(to) {}
+    // Room for parts of this many characters and separators in all.
+    void Reserve(qsizetype characters) { to_.resize(to_.size() + characters); }
+    // Appends parts; answers where the key lies (start and length).
+    std::pair<qsizetype, qsizetype> Add(std::initializer_list<const QString*> parts, bool separated)
+    {
+        const qsizetype start = used_;
+        QChar* out = to_.data() + used_;
+        bool first = true;
+        for (const QString* part : parts) {
+            if (separated && !first)
+                *out++ = QChar(0x1f);
+            first = false;
+            out = std::copy(part->cbegin(), part->cend(), out);
+        }
+        used_ = out - to_.constData();
+        return {start, used_ - start};
+    }
+    // The room not used given back (none when the sizes were right).
+    void Finish() { to_.truncate(used_); }
+
+  private:
+    QString& to_;
+    qsizetype used_ = to_.size();
 };
 
 } // namespace
@@ -48,19 +93,32 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
     activityRows = RowCount(sap.activities);
     const Column activityNetwork(sap.activities, "NETWORK"), activityNumber(sap.activities, "ACTIVITY"),
         activityWbs(sap.activities, "WBS_ELEMENT");
-    // The keys are sliced once the text holding them has stopped growing.
-    std::vector<std::pair<qsizetype, qsizetype>> keys;
-    keys.reserve(size_t(activityRows) * 2);
-    for (int r = 1; r <= activityRows; ++r) {
-        const QString network = activityNetwork(r);
-        const QString activity = activityNumber(r);
-        keys.push_back(AppendKey(activityKeys, activityWbs(r), activity));
-        keys.push_back(AppendKey(activityKeys, network, activity));
-        networks.insert(network);
-    }
     const auto slice = [](const QString& text, std::pair<qsizetype, qsizetype> key) {
         return QStringView(text).sliced(key.first, key.second);
     };
+    // The keys are sliced once the text holding them has stopped growing: sized first, then written.
+    QString held[3], held5[5];
+    qsizetype characters = 0;
+    for (int r = 1; r <= activityRows; ++r)
+        characters += activityWbs.Ref(r, held[0]).size() + 2 * activityNumber.Ref(r, held[1]).size() +
+                      activityNetwork.Ref(r, held[2]).size() + 4;
+    std::vector<std::pair<qsizetype, qsizetype>> keys;
+    keys.reserve(size_t(activityRows) * 2);
+    KeyText activityText(activityKeys);
+    activityText.Reserve(characters);
+    const QString none;
+    const QString* lastNetwork = nullptr;
+    for (int r = 1; r <= activityRows; ++r) {
+        const QString& network = activityNetwork.Ref(r, held[0]);
+        const QString& activity = activityNumber.Ref(r, held[1]);
+        keys.push_back(activityText.Add({&activityWbs.Ref(r, held[2]), &activity, &none}, true));
+        keys.push_back(activityText.Add({&network, &activity, &none}, true));
+        // The rows of a network mostly follow one another.
+        if (!lastNetwork || *lastNetwork != network)
+            networks.insert(network);
+        lastNetwork = activityNetwork.text ? &network : nullptr;
+    }
+    activityText.Finish();
     lastByWbsActivity.reserve(activityRows);
     networkActivities.reserve(activityRows);
     for (int r = 1; r <= activityRows; ++r) {
@@ -87,14 +145,22 @@ void SapNetworkIndex::Build(const SapProjectTables& sap)
     const Column type(sap.relations, "RELATION_TYPE"), predecessorNetwork(sap.relations, "NETWORK_PREDECESSOR"),
         predecessor(sap.relations, "ACTIVITY_PREDECESSOR"), successorNetwork(sap.relations, "NETWORK_SUCCESSOR"),
         successor(sap.relations, "ACTIVITY_SUCCESSOR");
+    const int relationRows = RowCount(sap.relations);
+    characters = 0;
+    for (int r = 1; r <= relationRows; ++r)
+        characters += type.Ref(r, held5[0]).size() + predecessorNetwork.Ref(r, held5[1]).size() +
+                      predecessor.Ref(r, held5[2]).size() + successorNetwork.Ref(r, held5[3]).size() +
+                      successor.Ref(r, held5[4]).size();
     keys.clear();
-    for (int r = 1; r <= RowCount(sap.relations); ++r) {
-        const qsizetype start = relationKeys.size();
-        for (const QString& part : {type(r), predecessorNetwork(r), predecessor(r), successorNetwork(r), successor(r)})
-            relationKeys += part;
-        keys.emplace_back(start, relationKeys.size() - start);
-    }
-    relations.reserve(RowCount(sap.relations));
+    KeyText relationText(relationKeys);
+    relationText.Reserve(characters);
+    for (int r = 1; r <= relationRows; ++r)
+        keys.push_back(relationText.Add({&type.Ref(r, held5[0]), &predecessorNetwork.Ref(r, held5[1]),
+                                         &predecessor.Ref(r, held5[2]), &successorNetwork.Ref(r, held5[3]),
+                                         &successor.Ref(r, held5[4])},
+                                        false));
+    relationText.Finish();
+    relations.reserve(relationRows);
     for (const auto& key : keys)
         relations.insert(slice(relationKeys, key));
 }

@@ -8,9 +8,12 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace sapgui
 {
@@ -64,6 +67,24 @@ QString Digits(const QDate& d)
     return text;
 }
 
+// Digits of a date, shared with the cells written before: a plan's many dates are mostly the same few
+// hundred days, and a text a cell made every export's large tables cost an allocation and a free each.
+QString DateDigits(const QDate& d)
+{
+    struct Entry {
+        qint64 day = std::numeric_limits<qint64>::min();
+        QString text;
+    };
+    thread_local std::array<Entry, 1024> recent;
+    const qint64 day = d.toJulianDay();
+    Entry& entry = recent[size_t(day) & (recent.size() - 1)];
+    if (entry.day != day) {
+        entry.text = Digits(d);
+        entry.day = day;
+    }
+    return entry.text;
+}
+
 // One run of four digits (the year) among runs of one or two.
 bool HasFourDigitYear(const QString& date)
 {
@@ -84,8 +105,10 @@ bool HasFourDigitYear(const QString& date)
 
 QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
 {
-    if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().isValid() ? Digits(value.toDate()) : QStringLiteral("00000000");
+    if (value.metaType().id() == QMetaType::QDate) {
+        const QDate date = value.toDate();
+        return date.isValid() ? DateDigits(date) : QStringLiteral("00000000");
+    }
     if (value.metaType().id() == QMetaType::QDateTime)
         return value.toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
     const QString s = value.toString().trimmed();
@@ -162,6 +185,22 @@ double ParseNumber(const FieldDef& f, const QVariant& value, const rt::LocalePro
     return s.toDouble();
 }
 
+// A scaled packed number in its fixed form, without the sign of a negative zero.
+QString FixedText(double scaled, double scale, int decimals)
+{
+    if (char digits[64]; decimals >= 0 && std::isfinite(scaled)) {
+        const auto [end, error] =
+            std::to_chars(digits, std::end(digits), scaled / scale, std::chars_format::fixed, decimals);
+        const char* begin = digits[0] == '-' && scaled == 0 ? digits + 1 : digits;
+        if (error == std::errc())
+            return QString::fromLatin1(begin, end - begin);
+    }
+    QString text = QString::number(scaled / scale, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')) && scaled == 0)
+        text.remove(0, 1);
+    return text;
+}
+
 QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
 {
     const double v = ParseNumber(f, value, locale);
@@ -180,17 +219,25 @@ QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocalePro
     if (std::fabs(scaled) >= std::pow(10.0, f.length) || integerDigits < 0)
         rt::Raise(rt::kOverflow, QStringLiteral("Overflow in field %1").arg(f.name));
     // Within the field's digits the scaled number is exact: every correctly rounded fixed form is this one.
-    if (char digits[64]; f.decimals >= 0 && std::isfinite(scaled)) {
-        const auto [end, error] =
-            std::to_chars(digits, std::end(digits), scaled / scale, std::chars_format::fixed, f.decimals);
-        const char* begin = digits[0] == '-' && scaled == 0 ? digits + 1 : digits;
-        if (error == std::errc())
-            return QString::fromLatin1(begin, end - begin);
+    // The text is shared with the cells written before, as a date's is.
+    if (f.decimals >= 0 && std::isfinite(scaled)) {
+        struct Entry {
+            double scaled = std::numeric_limits<double>::quiet_NaN();
+            int decimals = -1;
+            QString text;
+        };
+        thread_local std::array<Entry, 512> recent;
+        const uint64_t bits = std::bit_cast<uint64_t>(scaled);
+        // Whole numbers differ in the high bits alone: a multiplication mixes them into the slot's nine.
+        Entry& entry = recent[size_t(((bits + uint64_t(f.decimals)) * 0x9e3779b97f4a7c15u) >> 55)];
+        if (std::bit_cast<uint64_t>(entry.scaled) != bits || entry.decimals != f.decimals) {
+            entry.text = FixedText(scaled, scale, f.decimals);
+            entry.scaled = scaled;
+            entry.decimals = f.decimals;
+        }
+        return entry.text;
     }
-    QString text = QString::number(scaled / scale, 'f', f.decimals);
-    if (text.startsWith(QLatin1Char('-')) && scaled == 0)
-        text.remove(0, 1);
-    return text;
+    return FixedText(scaled, scale, f.decimals);
 }
 
 QString NumcText(const FieldDef& f, const QVariant& value)

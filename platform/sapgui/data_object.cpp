@@ -194,10 +194,9 @@ void Table::Clear()
     ShapeBlocks();
 }
 
-void Table::CheckRow(int row) const
+void Table::RaiseNoRow(int row) const
 {
-    if (row < 1 || row > RowCount())
-        rt::Raise(rt::kSubscript, QStringLiteral("Row %1 does not exist in %2").arg(row).arg(layout_->name()));
+    rt::Raise(rt::kSubscript, QStringLiteral("Row %1 does not exist in %2").arg(row).arg(layout_->name()));
 }
 
 QVariant Table::Value(int row, const QString& field) const
@@ -239,20 +238,16 @@ bool SameName(const char* name, const QString& fieldName)
 
 } // namespace
 
-int Table::FieldHandle(const char* name)
+int Table::FindFieldHandle(const char* name)
 {
     // Eight slots a field and more: a name seldom finds its slot taken by another.
     if (handles_.empty())
         handles_.assign(size_t(8) << std::bit_width(unsigned(layout_->size())), {nullptr, -1});
-    auto& slot = handles_[(reinterpret_cast<uintptr_t>(name) >> 3) & (handles_.size() - 1)];
-    // The address finds the slot, the name confirms it: a buffer may name another field later. Names are
-    // mostly spelt as the layout spells them, which one byte comparison confirms.
-    if (slot.first == name) {
-        const QByteArray& spelt = layout_->Latin1Name(slot.second);
-        if ((!spelt.isEmpty() && std::strcmp(name, spelt.constData()) == 0) ||
-            SameName(name, layout_->field(slot.second).name))
-            return slot.second;
-    }
+    auto& slot = handles_[HandleSlot(name)];
+    // The address finds the slot, the name confirms it: a buffer may name another field later. A name
+    // spelt otherwise than the layout (lower case) is confirmed here.
+    if (slot.first == name && SameName(name, layout_->field(slot.second).name))
+        return slot.second;
     const int index = FieldIndex(QString::fromLatin1(name));
     slot = {name, index};
     return index;

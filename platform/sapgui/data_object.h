@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -73,7 +74,19 @@ public:
 
     // The index of a field named in Latin-1, kept per table by the name's address and checked against the
     // name: the export writes many rows of the same few fields. Raises 9 as FieldIndex does.
-    int FieldHandle(const char* name);
+    int FieldHandle(const char* name)
+    {
+        // The common case inline: the slot of the name's address holds it, confirmed by its spelling.
+        if (!handles_.empty()) {
+            const auto& [address, index] = handles_[HandleSlot(name)];
+            if (address == name) {
+                const QByteArray& spelt = layout_->Latin1Name(index);
+                if (!spelt.isEmpty() && std::strcmp(name, spelt.constData()) == 0)
+                    return index;
+            }
+        }
+        return FindFieldHandle(name);
+    }
     void SetValue(int row, int field, const QVariant& value);
     // SetValue of a text; a text that already is the field's internal form is shared, not copied.
     void SetText(int row, int field, const QString& text);
@@ -92,7 +105,17 @@ public:
     TablePtr Clone() const;
 
 private:
-    void CheckRow(int row) const;
+    void CheckRow(int row) const
+    {
+        if (row < 1 || row > rows_)
+            RaiseNoRow(row);
+    }
+    [[noreturn]] void RaiseNoRow(int row) const;
+    size_t HandleSlot(const char* name) const
+    {
+        return (reinterpret_cast<uintptr_t>(name) >> 3) & (handles_.size() - 1);
+    }
+    int FindFieldHandle(const char* name);
     // Blocks sized for the cells the table keeps now.
     void ShapeBlocks();
     // The block the next row goes into, its room reserved.

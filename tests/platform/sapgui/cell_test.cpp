@@ -112,6 +112,34 @@ TEST(SapCells, PackedNumbersAsTheirInternalText)
     }
 }
 
+// Dates and packed numbers reuse the texts of earlier writes: days that fall on one kept text in turn, and
+// one scaled number in fields of other decimals, each read back as written.
+TEST(SapCells, RepeatedDatesAndNumbersKeepTheirOwnTexts)
+{
+    auto t = MakeTable();
+    const int day = t->FieldIndex(QStringLiteral("DAY"));
+    const QDate first(2026, 1, 1);
+    for (int round = 0; round < 3; ++round)
+        for (const int offset : {0, 1024, 2048, 1, 1025, 4096 * 3}) {
+            const QDate d = first.addDays(offset);
+            t->SetValue(1, day, d);
+            ASSERT_EQ(t->Cell(1, day), d.toString(QStringLiteral("yyyyMMdd"))) << offset;
+        }
+    const struct {
+        const char* field;
+        double written;
+        const char* internal;
+    } cases[] = {{"QTY", 2.5, "2.5"},   {"PCT", 25, "25"},           {"CAPACITIES", 0.25, "0.25"},
+                 {"QTY", 2.5, "2.5"},   {"CAPACITIES", 2.5, "2.50"}, {"PCT", 25, "25"},
+                 {"QTY", -0.04, "0.0"}, {"QTY", 0.04, "0.0"},        {"CAPACITIES", -0.001, "0.00"}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            const int field = t->FieldIndex(QString::fromLatin1(c.field));
+            t->SetValue(1, field, c.written);
+            EXPECT_EQ(t->Cell(1, field), QString::fromLatin1(c.internal)) << c.field << " " << c.written;
+        }
+}
+
 TEST(SapCells, ValuesAFieldCannotHoldRaise)
 {
     auto t = MakeTable();
