@@ -162,9 +162,8 @@ double ParseNumber(const FieldDef& f, const QVariant& value, const rt::LocalePro
     return s.toDouble();
 }
 
-QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
+QString NumberText(const FieldDef& f, double v)
 {
-    const double v = ParseNumber(f, value, locale);
     if (f.type == AbapType::Fltp)
         return QString::number(v, 'g', 17);
     if (f.type == AbapType::Int4) {
@@ -180,6 +179,23 @@ QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocalePro
     if (std::fabs(scaled) >= std::pow(10.0, f.length) || integerDigits < 0)
         rt::Raise(rt::kOverflow, QStringLiteral("Overflow in field %1").arg(f.name));
     // Within the field's digits the scaled number is exact: every correctly rounded fixed form is this one.
+    // Below 2^52 the digits of the scaled number are that form, written without a double's conversion.
+    if (f.decimals >= 0 && f.decimals <= 20 && std::fabs(scaled) < 1e15) {
+        char digits[48];
+        char* begin = std::end(digits);
+        auto rest = static_cast<unsigned long long>(std::fabs(scaled));
+        for (int i = 0; i < f.decimals; ++i, rest /= 10)
+            *--begin = char('0' + rest % 10);
+        if (f.decimals > 0)
+            *--begin = '.';
+        do {
+            *--begin = char('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (scaled < 0)
+            *--begin = '-';
+        return QString::fromLatin1(begin, std::end(digits) - begin);
+    }
     if (char digits[64]; f.decimals >= 0 && std::isfinite(scaled)) {
         const auto [end, error] =
             std::to_chars(digits, std::end(digits), scaled / scale, std::chars_format::fixed, f.decimals);
@@ -191,6 +207,11 @@ QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocalePro
     if (text.startsWith(QLatin1Char('-')) && scaled == 0)
         text.remove(0, 1);
     return text;
+}
+
+QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
+{
+    return NumberText(f, ParseNumber(f, value, locale));
 }
 
 QString NumcText(const FieldDef& f, const QVariant& value)
@@ -284,6 +305,27 @@ QString ToInternal(const FieldDef& f, const QVariant& value, const rt::LocalePro
             s.truncate(f.length);
         return rt::RTrim(s);
     }
+    }
+}
+
+QString DateToInternal(const FieldDef& f, const QDate& date, const rt::LocaleProfile& locale)
+{
+    if (f.type == AbapType::Dats)
+        return date.isValid() ? Digits(date) : QStringLiteral("00000000");
+    return ToInternal(f, date, locale);
+}
+
+QString NumberToInternal(const FieldDef& f, double value, const rt::LocaleProfile& locale)
+{
+    switch (f.type) {
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+    case AbapType::Int4:
+    case AbapType::Fltp:
+        return NumberText(f, value);
+    default:
+        return ToInternal(f, value, locale);
     }
 }
 

@@ -276,6 +276,30 @@ void Table::SetText(int row, int field, const QString& text)
     SetCell(row, field, TextCell(layout_->field(field), text, *locale_));
 }
 
+void Table::SetDate(int row, int field, const QDate& date)
+{
+    CheckRow(row);
+    const FieldDef& f = layout_->field(field);
+    if (f.type != AbapType::Dats || !date.isValid()) {
+        SetCell(row, field, DateToInternal(f, date, *locale_));
+        return;
+    }
+    // A plan's dates are few beside its date cells: each day's text is made once and shared.
+    if (dateTexts_.empty())
+        dateTexts_.resize(256);
+    const qint64 day = date.toJulianDay();
+    auto& slot = dateTexts_[size_t(day) & (dateTexts_.size() - 1)];
+    if (slot.second.isNull() || slot.first != day)
+        slot = {day, DateToInternal(f, date, *locale_)};
+    SetCell(row, field, slot.second);
+}
+
+void Table::SetNumber(int row, int field, double value)
+{
+    CheckRow(row);
+    SetCell(row, field, NumberToInternal(layout_->field(field), value, *locale_));
+}
+
 TablePtr Table::Clone() const
 {
     return std::make_shared<Table>(*this);

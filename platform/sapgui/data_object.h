@@ -6,6 +6,7 @@
 #include "platform/runtime/locale_profile.h"
 #include "platform/sapgui/layout.h"
 
+#include <QDate>
 #include <QVariant>
 
 #include <cstdint>
@@ -77,6 +78,9 @@ public:
     void SetValue(int row, int field, const QVariant& value);
     // SetValue of a text; a text that already is the field's internal form is shared, not copied.
     void SetText(int row, int field, const QString& text);
+    // SetValue of a date and of a number, the same cell without a variant.
+    void SetDate(int row, int field, const QDate& date);
+    void SetNumber(int row, int field, double value);
 
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).
     const QString& Cell(int row, int field) const { return CellAt(row, field); }
@@ -128,6 +132,8 @@ private:
     bool compact_ = false;
     // Field handles by the address of their name, eight slots a field or more.
     std::vector<std::pair<const char*, int>> handles_;
+    // The internal texts of the dates last written, by their day.
+    std::vector<std::pair<qint64, QString>> dateTexts_;
     int chunkShift_ = 0;
     size_t chunkMask_ = 0;
     int rows_ = 0;
