@@ -15,6 +15,7 @@
 #include <QDate>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -50,6 +51,8 @@ enum Col {
 // made per field.
 class Line
 {
+    static constexpr size_t kBlock = 16;
+
   public:
     explicit Line(const rt::LocaleProfile& locale) : locale_(locale), bytes_(4096, '\0') {}
 
@@ -101,25 +104,33 @@ class Line
         for (int c = 1; c <= kColumns; ++c)
             size += size_t(spans_[size_t(c)].second);
         const size_t at = out.size();
-        out.resize(at + size);
+        // Most texts are a few bytes: each is copied as one block of kBlock bytes, the line then cut back.
+        out.resize(at + size + kBlock);
         char* to = out.data() + at;
         for (int c = 1; c <= kColumns; ++c) {
             const auto [start, n] = spans_[size_t(c)];
-            to = std::copy_n(bytes_.data() + start, n, to);
+            const char* from = bytes_.data() + start;
+            if (n <= int(kBlock))
+                std::memcpy(to, from, kBlock);
+            else
+                std::memcpy(to, from, size_t(n));
+            to += n;
             *to++ = c < kColumns ? ';' : '\r';
         }
         *to = '\n';
+        out.resize(at + size);
     }
 
   private:
     // The room is nearly always there already: only growing it is a call.
+    // A block can be read from any text's start.
     char* Room(size_t size)
     {
-        if (used_ + size > bytes_.size()) [[unlikely]]
+        if (used_ + size + kBlock > bytes_.size()) [[unlikely]]
             Grow(size);
         return bytes_.data() + used_;
     }
-    [[gnu::noinline]] void Grow(size_t size) { bytes_.resize(std::max(bytes_.size() * 2, used_ + size)); }
+    [[gnu::noinline]] void Grow(size_t size) { bytes_.resize(std::max(bytes_.size() * 2, used_ + size + kBlock)); }
     void Took(int column, size_t size)
     {
         spans_[size_t(column)] = {int(used_), int(size)};

@@ -9,7 +9,11 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <bit>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace msp
 {
@@ -40,11 +44,23 @@ MapSettings SettingsOf(const PlanItem& map)
 // The fields of one line: views into the line, or into a copy of a field whose quotes came out. A plan
 // of thousands of lines is split without a string per field.
 struct LineFields {
-    std::vector<QStringView> fields;
+    std::vector<QStringView> fields; // the first `count`; the rest is room kept for the next line
+    qsizetype count = 0;
     std::vector<QString> unquoted; // their texts stay in place when the list grows
 
-    qsizetype size() const { return qsizetype(fields.size()); }
+    qsizetype size() const { return count; }
     QStringView operator[](qsizetype i) const { return fields[size_t(i)]; }
+    void Clear()
+    {
+        count = 0;
+        unquoted.clear();
+    }
+    void Push(QStringView field)
+    {
+        if (size_t(count) == fields.size()) [[unlikely]]
+            fields.resize(std::max<size_t>(16, fields.size() * 2));
+        fields[size_t(count++)] = field;
+    }
 };
 
 // A field that holds a quote, from its start up to the delimiter that ends it (or the end of the line):
@@ -79,7 +95,7 @@ qsizetype QuotedField(QStringView text, const MapSettings& s, qsizetype start, L
     }
     field += text.sliced(run, i - run);
     out.unquoted.push_back(std::move(field));
-    out.fields.emplace_back(out.unquoted.back());
+    out.Push(out.unquoted.back());
     return i;
 }
 
@@ -87,8 +103,7 @@ qsizetype QuotedField(QStringView text, const MapSettings& s, qsizetype start, L
 // walk that looks for nothing else.
 void SplitFields(QStringView text, const MapSettings& s, LineFields& out)
 {
-    out.fields.clear();
-    out.unquoted.clear();
+    out.Clear();
     const qsizetype n = text.size();
     const QChar delimiter = s.delimiter, quote = s.quote;
     for (qsizetype i = 0;; ++i) {
@@ -98,53 +113,154 @@ void SplitFields(QStringView text, const MapSettings& s, LineFields& out)
         if (i < n && text[i] == quote)
             i = QuotedField(text, s, start, out);
         else
-            out.fields.push_back(text.sliced(start, i - start));
+            out.Push(text.sliced(start, i - start));
         if (i >= n)
             return;
     }
 }
 
-// The lines of the file, as views into its text; a line break inside quotes belongs to the field, as the
-// writers quote texts whole.
-std::vector<QStringView> Records(QStringView text, const MapSettings& s)
+// The next line of the file from `start`, as a view into its text; `start` moves past its end. A line
+// break inside quotes belongs to the field, as the writers quote texts whole.
+QStringView NextRecord(QStringView text, qsizetype& start, const MapSettings& s)
 {
-    std::vector<QStringView> records;
     const qsizetype size = text.size();
-    qsizetype start = 0;
     // A line without a lone carriage return whose quotes pair up ends at its line feed, found without
     // walking it.
-    const auto plainLine = [&] {
-        const qsizetype feed = text.indexOf(QLatin1Char('\n'), start);
-        if (feed < 0)
-            return false;
+    if (const qsizetype feed = text.indexOf(QLatin1Char('\n'), start); feed >= 0) {
         const qsizetype end = feed > start && text[feed - 1] == QLatin1Char('\r') ? feed - 1 : feed;
         const QStringView line = text.sliced(start, end - start);
         // Quotes are counted from the first, which most lines lack or hold only in their last fields.
         const qsizetype quote = line.indexOf(s.quote);
-        if ((quote >= 0 && line.sliced(quote).count(s.quote) % 2 != 0) || line.contains(QLatin1Char('\r')))
-            return false;
-        records.push_back(line);
-        start = feed + 1;
-        return true;
-    };
-    while (start < size) {
-        if (plainLine())
-            continue;
-        bool quoted = false;
-        qsizetype i = start;
-        for (; i < size; ++i) {
-            const QChar c = text[i];
-            if (c == s.quote)
-                quoted = !quoted;
-            else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
-                break;
+        if (!((quote >= 0 && line.sliced(quote).count(s.quote) % 2 != 0) || line.contains(QLatin1Char('\r')))) {
+            start = feed + 1;
+            return line;
         }
-        records.push_back(text.sliced(start, i - start));
-        if (i + 1 < size && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
     }
-    return records;
+    bool quoted = false;
+    qsizetype i = start;
+    for (; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == s.quote)
+            quoted = !quoted;
+        else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
+            break;
+    }
+    const QStringView record = text.sliced(start, i - start);
+    if (i + 1 < size && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n'))
+        ++i;
+    start = i + 1;
+    return record;
+}
+
+// Bits of the characters from p (16, fewer at the end of the text) that end a field or need a look: the
+// delimiter, the quote, the line feed and the carriage return.
+class Marks
+{
+  public:
+    explicit Marks(const MapSettings& s) : delimiter_(s.delimiter.unicode()), quote_(s.quote.unicode())
+    {
+#if defined(__SSE2__)
+        vDelimiter_ = _mm_set1_epi16(short(delimiter_));
+        vQuote_ = _mm_set1_epi16(short(quote_));
+#endif
+    }
+    // Settings whose delimiter or quote is a line break, or both one character, take the careful walk.
+    bool Usable() const
+    {
+        const auto lineBreak = [](char16_t c) { return c == u'\n' || c == u'\r'; };
+        return delimiter_ != quote_ && !lineBreak(delimiter_) && !lineBreak(quote_);
+    }
+    uint32_t Of(const char16_t* p, qsizetype count) const
+    {
+#if defined(__SSE2__)
+        if (count == 16) {
+            const auto any = [&](const char16_t* at) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, vDelimiter_), _mm_cmpeq_epi16(x, vQuote_)),
+                                    _mm_or_si128(_mm_cmpeq_epi16(x, _mm_set1_epi16('\n')),
+                                                 _mm_cmpeq_epi16(x, _mm_set1_epi16('\r'))));
+            };
+            return uint32_t(_mm_movemask_epi8(_mm_packs_epi16(any(p), any(p + 8))));
+        }
+#endif
+        uint32_t bits = 0;
+        for (qsizetype k = 0; k < count; ++k) {
+            const char16_t c = p[k];
+            if (c == delimiter_ || c == quote_ || c == u'\n' || c == u'\r')
+                bits |= 1u << k;
+        }
+        return bits;
+    }
+
+  private:
+    char16_t delimiter_, quote_;
+#if defined(__SSE2__)
+    __m128i vDelimiter_, vQuote_;
+#endif
+};
+
+// The line from `start` split into its fields in one walk that finds the characters to look at 16 at a
+// time, when its fields are plain or quoted whole ("a;b;"c[1]""): a plan's lines are. Returns where the next
+// line starts, or -1 (nothing split) for a line that needs NextRecord and SplitFields.
+qsizetype SplitPlainLine(QStringView text, qsizetype start, const MapSettings& s, const Marks& marks,
+                         QStringView& line, LineFields& out)
+{
+    out.Clear();
+    const char16_t* data = text.utf16();
+    const qsizetype n = text.size();
+    const char16_t delimiter = s.delimiter.unicode(), quote = s.quote.unicode();
+    qsizetype fieldStart = start;
+    QStringView quotedField; // the inside of a field quoted whole
+    bool quoted = false;
+    // The field that ends at `end`.
+    const auto take = [&](qsizetype end) __attribute__((always_inline)) {
+        out.Push(quoted ? quotedField : text.sliced(fieldStart, end - fieldStart));
+        quoted = false;
+    };
+    for (qsizetype b = start;;) {
+        const qsizetype count = std::min<qsizetype>(16, n - b);
+        uint32_t bits = marks.Of(data + b, count);
+        qsizetype jump = -1;
+        while (bits != 0) {
+            const qsizetype p = b + std::countr_zero(bits);
+            bits &= bits - 1;
+            const char16_t c = data[p];
+            if (c == delimiter) {
+                take(p);
+                fieldStart = p + 1;
+            } else if (c == u'\n' || (c == u'\r' && p + 1 < n && data[p + 1] == u'\n')) {
+                take(p);
+                line = text.sliced(start, p - start);
+                return p + (c == u'\n' ? 1 : 2);
+            } else if (c == quote && p == fieldStart && !quoted) {
+                // A closing quote that a delimiter or the line's end follows, with nothing to look at inside.
+                qsizetype close = p + 1;
+                while (close < n && data[close] != quote && data[close] != delimiter && data[close] != u'\n' &&
+                       data[close] != u'\r')
+                    ++close;
+                const qsizetype after = close + 1;
+                if (close >= n || data[close] != quote ||
+                    !(after == n || data[after] == delimiter || data[after] == u'\n' || data[after] == u'\r'))
+                    return -1;
+                quotedField = text.sliced(p + 1, close - p - 1);
+                quoted = true;
+                jump = after;
+                break;
+            } else {
+                return -1; // a quote inside a field, or a lone carriage return
+            }
+        }
+        if (jump >= 0) {
+            b = jump;
+            continue;
+        }
+        b += count;
+        if (b >= n) {
+            take(n);
+            line = text.sliced(start, n - start);
+            return n;
+        }
+    }
 }
 
 bool IsDateColumn(const QString& column)
@@ -215,8 +331,7 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
     // ASCII reads alike in both code pages, and Qt widens Latin-1 many characters a step.
     const QString text = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes)
                                                                       : rt::FromCp1252(bytes);
-    const std::vector<QStringView> lines = Records(text, settings);
-    if (lines.empty())
+    if (text.isEmpty())
         RaiseFailed(QStringLiteral("The file \"%1\" has no header line.").arg(QFileInfo(path).fileName()));
     auto project = std::make_unique<Project>(app, QString());
     Project& p = *project;
@@ -234,7 +349,8 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
         p.SetCurrencySymbol(settingsFrom->CurrencySymbol());
     }
     LineFields header;
-    SplitFields(lines.front(), settings, header);
+    qsizetype next = 0;
+    SplitFields(NextRecord(text, next, settings), settings, header);
     // Columns that name no task field are passed over, as the map maps by name.
     // Links name tasks by ID, so they are read once every line has its task.
     std::vector<FieldColumn> columns, linkColumns;
@@ -253,14 +369,20 @@ std::unique_ptr<Project> ImportCsv(Application& app, const QString& path, const 
     }
     std::vector<std::pair<Task*, LineFields>> links;
     LineFields fields; // the room of one line's fields, kept from line to line
-    fields.fields.reserve(size_t(header.size()));
-    for (int i = 1; i < int(lines.size()); ++i) {
-        const QStringView line = lines[size_t(i)];
+    const Marks marks(settings);
+    for (int i = 1; next < text.size(); ++i) {
+        QStringView line;
+        if (const qsizetype after = marks.Usable() ? SplitPlainLine(text, next, settings, marks, line, fields) : -1;
+            after >= 0) {
+            next = after;
+        } else {
+            line = NextRecord(text, next, settings);
+            SplitFields(line, settings, fields);
+        }
         if (line.trimmed().isEmpty()) {
             p.Tasks().AddBlank();
             continue;
         }
-        SplitFields(line, settings, fields);
         Task& t = p.Tasks().Add(QString());
         t.HoldFinish();
         // Most cells of a line are empty: they are passed over here.

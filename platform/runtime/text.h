@@ -21,6 +21,13 @@ inline QStringView Trimmed(QStringView s)
     const auto printing = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
     if (s.isEmpty() || (printing(s.front()) && printing(s.back())))
         return s;
+    // The blanks around a number (" 5 ") come off in place; any other space is left to Qt.
+    while (!s.isEmpty() && s.front() == u' ')
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    if (s.isEmpty() || (printing(s.front()) && printing(s.back())))
+        return s;
     return s.trimmed();
 }
 QString LTrim(const QString& s);

@@ -178,6 +178,11 @@ TEST(MspImportMap, LinesAndFieldsSplitAsQuotesSay)
         {"12345678;abcdefgh\nA long name of a task;text with \"a;quote\" inside\n",
          {"12345678", "A long name of a task"},
          {"abcdefgh", "text with a;quote inside"}},
+        // Fields quoted whole beside a lone carriage return, text after a closing quote, a line that ends
+        // the file inside its quoted last field.
+        {"\"a name longer than sixteen\";\"t\"\rF;\"g\"h\n\"q1\"x;\"y;z\"\r\nH;\"\"",
+         {"a name longer than sixteen", "F", "q1x", "H"},
+         {"t", "gh", "y;z", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);

@@ -123,6 +123,17 @@ TEST(Text, PrintNumberOfDecimalTextIsThePrintNumberOfItsValue)
 }
 
 // The plain reading agrees with Qt's to the bit wherever it reads a text, and leaves it every other form.
+// Trimmed takes off what QStringView::trimmed does, whatever mix of blanks and other white space stands
+// around the text.
+TEST(Text, TrimmedAsQtTrims)
+{
+    for (const char16_t* text : {u"", u"x", u" 5 ", u"   ", u"  -2.5", u"a b ", u" \t x\n ", u"\t 5 \t", u"\u00a0 7 ",
+                                 u" \u3000", u"\r\n", u"  \u00e9 ", u" \u0085y"}) {
+        const QStringView t(text);
+        EXPECT_EQ(Trimmed(t), t.trimmed()) << t.toString().toStdString();
+    }
+}
+
 TEST(Text, PlainDoubleReadsAsQtDoes)
 {
     for (const char* text : {"0", "-0", "12.5", "-12.50", "0.1", "007", "123456789012345678", "0.30000000000000004",
