@@ -4,6 +4,7 @@
 // words, the lag and the lag's unit.
 
 #include <QString>
+#include <array>
 
 struct Settings;
 
@@ -12,6 +13,22 @@ struct RelationParts {
     QString gRelType;    // in SAP PS's words
     QString gRelLag;     // "+2", "-1.5"; empty without a lag
     QString gRelLagUnit; // "DAY", "H", "%" or ""
+};
+
+// The words of the settings gathered once: a walk of the plan takes thousands of items apart by them.
+class RelationSplitter
+{
+  public:
+    explicit RelationSplitter(const Settings& settings);
+    void Split(RelationParts& out, const QString& item) const;
+
+  private:
+    struct Translation {
+        std::array<QString, 3> words; // English, Portuguese, the user's
+        QString ps;
+    };
+    std::array<QString, 4> project_; // finish-start, start-start, finish-finish, start-finish
+    std::array<Translation, 4> translations_;
 };
 
 void SplitRelation(RelationParts& out, const QString& item, const Settings& settings);

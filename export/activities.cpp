@@ -43,10 +43,10 @@ bool WriteActivityRow(NetworkRun& n, sapgui::Table& table, int row, const msp::T
         n.activityRowTasks.resize(size_t(row));
     n.activityRowTasks[size_t(row - 1)] = {task.ID(), task.Name()};
     Put(table, row, "DESCRIPTION", task.Name());
-    Put(table, row, "EARLY_START_DATE", DateCell(task.EarlyStart()));
-    Put(table, row, "EARLY_FINISH_DATE", DateCell(task.EarlyFinish()));
-    Put(table, row, "LATEST_START_DATE", DateCell(task.LateStart()));
-    Put(table, row, "LATEST_FINISH_DATE", DateCell(task.LateFinish()));
+    PutDate(table, row, "EARLY_START_DATE", task.EarlyStart());
+    PutDate(table, row, "EARLY_FINISH_DATE", task.EarlyFinish());
+    PutDate(table, row, "LATEST_START_DATE", task.LateStart());
+    PutDate(table, row, "LATEST_FINISH_DATE", task.LateFinish());
     const QString forecastStart = Baseline(n, task, task.BaselineStart(), "BaselineStart");
     const QString forecastFinish = Baseline(n, task, task.BaselineFinish(), "BaselineFinish");
     Put(table, row, "EARLY_START_DATE_FC", forecastStart);
@@ -57,11 +57,11 @@ bool WriteActivityRow(NetworkRun& n, sapgui::Table& table, int row, const msp::T
     Put(table, row, "UN_WORK", QStringLiteral("H"));
     if (const QString start = StartConstraint(task); !start.isEmpty()) {
         Put(table, row, "CONSTRAINT_TYPE_START", start);
-        Put(table, row, "CONSTRAINT_START_DATE", DateCell(task.ConstraintDate()));
+        PutDate(table, row, "CONSTRAINT_START_DATE", task.ConstraintDate());
     }
     if (const QString finish = FinishConstraint(task); !finish.isEmpty()) {
         Put(table, row, "CONSTRAINT_TYPE_FINISH", finish);
-        Put(table, row, "CONSTRAINT_FINISH_DATE", DateCell(task.ConstraintDate()));
+        PutDate(table, row, "CONSTRAINT_FINISH_DATE", task.ConstraintDate());
     }
     const bool calendarSent = PutCalendar(app, table, row, "FACTORY_CALENDAR", task, update);
     if (n.run.timeUnitIso == QLatin1String("DAY")) {

@@ -5,6 +5,7 @@
 #include "core/processing_log.h"
 #include "core/progress.h"
 #include "core/run_timer.h"
+#include "export/row_cells.h"
 #include "platform/msproject/application.h"
 #include "platform/msproject/project.h"
 
@@ -111,4 +112,12 @@ QVariant DateCell(msp::PlanDate date)
     // Every date cell of the export is a date field, which keeps the day only; a local date and time
     // would consult the time zone for each of the many thousand cells.
     return date.IsNA() ? QVariant(QString()) : QVariant(date.Date());
+}
+
+void PutDate(sapgui::Table& table, int row, const char* field, msp::PlanDate date)
+{
+    if (date.IsNA())
+        Put(table, row, field, DateCell(date));
+    else
+        table.SetDate(row, table.FieldHandle(field), date.Date());
 }

@@ -115,3 +115,5 @@ QString Cell(const sapgui::TablePtr& table, int row, const QString& field);
 double DaysBetween(msp::PlanDate later, msp::PlanDate earlier);
 // A plan date as a cell value: the date, or "" for none (SAP's initial date; never the text "NA").
 QVariant DateCell(msp::PlanDate date);
+// Put of DateCell(date), the date written without a variant.
+void PutDate(sapgui::Table& table, int row, const char* field, msp::PlanDate date);

@@ -48,7 +48,7 @@ void WriteMilestoneDates(sapgui::Table& table, int row, const msp::Task& task, c
     }
     const msp::PlanDate actual = task.ActualStart();
     if (!actual.IsNA()) {
-        Put(table, row, "ACTUAL_DATE", DateCell(actual));
+        PutDate(table, row, "ACTUAL_DATE", actual);
         Put(table, row, "PERCENTAGE_OF_COMPLETION", task.PercentComplete());
     } else if (m.update) {
         Put(table, row, "ACTUAL_DATE", blank);

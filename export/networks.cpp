@@ -42,8 +42,8 @@ void WriteCommon(NetworkRun& n, sapgui::Table& table, int row, const SummaryStat
     Put(table, row, "MRP_CONTROLLER", s.MrpNet);
     if (!s.SchedNet.isEmpty()) {
         Put(table, row, "SCHED_TYPE", s.SchedNet);
-        Put(table, row, "START_DATE", DateCell(summary.start));
-        Put(table, row, "FINISH_DATE", DateCell(summary.finish));
+        PutDate(table, row, "START_DATE", summary.start);
+        PutDate(table, row, "FINISH_DATE", summary.finish);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,12 +22,40 @@ namespace
 {
 
 // The task number at the head of a successor item ("12FS+2 days" -> 12), 0 without one.
-int HeadNumber(const QString& item)
+int HeadNumber(QStringView item)
 {
-    int digits = 0;
-    while (digits < item.size() && item[digits].isDigit())
+    qsizetype digits = 0;
+    bool ascii = true;
+    while (digits < item.size() && item[digits].isDigit()) {
+        ascii = ascii && item[digits].unicode() < 128;
         ++digits;
-    return digits > 0 ? item.left(digits).toInt() : 0;
+    }
+    if (digits == 0 || !ascii || digits > 9)
+        return digits > 0 ? item.left(digits).toInt() : 0;
+    int n = 0;
+    for (qsizetype i = 0; i < digits; ++i)
+        n = n * 10 + (item[i].unicode() - u'0');
+    return n;
+}
+
+// CDbl(lag) < 0, with a lag of whole units (as the plan writes most) read without the number parser.
+bool NegativeLag(const QString& lag, const rt::LocaleProfile& locale)
+{
+    QStringView text(lag);
+    while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+        text.chop(1);
+    const bool minus = !text.isEmpty() && text.front() == QLatin1Char('-');
+    if (!text.isEmpty() && (minus || text.front() == QLatin1Char('+')))
+        text = text.sliced(1);
+    bool nonzero = false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return rt::CDbl(lag, locale) < 0;
+        nonzero = nonzero || c != QLatin1Char('0');
+    }
+    if (text.isEmpty() || text.size() > 15)
+        return rt::CDbl(lag, locale) < 0;
+    return minus && nonzero;
 }
 
 // A lag in minutes, weeks or months goes in the unit SAP takes: hours or days.
@@ -72,6 +101,7 @@ struct Written {
 
 struct RelationWalk {
     NetworkRun& n;
+    RelationSplitter split;
     QString convertedKey, convertedText;
     std::vector<Written> written;
     bool keep = false;
@@ -85,7 +115,7 @@ struct RelationWalk {
         App& app = n.app;
         RelationParts& r = app.relation;
         if (!item.isEmpty()) {
-            SplitRelation(r, item, app.settings);
+            split.Split(r, item);
             ConvertOtherUnits(n, r);
         } else if (keep) {
             before.push_back(r);
@@ -136,7 +166,7 @@ struct RelationWalk {
                   "RELATION_TYPE", "FACTORY_CALENDAR"});
             if (r.gRelLagUnit == QLatin1String("DAY")) {
                 Flag(update, row, {"DURATION_RELATION_UNIT_ISO", "DURATION_RELATION"});
-                if (rt::CDbl(r.gRelLag, app.locale) < 0)
+                if (NegativeLag(r.gRelLag, app.locale))
                     Flag(update, row, {"PERCENT_OF_SUC_PR"});
             } else if (r.gRelLagUnit == QLatin1String("H")) {
                 Flag(update, row, {"DURATION_RELATION_UNIT", "DURATION_RELATION"});
@@ -218,17 +248,19 @@ QStringList SuccessorItems(const QString& text, const QString& separator, const 
     if (text.isEmpty())
         return paired;
     const QStringList items = text.split(separator);
+    std::vector<int> heads;
+    heads.reserve(size_t(items.size()));
+    for (const QString& candidate : items)
+        heads.push_back(HeadNumber(candidate));
+    paired.reserve(qsizetype(successors.size()));
     for (size_t i = 0; i < successors.size(); ++i) {
         QString item;
-        for (const QString& candidate : items) {
-            if (HeadNumber(candidate) == successors[i]->ID()) {
-                item = candidate;
-                break;
-            }
-        }
+        const auto named = std::find(heads.begin(), heads.end(), successors[i]->ID());
+        if (named != heads.end())
+            item = items[named - heads.begin()];
         // Position counts only for an item that names no task: one that names another task is that
         // task's, even when the task is not among the successors.
-        if (item.isEmpty() && i < size_t(items.size()) && HeadNumber(items[qsizetype(i)]) == 0)
+        if (item.isEmpty() && i < heads.size() && heads[i] == 0)
             item = items[qsizetype(i)];
         paired << item;
     }
@@ -246,7 +278,7 @@ void RelationPrepass(NetworkRun& n)
 void RelationWalks(NetworkRun& n)
 {
     LogState& log = n.app.log;
-    RelationWalk walk{n, {}, {}, {}, false, {}, {}};
+    RelationWalk walk{n, RelationSplitter(n.app.settings), {}, {}, {}, false, {}, {}};
     const bool held = RowCount(n.run.sap.relations) > 0;
     if (held) {
         walk.keep = true;

@@ -18,7 +18,10 @@ template <typename T>
     requires std::same_as<T, int> || std::same_as<T, double>
 inline void Put(sapgui::Table& table, int row, const char* field, T value)
 {
-    table.SetValue(row, table.FieldHandle(field), value);
+    if constexpr (std::same_as<T, double>)
+        table.SetNumber(row, table.FieldHandle(field), value);
+    else
+        table.SetValue(row, table.FieldHandle(field), value);
 }
 
 inline void Put(sapgui::Table& table, int row, const char* field, const QString& value)

@@ -42,11 +42,11 @@ bool WriteWbsElementRow(ExportRun& run, sapgui::Table& table, int row, const msp
     Put(table, row, "DESCRIPTION", task.Name());
     Put(table, row, "SHORT_ID", task.Text(21));
     const bool calendarSent = PutCalendar(app, table, row, "CALENDAR", task, update);
-    Put(table, row, "WBS_BASIC_START_DATE", DateCell(task.Start()));
+    PutDate(table, row, "WBS_BASIC_START_DATE", task.Start());
     if (run.timeUnitIso == QLatin1String("DAY"))
         Put(table, row, "WBS_BASIC_DURATION", double(task.Duration()) / 60.0 / run.hoursPerDay);
     else
-        Put(table, row, "WBS_BASIC_FINISH_DATE", DateCell(task.Finish()));
+        PutDate(table, row, "WBS_BASIC_FINISH_DATE", task.Finish());
     Put(table, row, "WBS_FORECAST_START_DATE", BaselineOf(run, task, task.BaselineStart(), "BaselineStart"));
     Put(table, row, "WBS_FORECAST_FINISH_DATE", BaselineOf(run, task, task.BaselineFinish(), "BaselineFinish"));
     if (!s.BusArea.isEmpty())

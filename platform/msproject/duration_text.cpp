@@ -6,6 +6,7 @@
 #include "platform/runtime/text.h"
 
 #include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
 
 namespace msp
@@ -113,26 +114,67 @@ int64_t ParseDurationMinutes(QStringView text, const TimeUnits& units, TimeUnit 
     return int64_t(std::llround(minutes));
 }
 
-QString FormatAmount(double value, TimeUnit unit, QChar decimal)
+namespace
 {
-    QString number = QString::number(value, 'g', 12);
-    number.replace(QLatin1Char('.'), decimal);
+
+// QString::number(value, 'g', 12) of a value of whole hundredths below 1e10, whose twelve digits are all
+// its own, written without the general number formatter: a plan's lags are all such values.
+bool AppendHundredths(QString& out, double value, QChar decimal)
+{
+    if (!(value >= 0 && value < 1e10) || std::signbit(value))
+        return false;
+    const long long hundredths = std::llround(value * 100);
+    if (double(hundredths) / 100 != value)
+        return false;
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, hundredths / 100).ptr;
+    out.append(QLatin1String(digits, end - digits));
+    if (const int fraction = int(hundredths % 100); fraction != 0) {
+        out.append(decimal);
+        out.append(QLatin1Char(char('0' + fraction / 10)));
+        if (fraction % 10 != 0)
+            out.append(QLatin1Char(char('0' + fraction % 10)));
+    }
+    return true;
+}
+
+} // namespace
+
+void AppendAmount(QString& out, double value, TimeUnit unit, QChar decimal)
+{
+    if (!AppendHundredths(out, value, decimal)) {
+        QString number = QString::number(value, 'g', 12);
+        number.replace(QLatin1Char('.'), decimal);
+        out += number;
+    }
     const bool one = std::fabs(value) == 1.0;
     switch (unit) {
     case TimeUnit::Minutes:
-        return number + (one ? QStringLiteral(" min") : QStringLiteral(" mins"));
+        out += one ? QLatin1String(" min") : QLatin1String(" mins");
+        break;
     case TimeUnit::Hours:
-        return number + (one ? QStringLiteral(" hr") : QStringLiteral(" hrs"));
+        out += one ? QLatin1String(" hr") : QLatin1String(" hrs");
+        break;
     case TimeUnit::Days:
-        return number + (one ? QStringLiteral(" day") : QStringLiteral(" days"));
+        out += one ? QLatin1String(" day") : QLatin1String(" days");
+        break;
     case TimeUnit::Weeks:
-        return number + (one ? QStringLiteral(" wk") : QStringLiteral(" wks"));
+        out += one ? QLatin1String(" wk") : QLatin1String(" wks");
+        break;
     case TimeUnit::Months:
-        return number + (one ? QStringLiteral(" mon") : QStringLiteral(" mons"));
+        out += one ? QLatin1String(" mon") : QLatin1String(" mons");
+        break;
     case TimeUnit::Percent:
-        return number + QLatin1Char('%');
+        out += QLatin1Char('%');
+        break;
     }
-    return number;
+}
+
+QString FormatAmount(double value, TimeUnit unit, QChar decimal)
+{
+    QString out;
+    AppendAmount(out, value, unit, decimal);
+    return out;
 }
 
 QString FormatDuration(int64_t minutes, const TimeUnits& units, QChar decimal)

@@ -35,6 +35,8 @@ int64_t ParseDurationMinutes(QStringView text, const TimeUnits& units, TimeUnit 
 
 // The plan's display form: "2 days", "1 day", "0.5 days", "4 hrs", "30 mins", "1 wk", "2 mons".
 QString FormatAmount(double value, TimeUnit unit, QChar decimal);
+// FormatAmount appended to a text being built.
+void AppendAmount(QString& out, double value, TimeUnit unit, QChar decimal);
 // A duration in minutes shown in days (or hours when below a day and not whole days).
 QString FormatDuration(int64_t minutes, const TimeUnits& units, QChar decimal);
 

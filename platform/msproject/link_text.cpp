@@ -5,6 +5,7 @@
 #include "platform/msproject/plan_date.h"
 #include "platform/runtime/text.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace msp
@@ -131,13 +132,15 @@ std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& ru
     return items;
 }
 
-QString FormatLinkItem(const LinkItem& item, const LinkTextRules& rules)
+void AppendLinkItem(QString& out, const LinkItem& item, const LinkTextRules& rules)
 {
-    QString out = QString::number(item.id);
+    char id[16];
+    const char* end = std::to_chars(id, id + sizeof id, item.id).ptr;
+    out.append(QLatin1String(id, end - id));
     if (item.lag == 0) {
         if (item.type != LinkType::FS)
             out += WordOf(item.type, rules.output);
-        return out;
+        return;
     }
     out += WordOf(item.type, rules.output);
     double value = item.lag;
@@ -145,7 +148,13 @@ QString FormatLinkItem(const LinkItem& item, const LinkTextRules& rules)
         value = item.lag / double(rules.units.MinutesPer(item.lagUnit));
     value = std::round(value * 100) / 100;
     out += value < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    out += FormatAmount(std::fabs(value), item.lagUnit, rules.decimal);
+    AppendAmount(out, std::fabs(value), item.lagUnit, rules.decimal);
+}
+
+QString FormatLinkItem(const LinkItem& item, const LinkTextRules& rules)
+{
+    QString out;
+    AppendLinkItem(out, item, rules);
     return out;
 }
 

@@ -52,5 +52,7 @@ struct LinkItem {
 // Raises 1101 naming the item when it is not a link ("3XX", "abc", "3FS+2 parsecs").
 std::vector<LinkItem> ParseLinkText(const QString& text, const LinkTextRules& rules);
 QString FormatLinkItem(const LinkItem& item, const LinkTextRules& rules);
+// FormatLinkItem appended to a text being built.
+void AppendLinkItem(QString& out, const LinkItem& item, const LinkTextRules& rules);
 
 } // namespace msp

@@ -79,11 +79,15 @@ QString Task::Successors() const
     if (successors_.empty())
         return {};
     const LinkTextRules& rules = project_->LinkRules();
-    QStringList parts;
-    parts.reserve(qsizetype(successors_.size()));
-    for (const Link& link : successors_)
-        parts << FormatLinkItem(ItemOf(link, link.task->ID()), rules);
-    return parts.join(rules.listSeparator);
+    // One text written in place: an export asks thousands of tasks for theirs.
+    QString text;
+    text.reserve(qsizetype(successors_.size()) * 16);
+    for (const Link& link : successors_) {
+        if (!text.isEmpty())
+            text += rules.listSeparator;
+        AppendLinkItem(text, ItemOf(link, link.task->ID()), rules);
+    }
+    return text;
 }
 
 QString Task::Predecessors() const

@@ -188,6 +188,23 @@ double ParseNumber(const FieldDef& f, const QVariant& value, const rt::LocalePro
 // A scaled packed number in its fixed form, without the sign of a negative zero.
 QString FixedText(double scaled, double scale, int decimals)
 {
+    // Below 2^52 the digits of the scaled number are that form, written without a double's conversion.
+    if (decimals >= 0 && decimals <= 20 && std::fabs(scaled) < 1e15) {
+        char digits[48];
+        char* begin = std::end(digits);
+        auto rest = static_cast<unsigned long long>(std::fabs(scaled));
+        for (int i = 0; i < decimals; ++i, rest /= 10)
+            *--begin = char('0' + rest % 10);
+        if (decimals > 0)
+            *--begin = '.';
+        do {
+            *--begin = char('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (scaled < 0)
+            *--begin = '-';
+        return QString::fromLatin1(begin, std::end(digits) - begin);
+    }
     if (char digits[64]; decimals >= 0 && std::isfinite(scaled)) {
         const auto [end, error] =
             std::to_chars(digits, std::end(digits), scaled / scale, std::chars_format::fixed, decimals);
@@ -201,9 +218,8 @@ QString FixedText(double scaled, double scale, int decimals)
     return text;
 }
 
-QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
+QString NumberText(const FieldDef& f, double v)
 {
-    const double v = ParseNumber(f, value, locale);
     if (f.type == AbapType::Fltp)
         return QString::number(v, 'g', 17);
     if (f.type == AbapType::Int4) {
@@ -238,6 +254,11 @@ QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocalePro
         return entry.text;
     }
     return FixedText(scaled, scale, f.decimals);
+}
+
+QString NumberText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
+{
+    return NumberText(f, ParseNumber(f, value, locale));
 }
 
 QString NumcText(const FieldDef& f, const QVariant& value)
@@ -331,6 +352,27 @@ QString ToInternal(const FieldDef& f, const QVariant& value, const rt::LocalePro
             s.truncate(f.length);
         return rt::RTrim(s);
     }
+    }
+}
+
+QString DateToInternal(const FieldDef& f, const QDate& date, const rt::LocaleProfile& locale)
+{
+    if (f.type == AbapType::Dats)
+        return date.isValid() ? DateDigits(date) : QStringLiteral("00000000");
+    return ToInternal(f, date, locale);
+}
+
+QString NumberToInternal(const FieldDef& f, double value, const rt::LocaleProfile& locale)
+{
+    switch (f.type) {
+    case AbapType::Quan:
+    case AbapType::Curr:
+    case AbapType::Dec:
+    case AbapType::Int4:
+    case AbapType::Fltp:
+        return NumberText(f, value);
+    default:
+        return ToInternal(f, value, locale);
     }
 }
 

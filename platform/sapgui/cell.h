@@ -9,6 +9,7 @@
 #include "platform/runtime/locale_profile.h"
 #include "platform/sapgui/layout.h"
 
+#include <QDate>
 #include <QVariant>
 
 namespace sapgui
@@ -16,6 +17,9 @@ namespace sapgui
 
 // The internal form of a value written to a field; raises on values the field cannot hold.
 QString ToInternal(const FieldDef& field, const QVariant& value, const rt::LocaleProfile& locale);
+// ToInternal of a date and of a number, without a variant for the fields that take them as they are.
+QString DateToInternal(const FieldDef& field, const QDate& date, const rt::LocaleProfile& locale);
+QString NumberToInternal(const FieldDef& field, double value, const rt::LocaleProfile& locale);
 // ToInternal of a text, with the common forms (plain dates, decimals and codes, texts) converted without
 // a variant or a double; the result is the same.
 QString TextToInternal(const FieldDef& field, QStringView text, const rt::LocaleProfile& locale);

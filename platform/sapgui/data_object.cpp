@@ -271,6 +271,18 @@ void Table::SetText(int row, int field, const QString& text)
     SetCell(row, field, TextCell(layout_->field(field), text, *locale_));
 }
 
+void Table::SetDate(int row, int field, const QDate& date)
+{
+    CheckRow(row);
+    SetCell(row, field, DateToInternal(layout_->field(field), date, *locale_));
+}
+
+void Table::SetNumber(int row, int field, double value)
+{
+    CheckRow(row);
+    SetCell(row, field, NumberToInternal(layout_->field(field), value, *locale_));
+}
+
 TablePtr Table::Clone() const
 {
     return std::make_shared<Table>(*this);

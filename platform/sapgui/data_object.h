@@ -6,6 +6,7 @@
 #include "platform/runtime/locale_profile.h"
 #include "platform/sapgui/layout.h"
 
+#include <QDate>
 #include <QVariant>
 
 #include <cstdint>
@@ -90,6 +91,9 @@ public:
     void SetValue(int row, int field, const QVariant& value);
     // SetValue of a text; a text that already is the field's internal form is shared, not copied.
     void SetText(int row, int field, const QString& text);
+    // SetValue of a date and of a number, the same cell without a variant.
+    void SetDate(int row, int field, const QDate& date);
+    void SetNumber(int row, int field, double value);
 
     // Internal forms, for the transport and the simulated system (index from 0, row from 1).
     const QString& Cell(int row, int field) const { return CellAt(row, field); }

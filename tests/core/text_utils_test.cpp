@@ -37,6 +37,12 @@ TEST(SplitRelation, ItemsInEachLanguage)
     ct.tipoSS = QStringLiteral("AA");
     Settings ctEmpty = Words(false, false, true);
     ctEmpty.tipoSS = QStringLiteral("AA");
+    Settings ctD = Words(false, false, true);
+    ctD.tipoFS = QStringLiteral("D");
+    // A translation feeds the next: a finish-start sent as start-start is looked up again.
+    Settings chain = en;
+    chain.pstipoFS = QStringLiteral("SS");
+    chain.pstipoSS = QStringLiteral("XX");
 
     const struct {
         const Settings* s;
@@ -59,14 +65,33 @@ TEST(SplitRelation, ItemsInEachLanguage)
         {&ct, "12AA", "SS", "", ""},
         {&ct, "7AB+1d", "FS", "+1", "DAY"},
         {&ctEmpty, "12AA", "12AA", "", ""},
+        {&ctD, "3D+2 days", "FS", "+2 ", "DAY"},
+        {&chain, "1FS", "XX", "", ""},
+        {&en, "12+2 days", "FS", "+2 ", "DAY"},
+        {&en, "+2d", "FS", "+2", "DAY"},
+        {&en, "", "FS", "", ""},
+        {&en, "3SS-", "SS", "-", ""},
+        // The finish-start word is found in the lag too, past the type's end.
+        {&en, "12SS+1 FS", "FS", "+1 FS", ""},
+        {&en, "12FF-0.5 hrs", "FF", "-0.5 ", "H"},
+        {&en, "3FS+2 hd", "FS", "+2 ", "H"},
+        {&en, "4SF-1 wk", "SF", "-1 wk", ""},
+        {&en, "4FS+1 mon", "FS", "+1 mon", ""},
+        {&en, "4FS+30 mins", "FS", "+30 mins", ""},
+        {&en, "5SS+1,5 days", "SS", "+1,5 ", "DAY"},
+        {&en, "6FF-25%", "FF", "-25", "%"},
+        {&pt, "12II+2 days", "AA", "+2 ", "DAY"},
+        // The unit letter is looked for in the lag in capitals, where a letter may become two.
+        {&en, "7FS+1\u00dfd", "FS", "+1\u00dfd", "DAY"},
+        {&en, "7FS+1\u00e9d", "FS", "+1\u00e9", "DAY"},
     };
     for (const auto& c : cases) {
         RelationParts r;
         r.gRelLagUnit = QStringLiteral("DAY"); // left over from an earlier item
-        SplitRelation(r, QString::fromLatin1(c.item), *c.s);
-        EXPECT_EQ(r.gRelType, QString::fromLatin1(c.type)) << c.item;
-        EXPECT_EQ(r.gRelLag, QString::fromLatin1(c.lag)) << c.item;
-        EXPECT_EQ(r.gRelLagUnit, QString::fromLatin1(c.unit)) << c.item;
+        SplitRelation(r, QString::fromUtf8(c.item), *c.s);
+        EXPECT_EQ(r.gRelType, QString::fromUtf8(c.type)) << c.item;
+        EXPECT_EQ(r.gRelLag, QString::fromUtf8(c.lag)) << c.item;
+        EXPECT_EQ(r.gRelLagUnit, QString::fromUtf8(c.unit)) << c.item;
     }
 }
 

@@ -271,6 +271,10 @@ TEST(NetworkExport, RelationRowsSentAgain)
     // The lag converted from a negative percentage goes as days, its percentage flagged as cleared.
     for (const char* flag : {"DURATION_RELATION_UNIT_ISO=x", "DURATION_RELATION=x", "PERCENT_OF_SUC_PR=x"})
         EXPECT_TRUE(flags[4].contains(QString::fromLatin1(flag))) << flags[4].toStdString();
+    // A lag of days that is not below zero leaves the percentage alone.
+    const QStringList days = flags.mid(0, 4).filter(QStringLiteral("DURATION_RELATION_UNIT_ISO=x"));
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_FALSE(days[0].contains(QStringLiteral("PERCENT_OF_SUC_PR=x"))) << days[0].toStdString();
     QStringList updates;
     for (const QString& row : relationMethods(networkCall()))
         updates << row.section(QLatin1Char('/'), 1, 1);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "msp_fixture.h"
+#include "platform/msproject/duration_text.h"
 #include "platform/msproject/errors.h"
+
+#include <cmath>
+#include <vector>
 
 using namespace msptest;
 
@@ -110,4 +114,28 @@ TEST(MspLinks, TextFollowsLanguageAndDayLength)
     f.T(1).SetSuccessors("2SS+1mo");
     f.plan.SetHoursPerDay(8);
     EXPECT_EQ(f.T(1).Successors(), "2SS+0.5 mons");
+}
+
+// Lags and durations are whole hundredths, written digit by digit; every amount reads as the general
+// number form with twelve digits would write it, in either decimal mark.
+TEST(MspLinks, AmountsReadAsTheGeneralNumberForm)
+{
+    std::vector<double> values = {0.0,  -0.0,   0.125,         1.0 / 3,       2.0 / 3 * 100, 7.5 / 8, 1e-3, 0.005,
+                                  1e10, 1.5e10, 9999999999.99, 99999999999.9, 1e12,          1e13,    1e300};
+    for (int k = 0; k <= 20000; ++k)
+        values.push_back(double(k) / 100);
+    for (long long k : {123456789LL, 999999999999LL, 100000000000LL, 4567890123LL, 99999999901LL})
+        values.push_back(double(k) / 100);
+    for (double lag : {37.5, 450.0, 7.0, 1.0 / 7, 1234.5678}) // minutes over a 7.5-hour day and others
+        values.push_back(std::round(lag / 450 * 100) / 100);
+    for (const QChar decimal : {QLatin1Char('.'), QLatin1Char(',')}) {
+        for (const double v : values) {
+            QString number = QString::number(v, 'g', 12);
+            number.replace(QLatin1Char('.'), decimal);
+            EXPECT_EQ(msp::FormatAmount(v, msp::TimeUnit::Percent, decimal), number + QLatin1Char('%')) << v;
+            EXPECT_EQ(msp::FormatAmount(v, msp::TimeUnit::Days, decimal),
+                      number + (std::fabs(v) == 1.0 ? QStringLiteral(" day") : QStringLiteral(" days")))
+                << v;
+        }
+    }
 }

@@ -6,8 +6,8 @@
 #include "platform/sapgui/data_object.h"
 
 #include <QDate>
+#include <cmath>
 #include <cstring>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -165,6 +165,61 @@ TEST(SapTableRows, HandlesAndTextsWriteAsNamesDo)
     EXPECT_EQ(byHandle.FieldHandle(buffer), 2);
     EXPECT_EQ(outcome([&] { byHandle.SetValue(byHandle.RowCount() + 1, 0, 1); }).section(QLatin1Char(' '), 0, 0),
               QString::number(rt::kSubscript));
+}
+
+// A date or a number written without its variant lands the cell (or raises) as its variant does; a packed
+// number's cell is its value rounded to the field's decimals in fixed form.
+TEST(SapTableRows, DatesAndNumbersWriteAsTheirVariantsDo)
+{
+    const QVector<FieldDef> fields{{QStringLiteral("NAME"), AbapType::Char, 12, 0, false, {}},
+                                   {QStringLiteral("START"), AbapType::Dats, 8, 0, false, {}},
+                                   {QStringLiteral("WORK"), AbapType::Quan, 13, 3, false, {}},
+                                   {QStringLiteral("AMOUNT"), AbapType::Curr, 17, 2, false, {}},
+                                   {QStringLiteral("WHOLE"), AbapType::Dec, 3, 0, false, {}},
+                                   {QStringLiteral("COUNT"), AbapType::Numc, 3, 0, false, {}},
+                                   {QStringLiteral("COUNTER"), AbapType::Int4, 10, 0, false, {}},
+                                   {QStringLiteral("FLOAT"), AbapType::Fltp, 16, 16, false, {}}};
+    const auto layout = std::make_shared<sapgui::Layout>(QStringLiteral("ZTYPED"), fields);
+    const auto outcome = [](auto write) -> QString {
+        try {
+            write();
+        } catch (const rt::RuntimeError& e) {
+            return QStringLiteral("%1 %2").arg(e.number()).arg(e.description());
+        }
+        return {};
+    };
+    for (const rt::LocaleProfile& locale : {rt::LocaleProfile::EnglishUS(), rt::LocaleProfile::PortugueseBrazil()}) {
+        const auto profile = std::make_shared<rt::LocaleProfile>(locale);
+        sapgui::Table byVariant(layout, profile), typed(layout, profile);
+        const auto compare = [&](int f, const QVariant& value, auto write) {
+            for (sapgui::Table* t : {&byVariant, &typed})
+                t->AppendRow();
+            const int row = typed.RowCount();
+            const QString expected = outcome([&] { byVariant.SetValue(row, f, value); });
+            EXPECT_EQ(outcome([&] { write(row); }), expected) << f << " " << value.toString().toStdString();
+            EXPECT_EQ(typed.Cell(row, f), byVariant.Cell(row, f)) << f << " " << value.toString().toStdString();
+            return expected.isEmpty();
+        };
+        for (int f = 0; f < layout->size(); ++f) {
+            // Days far apart and near, again after others, and none.
+            for (const QDate& d : {QDate(2026, 1, 5), QDate(2026, 1, 6), QDate(2026, 9, 18), QDate(2026, 1, 5),
+                                   QDate(1999, 12, 31), QDate(9999, 12, 31), QDate(1, 1, 1), QDate()})
+                compare(f, d, [&](int row) { typed.SetDate(row, f, d); });
+            for (const double v : {0.0, -0.0, 1.5, -1.5, 2.25, 0.125, -0.004, 0.0005, 2.675, 1234.5, 99999.0, 1e14 / 3,
+                                   123456789012.345, -987654321.987, 4503599627370.495, 1e20, 7.5 / 8}) {
+                const bool written = compare(f, v, [&](int row) { typed.SetNumber(row, f, v); });
+                const FieldDef& field = layout->field(f);
+                if (written &&
+                    (field.type == AbapType::Quan || field.type == AbapType::Curr || field.type == AbapType::Dec)) {
+                    const double scale = std::pow(10.0, field.decimals);
+                    QString fixed = QString::number(std::round(v * scale) / scale, 'f', field.decimals);
+                    if (std::round(v * scale) == 0 && fixed.startsWith(QLatin1Char('-')))
+                        fixed.remove(0, 1);
+                    EXPECT_EQ(typed.Cell(typed.RowCount(), f), fixed) << v;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
