@@ -16,6 +16,17 @@ namespace
 using sapgui::AbapType;
 using sapgui::FieldDef;
 
+// What a write raised, as "number description"; empty when it raised nothing.
+template <typename Write> QString Outcome(Write write)
+{
+    try {
+        write();
+    } catch (const rt::RuntimeError& e) {
+        return QStringLiteral("%1 %2").arg(e.number()).arg(e.description());
+    }
+    return {};
+}
+
 sapgui::Table MakeTable(int width)
 {
     QVector<FieldDef> fields;
@@ -129,14 +140,6 @@ TEST(SapTableRows, HandlesAndTextsWriteAsNamesDo)
                                    {QStringLiteral("KEY"), AbapType::Char, 4, 0, true, {}}};
     const auto layout = std::make_shared<sapgui::Layout>(QStringLiteral("ZHANDLES"), fields);
     sapgui::Table byName(layout, nullptr), byHandle(layout, nullptr);
-    const auto outcome = [](auto write) -> QString {
-        try {
-            write();
-        } catch (const rt::RuntimeError& e) {
-            return QStringLiteral("%1 %2").arg(e.number()).arg(e.description());
-        }
-        return {};
-    };
     const struct {
         const char* field;
         const char* text;
@@ -150,8 +153,8 @@ TEST(SapTableRows, HandlesAndTextsWriteAsNamesDo)
             t->AppendRow();
         const int row = byName.RowCount();
         const QString text = QString::fromLatin1(w.text);
-        const QString named = outcome([&] { byName.SetValue(row, QString::fromLatin1(w.field), text); });
-        const QString handled = outcome([&] { byHandle.SetText(row, byHandle.FieldHandle(w.field), text); });
+        const QString named = Outcome([&] { byName.SetValue(row, QString::fromLatin1(w.field), text); });
+        const QString handled = Outcome([&] { byHandle.SetText(row, byHandle.FieldHandle(w.field), text); });
         EXPECT_EQ(handled, named) << w.field << " \"" << w.text << "\"";
         for (int f = 0; f < layout->size(); ++f) {
             EXPECT_EQ(byHandle.Cell(row, f), byName.Cell(row, f)) << w.field << " \"" << w.text << "\"";
@@ -163,7 +166,7 @@ TEST(SapTableRows, HandlesAndTextsWriteAsNamesDo)
     EXPECT_EQ(byHandle.FieldHandle(buffer), 0);
     std::strcpy(buffer, "work");
     EXPECT_EQ(byHandle.FieldHandle(buffer), 2);
-    EXPECT_EQ(outcome([&] { byHandle.SetValue(byHandle.RowCount() + 1, 0, 1); }).section(QLatin1Char(' '), 0, 0),
+    EXPECT_EQ(Outcome([&] { byHandle.SetValue(byHandle.RowCount() + 1, 0, 1); }).section(QLatin1Char(' '), 0, 0),
               QString::number(rt::kSubscript));
 }
 
@@ -180,14 +183,6 @@ TEST(SapTableRows, DatesAndNumbersWriteAsTheirVariantsDo)
                                    {QStringLiteral("COUNTER"), AbapType::Int4, 10, 0, false, {}},
                                    {QStringLiteral("FLOAT"), AbapType::Fltp, 16, 16, false, {}}};
     const auto layout = std::make_shared<sapgui::Layout>(QStringLiteral("ZTYPED"), fields);
-    const auto outcome = [](auto write) -> QString {
-        try {
-            write();
-        } catch (const rt::RuntimeError& e) {
-            return QStringLiteral("%1 %2").arg(e.number()).arg(e.description());
-        }
-        return {};
-    };
     for (const rt::LocaleProfile& locale : {rt::LocaleProfile::EnglishUS(), rt::LocaleProfile::PortugueseBrazil()}) {
         const auto profile = std::make_shared<rt::LocaleProfile>(locale);
         sapgui::Table byVariant(layout, profile), typed(layout, profile);
@@ -195,8 +190,8 @@ TEST(SapTableRows, DatesAndNumbersWriteAsTheirVariantsDo)
             for (sapgui::Table* t : {&byVariant, &typed})
                 t->AppendRow();
             const int row = typed.RowCount();
-            const QString expected = outcome([&] { byVariant.SetValue(row, f, value); });
-            EXPECT_EQ(outcome([&] { write(row); }), expected) << f << " " << value.toString().toStdString();
+            const QString expected = Outcome([&] { byVariant.SetValue(row, f, value); });
+            EXPECT_EQ(Outcome([&] { write(row); }), expected) << f << " " << value.toString().toStdString();
             EXPECT_EQ(typed.Cell(row, f), byVariant.Cell(row, f)) << f << " " << value.toString().toStdString();
             return expected.isEmpty();
         };
