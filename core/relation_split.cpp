@@ -103,8 +103,3 @@ void RelationSplitter::Split(RelationParts& out, const QString& item) const
     TakeUnit(out, lag, u'%', QStringLiteral("%"));
     out.gRelLag = lag.toString();
 }
-
-void SplitRelation(RelationParts& out, const QString& item, const Settings& settings)
-{
-    RelationSplitter(settings).Split(out, item);
-}

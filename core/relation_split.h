@@ -30,5 +30,3 @@ class RelationSplitter
     std::array<QString, 4> project_; // finish-start, start-start, finish-finish, start-finish
     std::array<Translation, 4> translations_;
 };
-
-void SplitRelation(RelationParts& out, const QString& item, const Settings& settings);

@@ -73,18 +73,11 @@ class KeyText
 
 } // namespace
 
-std::pair<qsizetype, qsizetype> AppendKey(QString& to, const QString& a, const QString& b, const QString& c)
-{
-    const qsizetype start = to.size();
-    to.append(a).append(QChar(0x1f)).append(b).append(QChar(0x1f)).append(c);
-    return {start, to.size() - start};
-}
-
 QString Key(const QString& a, const QString& b, const QString& c)
 {
     QString key;
     key.reserve(a.size() + b.size() + c.size() + 2);
-    AppendKey(key, a, b, c);
+    key.append(a).append(QChar(0x1f)).append(b).append(QChar(0x1f)).append(c);
     return key;
 }
 

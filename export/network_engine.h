@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QStringList>
 #include <memory>
-#include <utility>
 #include <vector>
 
 // What SAP held, indexed for the stages' look-ups.
@@ -50,8 +49,6 @@ struct SapNetworkIndex {
 
 // Joins the parts of a look-up key.
 QString Key(const QString& a, const QString& b, const QString& c = {});
-// Appends Key(a, b, c) to a text; answers where it lies there (start and length).
-std::pair<qsizetype, qsizetype> AppendKey(QString& to, const QString& a, const QString& b, const QString& c = {});
 
 struct NetworkRun {
     NetworkRun(ExportRun& run, const QString& mode, int16_t count);

@@ -13,7 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <limits>
+#include <utility>
 
 namespace sapgui
 {
@@ -67,22 +67,41 @@ QString Digits(const QDate& d)
     return text;
 }
 
-// Digits of a date, shared with the cells written before: a plan's many dates are mostly the same few
-// hundred days, and a text a cell made every export's large tables cost an allocation and a free each.
-QString DateDigits(const QDate& d)
+// The texts last made for a few hundred keys, one a slot: a plan's many cells of the same few hundred days
+// and amounts share a text instead of an allocation and a free each in every export's large tables.
+template <typename Key, size_t Slots> class RecentTexts
 {
+    static_assert(std::has_single_bit(Slots));
+
+  public:
+    template <typename Make> const QString& Get(size_t hash, const Key& key, Make make)
+    {
+        Entry& entry = entries_[hash & (Slots - 1)];
+        if (!entry.set || !(entry.key == key)) {
+            entry.text = make();
+            entry.key = key;
+            entry.set = true;
+        }
+        return entry.text;
+    }
+
+  private:
     struct Entry {
-        qint64 day = std::numeric_limits<qint64>::min();
+        Key key{};
+        bool set = false;
         QString text;
     };
-    thread_local std::array<Entry, 1024> recent;
+    std::array<Entry, Slots> entries_;
+};
+
+// A date field's internal form of a date, shared with the cells written before.
+QString DatsText(const QDate& d)
+{
+    if (!d.isValid())
+        return QStringLiteral("00000000");
+    thread_local RecentTexts<qint64, 1024> recent;
     const qint64 day = d.toJulianDay();
-    Entry& entry = recent[size_t(day) & (recent.size() - 1)];
-    if (entry.day != day) {
-        entry.text = Digits(d);
-        entry.day = day;
-    }
-    return entry.text;
+    return recent.Get(size_t(day), day, [&] { return Digits(d); });
 }
 
 // One run of four digits (the year) among runs of one or two.
@@ -106,8 +125,7 @@ bool HasFourDigitYear(const QString& date)
 QString DateText(const FieldDef& f, const QVariant& value, const rt::LocaleProfile& locale)
 {
     if (value.metaType().id() == QMetaType::QDate) {
-        const QDate date = value.toDate();
-        return date.isValid() ? DateDigits(date) : QStringLiteral("00000000");
+        return DatsText(value.toDate());
     }
     if (value.metaType().id() == QMetaType::QDateTime)
         return value.toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
@@ -237,21 +255,11 @@ QString NumberText(const FieldDef& f, double v)
     // Within the field's digits the scaled number is exact: every correctly rounded fixed form is this one.
     // The text is shared with the cells written before, as a date's is.
     if (f.decimals >= 0 && std::isfinite(scaled)) {
-        struct Entry {
-            double scaled = std::numeric_limits<double>::quiet_NaN();
-            int decimals = -1;
-            QString text;
-        };
-        thread_local std::array<Entry, 512> recent;
+        thread_local RecentTexts<std::pair<uint64_t, int>, 512> recent;
         const uint64_t bits = std::bit_cast<uint64_t>(scaled);
         // Whole numbers differ in the high bits alone: a multiplication mixes them into the slot's nine.
-        Entry& entry = recent[size_t(((bits + uint64_t(f.decimals)) * 0x9e3779b97f4a7c15u) >> 55)];
-        if (std::bit_cast<uint64_t>(entry.scaled) != bits || entry.decimals != f.decimals) {
-            entry.text = FixedText(scaled, scale, f.decimals);
-            entry.scaled = scaled;
-            entry.decimals = f.decimals;
-        }
-        return entry.text;
+        return recent.Get(size_t(((bits + uint64_t(f.decimals)) * 0x9e3779b97f4a7c15u) >> 55), {bits, f.decimals},
+                          [&] { return FixedText(scaled, scale, f.decimals); });
     }
     return FixedText(scaled, scale, f.decimals);
 }
@@ -358,7 +366,7 @@ QString ToInternal(const FieldDef& f, const QVariant& value, const rt::LocalePro
 QString DateToInternal(const FieldDef& f, const QDate& date, const rt::LocaleProfile& locale)
 {
     if (f.type == AbapType::Dats)
-        return date.isValid() ? DateDigits(date) : QStringLiteral("00000000");
+        return DatsText(date);
     return ToInternal(f, date, locale);
 }
 

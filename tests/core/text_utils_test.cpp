@@ -88,7 +88,7 @@ TEST(SplitRelation, ItemsInEachLanguage)
     for (const auto& c : cases) {
         RelationParts r;
         r.gRelLagUnit = QStringLiteral("DAY"); // left over from an earlier item
-        SplitRelation(r, QString::fromUtf8(c.item), *c.s);
+        RelationSplitter(*c.s).Split(r, QString::fromUtf8(c.item));
         EXPECT_EQ(r.gRelType, QString::fromUtf8(c.type)) << c.item;
         EXPECT_EQ(r.gRelLag, QString::fromUtf8(c.lag)) << c.item;
         EXPECT_EQ(r.gRelLagUnit, QString::fromUtf8(c.unit)) << c.item;
